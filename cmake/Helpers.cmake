@@ -1,0 +1,76 @@
+# Helper functions that keep each library's and game's CMakeLists short.
+
+# A test executable on GoogleTest, run by CTest without a display.
+#   add_qt_test(<name> SOURCES ... LIBS ...)
+# Tests that need no Qt link lvb_test_main_core instead via add_core_test.
+function(add_qt_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_qt GTest::gtest Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+#   add_core_test(<name> SOURCES ... LIBS ...): plain C++ tests, no Qt.
+function(add_core_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# Pictures drawn by the asset tool and embedded as Qt resources under :/<group>/.
+#   add_picture_assets(<target> GROUP <group> FILES a.png b.png ...)
+function(add_picture_assets target)
+  cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
+  set(outdir ${CMAKE_CURRENT_BINARY_DIR}/pictures/${A_GROUP})
+  set(outputs "")
+  foreach(f IN LISTS A_FILES)
+    list(APPEND outputs ${outdir}/${f})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND assettool ${A_GROUP} ${outdir} ${A_FILES}
+    DEPENDS assettool
+    COMMENT "Drawing pictures of ${A_GROUP}"
+    VERBATIM)
+  qt_add_resources(${target} "${target}_${A_GROUP}_pictures"
+    PREFIX "/${A_GROUP}" BASE ${outdir} FILES ${outputs})
+endfunction()
+
+# Files the asset tool writes into a program folder (sounds).
+#   add_program_assets(<program> GROUP <group> FILES START.WAV ...)
+function(add_program_assets program)
+  cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
+  set(outdir ${LVB_BIN_DIR}/${program})
+  set(outputs "")
+  foreach(f IN LISTS A_FILES)
+    list(APPEND outputs ${outdir}/${f})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND assettool ${A_GROUP} ${outdir} ${A_FILES}
+    DEPENDS assettool
+    COMMENT "Making ${A_GROUP} files for ${program}"
+    VERBATIM)
+  add_custom_target(${program}_${A_GROUP}_files ALL DEPENDS ${outputs})
+  add_dependencies(${program} ${program}_${A_GROUP}_files)
+endfunction()
+
+# A game's program: only main.cpp, built into its own program folder.
+#   add_game(<Program> VERSION x.y.z SOURCES main.cpp LIBS ...)
+function(add_game program)
+  cmake_parse_arguments(G "" "VERSION" "SOURCES;LIBS" ${ARGN})
+  add_executable(${program} ${G_SOURCES})
+  target_link_libraries(${program} PRIVATE ${G_LIBS})
+  set_target_properties(${program} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${LVB_BIN_DIR}/${program})
+  string(REPLACE "." ";" parts ${G_VERSION})
+  list(GET parts 0 major)
+  list(GET parts 1 minor)
+  list(GET parts 2 patch)
+  target_compile_definitions(${program} PRIVATE
+    LVB_VERSION_MAJOR=${major} LVB_VERSION_MINOR=${minor} LVB_VERSION_PATCH=${patch})
+  set_property(GLOBAL APPEND PROPERTY LVB_PROGRAMS "${program} ${G_VERSION}")
+endfunction()
