@@ -20,8 +20,8 @@ Samples tone(double freq, double seconds, double amplitude, double decay)
         const double t = static_cast<double>(i) / kSampleRate;
         const double env = std::min(1.0, t / attack) * std::exp(-decay * t);
         const double tail = std::min(1.0, (seconds - t) / 0.01);
-        out[i] = static_cast<float>(amplitude * env * tail *
-                                    std::sin(2 * std::numbers::pi * freq * t));
+        out[i] =
+            static_cast<float>(amplitude * env * tail * std::sin(2 * std::numbers::pi * freq * t));
     }
     return out;
 }

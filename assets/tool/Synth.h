@@ -14,8 +14,7 @@ Samples tone(double freq, double seconds, double amplitude = 0.5, double decay =
 Samples bell(double freq, double seconds, double amplitude = 0.5);
 
 // White noise through a moving low-pass whose cutoff sweeps from f0 to f1.
-Samples noiseSweep(double f0, double f1, double seconds, double amplitude = 0.5,
-                   unsigned seed = 1);
+Samples noiseSweep(double f0, double f1, double seconds, double amplitude = 0.5, unsigned seed = 1);
 
 // Mixes src into dst starting at offset seconds; dst grows as needed.
 void mixAt(Samples& dst, const Samples& src, double offsetSeconds);

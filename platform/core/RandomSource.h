@@ -18,8 +18,7 @@ public:
     virtual int draw(int lo, int hi) = 0;
 
     // Fisher-Yates shuffle built on draw(), the same on every standard library.
-    template <typename T>
-    void shuffle(std::vector<T>& items)
+    template <typename T> void shuffle(std::vector<T>& items)
     {
         for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
             std::swap(items[static_cast<std::size_t>(i)],

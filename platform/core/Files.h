@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Files and folders. Names and texts are UTF-8 in memory; text files on disk are
+// 8-bit Latin-1 with CR LF line ends.
+namespace platform {
+
+// Error numbers reported with a failed file operation, in the players' familiar form.
+enum FileError {
+    kNoError = 0,
+    kFileNotFound = 53,
+    kInputPastEnd = 62,
+    kPathFileAccess = 75,
+    kPathNotFound = 76,
+};
+
+// Missing only when the name is not found and its parent folder exists: a folder,
+// a name in a missing folder or any other error counts as existing. "" is missing.
+bool fileExists(const std::string& name);
+
+// The path with a separator appended unless it ends in one; "" gives "/".
+std::string withSeparator(const std::string& path);
+
+bool createFolder(const std::string& path);
+bool removeFile(const std::string& path);
+
+struct TextFile {
+    std::vector<std::string> lines; // what was read, also after a failure
+    int error = kNoError;
+    bool ok() const { return error == kNoError; }
+};
+
+// Reads up to maxLines lines (all when negative); fewer lines than asked is kInputPastEnd.
+TextFile readTextFile(const std::string& path, int maxLines = -1);
+
+// Writes the lines with CR LF through a temporary file in the same folder that is
+// renamed over the old file, so a failure leaves the old file whole.
+// Returns kNoError or the error number.
+int writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+std::string latin1ToUtf8(const std::string& latin1);
+// Characters outside Latin-1 become '?'.
+std::string utf8ToLatin1(const std::string& utf8);
+
+// The user's data home: $XDG_DATA_HOME when absolute, else $HOME/.local/share when
+// HOME is absolute; nothing otherwise.
+std::optional<std::string> dataHomeFrom(const char* xdgDataHome, const char* home);
+
+} // namespace platform
