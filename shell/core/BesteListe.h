@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The five best players in memory: names and scores as text, best first, as the
+// best-players window keeps them in its hidden lists.
+class BesteListe {
+public:
+    static constexpr int kPlaetze = 5;
+    static constexpr std::size_t kMaxNameLength = 30;
+
+    std::vector<std::string> lstName;
+    std::vector<std::string> lstPunkte;
+
+    // Ten lines: the default names and scores.
+    static std::vector<std::string> standardZeilen(const std::array<std::int32_t, 5>& punkte);
+
+    // Fills both lists from the lines of the file; lines past ten are ignored.
+    void ausZeilen(const std::vector<std::string>& zeilen);
+    // Ten lines for the file; missing entries stay empty.
+    std::vector<std::string> alsZeilen() const;
+
+    // Makes both lists five entries long, filling gaps from the defaults.
+    // True when something had to be mended.
+    bool vervollstaendigen(const std::array<std::int32_t, 5>& punkte);
+
+    // The place a score earns, -1 for none. Strict comparison from the best place
+    // down; a score that is not a whole number counts as unbeatable.
+    int platzFuer(std::int32_t punktestand, bool kleinerIstBesser) const;
+
+    // Enters "Spieler" with the score at the place; the old fifth entry drops out.
+    void eintragen(int platz, std::int32_t punktestand);
+
+    // Sets the name at the place: line breaks removed, length capped; empty gives "Spieler".
+    void nameSetzen(int platz, const std::string& name);
+
+    // Score of a row as a number; nothing for text that is not a whole 32-bit number.
+    static bool alsZahl(const std::string& text, std::int32_t& zahl);
+
+    bool nurNiemand() const;
+};
+
+// A typed name as it may stand in the file: no line breaks, at most kMaxNameLength characters.
+std::string bereinigterName(const std::string& name);
+
+} // namespace shell

@@ -1,0 +1,111 @@
+#include "BesteListe.h"
+
+#include <gtest/gtest.h>
+
+using shell::BesteListe;
+
+namespace {
+
+const std::array<std::int32_t, 5> kKaskade{10000, 9500, 9000, 8500, 8000};
+const std::array<std::int32_t, 5> kTippfuchs{15, 15, 15, 15, 15};
+
+BesteListe standard(const std::array<std::int32_t, 5>& punkte)
+{
+    BesteListe liste;
+    liste.ausZeilen(BesteListe::standardZeilen(punkte));
+    return liste;
+}
+
+struct PlatzFall {
+    std::int32_t punkte;
+    bool kleinerBesser;
+    int platz;
+};
+
+} // namespace
+
+TEST(BesteListe, DefaultsAreTenLines)
+{
+    const auto zeilen = BesteListe::standardZeilen(kKaskade);
+    ASSERT_EQ(zeilen.size(), 10u);
+    EXPECT_EQ(zeilen[0], "Niemand");
+    EXPECT_EQ(zeilen[4], "Niemand");
+    EXPECT_EQ(zeilen[5], "10000");
+    EXPECT_EQ(zeilen[9], "8000");
+}
+
+TEST(BesteListe, PlaceIsFoundStrictlyFromTheTop)
+{
+    const BesteListe hoch = standard(kKaskade);
+    const BesteListe tief = standard(kTippfuchs);
+    const PlatzFall faelle[] = {
+        {10001, false, 0}, {10000, false, 1}, {9501, false, 1}, {8001, false, 4},
+        {8000, false, -1}, {-5, false, -1},   {14, true, 0},    {15, true, -1},
+    };
+    for (const PlatzFall& f : faelle) {
+        const BesteListe& liste = f.kleinerBesser ? tief : hoch;
+        EXPECT_EQ(liste.platzFuer(f.punkte, f.kleinerBesser), f.platz) << f.punkte;
+    }
+}
+
+TEST(BesteListe, EntryAtTheTopDropsTheOldFifth)
+{
+    BesteListe liste = standard(kKaskade);
+    liste.lstName = {"A", "B", "C", "D", "E"};
+    liste.eintragen(0, 12000);
+    EXPECT_EQ(liste.lstName, (std::vector<std::string>{"Spieler", "A", "B", "C", "D"}));
+    EXPECT_EQ(liste.lstPunkte,
+              (std::vector<std::string>{"12000", "10000", "9500", "9000", "8500"}));
+    liste.eintragen(4, 8600);
+    EXPECT_EQ(liste.lstName[4], "Spieler");
+    EXPECT_EQ(liste.lstPunkte[4], "8600");
+    EXPECT_EQ(liste.alsZeilen().size(), 10u);
+}
+
+TEST(BesteListe, DamagedListIsMadeWholeFromDefaults)
+{
+    BesteListe liste;
+    liste.ausZeilen({"Anna", "Bernd", "Cem", "Dora", "Emil", "10000", "abc", "9000", ""});
+    EXPECT_EQ(liste.lstPunkte.size(), 4u) << "nine lines hold four scores";
+    EXPECT_EQ(liste.platzFuer(9999, false), 2) << "a score that is not a number is skipped";
+    EXPECT_TRUE(liste.vervollstaendigen(kKaskade));
+    EXPECT_EQ(liste.lstName[4], "Emil");
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8500", "8000"}));
+    EXPECT_FALSE(liste.vervollstaendigen(kKaskade));
+
+    BesteListe leer;
+    EXPECT_EQ(leer.platzFuer(5, false), -1) << "an empty list after a failed read";
+    leer.eintragen(0, 5);
+    EXPECT_EQ(leer.lstName.size(), 5u);
+}
+
+TEST(BesteListe, TypedNamesCannotShiftTheFile)
+{
+    BesteListe liste = standard(kKaskade);
+    liste.nameSetzen(1, "Zeile\r\nzwei");
+    EXPECT_EQ(liste.lstName[1], "Zeilezwei");
+    liste.nameSetzen(2, "");
+    EXPECT_EQ(liste.lstName[2], "Spieler");
+    liste.nameSetzen(3, std::string(40, 'x'));
+    EXPECT_EQ(liste.lstName[3].size(), BesteListe::kMaxNameLength);
+    EXPECT_EQ(shell::bereinigterName("Jörg Ähm"), "Jörg Ähm");
+    std::string lang;
+    for (int i = 0; i < 35; ++i) {
+        lang += "ü";
+    }
+    EXPECT_EQ(shell::bereinigterName(lang).size(), 2 * BesteListe::kMaxNameLength)
+        << "cut on whole characters";
+    EXPECT_EQ(liste.alsZeilen().size(), 10u);
+}
+
+TEST(BesteListe, NumbersParseStrictly)
+{
+    std::int32_t z = 0;
+    EXPECT_TRUE(BesteListe::alsZahl("8000", z));
+    EXPECT_EQ(z, 8000);
+    EXPECT_TRUE(BesteListe::alsZahl(" 15 ", z));
+    EXPECT_FALSE(BesteListe::alsZahl("abc", z));
+    EXPECT_FALSE(BesteListe::alsZahl("12x", z));
+    EXPECT_FALSE(BesteListe::alsZahl("", z));
+    EXPECT_FALSE(BesteListe::alsZahl("99999999999", z));
+}
