@@ -1,0 +1,267 @@
+#include "Spiel.h"
+
+#include "Texts.h"
+#include "Wuerfel.h"
+
+#include <algorithm>
+
+namespace wurfkaskade {
+
+namespace {
+
+Outcome accepted(int sound = 0)
+{
+    Outcome outcome;
+    outcome.accepted = true;
+    outcome.sound = sound;
+    return outcome;
+}
+
+} // namespace
+
+Spiel::Spiel(platform::RandomSource& random) : m_random(random), m_lblInfo(texts::ClickNewGame) {}
+
+Outcome Spiel::startNewGame()
+{
+    Outcome outcome = accepted(DiceSound);
+    // A spin of the previous game ends here; its pending stop must not throw.
+    outcome.spinStopped = m_spinning;
+    m_spinning = false;
+    m_SpielBegonnen = true;
+    m_Wurfzaehler = 0;
+    SpielZuruecksetzen();
+    m_lblInfo = texts::ClickThrow;
+    return outcome;
+}
+
+void Spiel::SpielZuruecksetzen()
+{
+    m_Punktestand = 0;
+    for (Die& die : m_dice) {
+        die.held = false;
+    }
+    m_Zwischenstand = 0;
+    m_Versuch = 1;
+    m_lblAuswahl.clear();
+    m_lblWurf.clear();
+}
+
+Outcome Spiel::startThrow()
+{
+    if (!canThrow()) {
+        return {};
+    }
+    ++m_Wurfzaehler;
+    m_spinning = true;
+    m_lblAuswahl.clear();
+    m_lblInfo.clear();
+    m_lblWurf.clear();
+    Outcome outcome = accepted();
+    outcome.spinStarted = true;
+    return outcome;
+}
+
+Outcome Spiel::WuerfelDrehen()
+{
+    if (!m_spinning) {
+        return {};
+    }
+    m_Drehbild = (m_Drehbild + 1) % SpinFrameCount;
+    return accepted();
+}
+
+Outcome Spiel::stopSpin()
+{
+    if (!m_spinning) {
+        return {};
+    }
+    const Drawn drawn = drawFreeDice();
+    m_spinning = false;
+    NachDemWurf();
+    WuerfelWerfen(drawn);
+    Outcome outcome = accepted(DiceSound);
+    outcome.spinStopped = true;
+    return outcome;
+}
+
+Spiel::Drawn Spiel::drawFreeDice()
+{
+    Drawn drawn{};
+    for (std::size_t i = 0; i < m_dice.size(); ++i) {
+        if (!m_dice[i].held) {
+            drawn[i] = shell::ZufallsWurf(m_random);
+        }
+    }
+    return drawn;
+}
+
+void Spiel::NachDemWurf()
+{
+    const bool moreThrows = m_Wurfzaehler < ThrowsPerAttempt;
+    m_lblInfo = moreThrows ? texts::ClickThrowOrTake : texts::ClickTake;
+    ZeigeRestWuerfe();
+    m_lblAuswahl = moreThrows ? texts::ChooseDiceToHold : std::string_view{};
+}
+
+void Spiel::ZeigeRestWuerfe()
+{
+    if (m_Wurfzaehler == 1) {
+        m_lblWurf = texts::TwoThrowsLeft;
+    } else if (m_Wurfzaehler == 2) {
+        m_lblWurf = texts::OneThrowLeft;
+    } else {
+        m_lblWurf.clear();
+    }
+}
+
+void Spiel::WuerfelWerfen(const Drawn& drawn)
+{
+    for (std::size_t i = 0; i < m_dice.size(); ++i) {
+        if (!m_dice[i].held) {
+            m_dice[i].value = drawn[i];
+        }
+    }
+    m_Zwischenstand = WurfBewerten(WurfListeFuellen());
+}
+
+Wurf Spiel::WurfListeFuellen() const
+{
+    Wurf wurf{};
+    std::transform(m_dice.begin(), m_dice.end(), wurf.begin(),
+                   [](const Die& die) { return die.value; });
+    return wurf;
+}
+
+Outcome Spiel::hold(int die)
+{
+    if (!canHold(die)) {
+        return {};
+    }
+    m_dice[static_cast<std::size_t>(die)].held = true;
+    return accepted(HoldSound);
+}
+
+Outcome Spiel::release(int die)
+{
+    if (!canRelease(die)) {
+        return {};
+    }
+    m_dice[static_cast<std::size_t>(die)].held = false;
+    return accepted(HoldSound);
+}
+
+Outcome Spiel::takePoints()
+{
+    if (!canTake()) {
+        return {};
+    }
+    m_Wurfzaehler = 0;
+    ++m_Versuch;
+    for (Die& die : m_dice) {
+        die.held = false;
+    }
+    m_lblWurf.clear();
+    m_lblInfo = texts::ClickThrowNextAttempt;
+    m_lblAuswahl.clear();
+    m_Punktestand += m_Zwischenstand;
+    if (m_Versuch == AttemptsPerGame) {
+        m_lblAuswahl = texts::LastAttempt;
+    }
+    Outcome outcome = accepted(TakeSound);
+    outcome.gameEnded = gameOver();
+    return outcome;
+}
+
+void Spiel::ExternesEnde()
+{
+    if (gameOver()) {
+        m_lblInfo = texts::ClickNewGameAfterGame;
+    }
+}
+
+bool Spiel::gameRunning() const
+{
+    return m_SpielBegonnen && m_Versuch <= AttemptsPerGame;
+}
+
+bool Spiel::gameOver() const
+{
+    return m_SpielBegonnen && m_Versuch > AttemptsPerGame;
+}
+
+int Spiel::value(int die) const
+{
+    return isDie(die) ? m_dice[static_cast<std::size_t>(die)].value : 0;
+}
+
+bool Spiel::held(int die) const
+{
+    return isDie(die) && m_dice[static_cast<std::size_t>(die)].held;
+}
+
+bool Spiel::dieSpinning(int die) const
+{
+    return m_spinning && isDie(die) && !held(die);
+}
+
+int Spiel::face(int die) const
+{
+    return m_Wurfzaehler == 0 ? 0 : value(die);
+}
+
+int Spiel::freeDice() const
+{
+    return static_cast<int>(
+        std::count_if(m_dice.begin(), m_dice.end(), [](const Die& die) { return !die.held; }));
+}
+
+bool Spiel::canThrow() const
+{
+    return gameRunning() && !m_spinning && m_Wurfzaehler < ThrowsPerAttempt && freeDice() > 0;
+}
+
+bool Spiel::canTake() const
+{
+    return gameRunning() && !m_spinning && m_Wurfzaehler > 0;
+}
+
+// Dice can be held and released after the first and the second throw only,
+// never while they spin.
+bool Spiel::canChooseDice() const
+{
+    return gameRunning() && !m_spinning && m_Wurfzaehler > 0 && m_Wurfzaehler < ThrowsPerAttempt;
+}
+
+bool Spiel::canHold(int die) const
+{
+    return isDie(die) && canChooseDice() && !held(die);
+}
+
+bool Spiel::canRelease(int die) const
+{
+    return canChooseDice() && held(die);
+}
+
+bool Spiel::diceArrowShown() const
+{
+    return canChooseDice();
+}
+
+bool Spiel::pointsShown() const
+{
+    // A throw keeps the previous throw's points on view until its dice land.
+    const int scoredThrows = m_Wurfzaehler - (m_spinning ? 1 : 0);
+    return scoredThrows > 0;
+}
+
+bool Spiel::totalShown() const
+{
+    return m_SpielBegonnen && m_Versuch > 1;
+}
+
+std::string_view Spiel::heldDieToolTip() const
+{
+    return canChooseDice() ? texts::ReleaseDieToolTip : std::string_view{};
+}
+
+} // namespace wurfkaskade

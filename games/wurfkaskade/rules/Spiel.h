@@ -1,0 +1,110 @@
+#pragma once
+
+#include "RandomSource.h"
+#include "Scoring.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace wurfkaskade {
+
+inline constexpr int DiceCount = 5;
+inline constexpr int ThrowsPerAttempt = 3;
+inline constexpr int AttemptsPerGame = 20;
+inline constexpr int SpinFrameCount = 4;     // frmBilder.imgDreh(0..3)
+inline constexpr int SpinFrameInterval = 30; // ms, timDrehen
+inline constexpr int SpinDuration = 800;     // ms, timStopp
+
+// Numbered sounds of the game.
+inline constexpr int DiceSound = 4; // dice land, new game
+inline constexpr int TakeSound = 6;
+inline constexpr int HoldSound = 7; // hold or release a die
+
+// What a command or tick asks of the window besides showing the new state.
+struct Outcome {
+    bool accepted = false;    // false: refused, nothing changed
+    int sound = 0;            // numbered sound to play, 0 for none
+    bool spinStarted = false; // start timDrehen and timStopp, stop the start arrow
+    bool spinStopped = false; // stop timDrehen and timStopp
+    bool gameEnded = false;   // last attempt taken: run the best-mark check on Punktestand
+};
+
+// One game of twenty attempts of up to three throws, and the state the main
+// window shows. A command the window should not offer is refused and changes nothing.
+class Spiel {
+public:
+    explicit Spiel(platform::RandomSource& random);
+
+    Outcome startNewGame();   // cmdNeu, after any question the window asks
+    Outcome startThrow();     // cmdWurf: the free dice spin
+    Outcome WuerfelDrehen();  // tick of timDrehen: next spin frame
+    Outcome stopSpin();       // tick of timStopp: free dice get new values, all five are scored
+    Outcome hold(int die);    // click on the free die imgWurf(die)
+    Outcome release(int die); // click on the held die imgHalten(die)
+    Outcome takePoints();     // cmdGenug
+    void ExternesEnde();      // the best-mark check is over
+
+    int Wurfzaehler() const { return m_Wurfzaehler; }
+    int Zwischenstand() const { return m_Zwischenstand; }
+    int Punktestand() const { return m_Punktestand; }
+    int Versuch() const { return m_Versuch; } // 0 before the first game, 21 after a game
+    bool SpielBegonnen() const { return m_SpielBegonnen; }
+    int Drehbild() const { return m_Drehbild; }
+    bool spinning() const { return m_spinning; }
+    bool gameRunning() const;
+    bool gameOver() const;
+
+    bool diceShown() const { return m_SpielBegonnen; }
+    int value(int die) const; // 1..6, 0 before the die's first throw in this run
+    bool held(int die) const; // shown in "Halten" rather than "Frei"
+    bool dieSpinning(int die) const;
+    int face(int die) const; // picture frmBilder.imgWurf(face); 0 is the blank die
+
+    bool canThrow() const; // cmdWurf shown
+    bool canTake() const;  // cmdGenug shown
+    bool canHold(int die) const;
+    bool canRelease(int die) const;
+    bool throwArrowShown() const { return canThrow(); } // imgWurfeln
+    bool takeArrowShown() const { return canTake(); }   // imgUebernehmen
+    bool diceArrowShown() const;                        // imgAuswahl
+    bool pointsShown() const;                           // the points display shows Zwischenstand
+    bool totalShown() const;                            // the total display shows Punktestand
+
+    const std::string& lblInfo() const { return m_lblInfo; }
+    const std::string& lblAuswahl() const { return m_lblAuswahl; }
+    const std::string& lblWurf() const { return m_lblWurf; }
+    std::string_view heldDieToolTip() const;
+
+private:
+    struct Die {
+        int value = 0;
+        bool held = false;
+    };
+    using Drawn = std::array<int, DiceCount>;
+
+    static bool isDie(int die) { return die >= 0 && die < DiceCount; }
+    bool canChooseDice() const;
+    int freeDice() const;
+    void SpielZuruecksetzen();
+    Drawn drawFreeDice();
+    void NachDemWurf();
+    void WuerfelWerfen(const Drawn& drawn);
+    void ZeigeRestWuerfe();
+    Wurf WurfListeFuellen() const;
+
+    platform::RandomSource& m_random;
+    std::array<Die, DiceCount> m_dice{};
+    int m_Wurfzaehler = 0;
+    int m_Zwischenstand = 0;
+    int m_Punktestand = 0;
+    int m_Versuch = 0;
+    bool m_SpielBegonnen = false;
+    int m_Drehbild = 0;
+    bool m_spinning = false;
+    std::string m_lblInfo;
+    std::string m_lblAuswahl;
+    std::string m_lblWurf;
+};
+
+} // namespace wurfkaskade

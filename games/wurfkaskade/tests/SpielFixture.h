@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rules/Spiel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// A game whose dice land where the test says.
+class SpielTest : public ::testing::Test {
+protected:
+    // The free dice land on these values, lowest free die first.
+    wurfkaskade::Outcome throwDice(const std::vector<int>& values)
+    {
+        EXPECT_TRUE(spiel.startThrow().accepted);
+        random.push(values);
+        const wurfkaskade::Outcome outcome = spiel.stopSpin();
+        EXPECT_EQ(random.remaining(), 0u) << "more values scripted than free dice";
+        return outcome;
+    }
+
+    wurfkaskade::Outcome playAttempt(const std::vector<int>& values)
+    {
+        throwDice(values);
+        return spiel.takePoints();
+    }
+
+    std::vector<int> values() const
+    {
+        std::vector<int> result;
+        for (int die = 0; die < wurfkaskade::DiceCount; ++die) {
+            result.push_back(spiel.value(die));
+        }
+        return result;
+    }
+
+    platform::ScriptedRandomSource random;
+    wurfkaskade::Spiel spiel{random};
+};
