@@ -1,0 +1,72 @@
+#include "rules/Game.h"
+
+namespace stapelwacht {
+
+using cards::PictureId;
+
+Outcome Game::KartenbilderKlicken()
+{
+    Outcome out;
+    if (KartenbilderWaehlbar()) {
+        out.openChooser = true;
+    } else {
+        out.sounds.push_back(sound::Fehler);
+        out.notice = Notice::CardSetLocked;
+    }
+    return out;
+}
+
+// Pictures follow from the places' states and the set in use, so a change of set
+// re-skins the whole table and face-down places stay face down. Before the first deal
+// only the set changes and the setting file is left as it is.
+bool Game::KartenbilderSetzen(int neuerKartensatz)
+{
+    if (!cards::isCardSet(neuerKartensatz) || neuerKartensatz == kartensatz_) {
+        return false;
+    }
+    neuerKartensatz_ = neuerKartensatz;
+    kartensatz_ = neuerKartensatz;
+    return place(0).state != PlaceState::Shadow;
+}
+
+PictureId Game::placePicture(int index) const
+{
+    const Place& p = place(index);
+    switch (p.state) {
+    case PlaceState::FaceDown:
+        return PictureId::back(kartensatz_);
+    case PlaceState::FaceUp:
+        return PictureId::face(kartensatz_, p.card);
+    case PlaceState::Emptied:
+        return PictureId::empty();
+    case PlaceState::Shadow:
+        break;
+    }
+    return PictureId::shadow();
+}
+
+PictureId Game::openPilePicture() const
+{
+    return openCard_ == 0 ? PictureId::shadow() : PictureId::face(kartensatz_, openCard_);
+}
+
+PictureId Game::talonPicture() const
+{
+    switch (talon_) {
+    case TalonState::Back:
+        return PictureId::back(kartensatz_);
+    case TalonState::Empty:
+        return PictureId::empty();
+    case TalonState::Shadow:
+        break;
+    }
+    return PictureId::shadow();
+}
+
+TwipPoint Game::platzPosition(int index, int placeWidth) const
+{
+    return place(index).state == PlaceState::Emptied ? OffTable
+                                                     : KartenPlatzPosition(index, placeWidth);
+}
+
+} // namespace stapelwacht

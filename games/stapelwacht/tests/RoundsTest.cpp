@@ -1,0 +1,267 @@
+#include "ScriptedTable.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+using namespace stapelwacht;
+using namespace stapelwacht::testing_support;
+
+namespace {
+
+// Removal order that empties the layout row by row from the bottom; each place is
+// uncovered before its turn comes.
+const std::vector<int> ClearOrder{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 9, 10, 11, 12,
+                                  13, 14, 15, 16, 17, 3,  4,  5,  6,  7,  8, 0,  1,  2};
+
+int ringValue(int steps)
+{
+    return (steps % 13) + 2; // 0 steps above the Zwei is the Zwei itself
+}
+
+class Rounds : public ScriptedTable {
+protected:
+    // A round in which, after `talonCards` talon cards, every place goes onto the pile
+    // in ClearOrder, each one up the ring from the Zwei on the pile.
+    void dealClearableRound(int talonCards)
+    {
+        std::vector<int> value(PlaceCount, 0);
+        for (std::size_t m = 0; m < ClearOrder.size(); ++m) {
+            value[static_cast<std::size_t>(ClearOrder[m])] = ringValue(static_cast<int>(m) + 1);
+        }
+        std::vector<int> script(value.begin() + FirstBottomPlace, value.end());
+        script.push_back(talonCards == 0 ? 2 : Any);
+        for (int t = 1; t <= talonCards; ++t) {
+            script.push_back(t == talonCards ? 2 : Any);
+        }
+        script.insert(script.end(), value.begin() + 9, value.begin() + 18);
+        script.insert(script.end(), value.begin() + 3, value.begin() + 9);
+        script.insert(script.end(), value.begin(), value.begin() + 3);
+        deal(script);
+        turnTalon(talonCards);
+    }
+
+    // Clears the layout; returns the outcome of the last move.
+    Outcome clearRound(int talonCards)
+    {
+        dealClearableRound(talonCards);
+        clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
+        return game.KarteKlicken(ClearOrder.back());
+    }
+
+    // A round lost on its last talon card, a Dame that fits none of the bottom row.
+    Outcome loseRound()
+    {
+        std::vector<int> script{7, 7, 7, 7, 8, 8, 8, 8, 9, 9, Any};
+        script.insert(script.end(), 22, Any);
+        script.push_back(12);
+        deal(script);
+        turnTalon(22);
+        return game.TalonKlicken(true);
+    }
+};
+
+struct Clearing {
+    int talonCards;
+    int talonRest;
+    int total;
+};
+
+void PrintTo(const Clearing& c, std::ostream* os)
+{
+    *os << c.talonCards << " talon cards";
+}
+
+class ClearedLayout : public Rounds, public ::testing::WithParamInterface<Clearing> {};
+
+TEST_P(ClearedLayout, EarnsBonusAndOneMoreRound)
+{
+    dealClearableRound(GetParam().talonCards);
+    clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
+    const std::int32_t before = game.Punktestand();
+    const Outcome last = game.KarteKlicken(ClearOrder.back());
+
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(game.TalonRest(), GetParam().talonRest);
+    EXPECT_EQ(game.Punktestand() - before, 3 * 2800 + 1000 + 100 * GetParam().talonRest);
+    EXPECT_EQ(game.Punktestand(), GetParam().total);
+    EXPECT_TRUE(last.levelCleared);
+    EXPECT_FALSE(last.roundLost);
+    EXPECT_EQ(last.sounds, std::vector<int>{sound::Tada});
+    EXPECT_EQ(game.phase(), Phase::BetweenRounds);
+    EXPECT_TRUE(game.stufeGeschafft());
+    EXPECT_EQ(game.Spielrunde(), 2);
+    EXPECT_EQ(game.MaxSpielrunden(), 4);
+    EXPECT_EQ(game.displays().maxRounds, 3) << "round displays change with the next deal";
+}
+
+// Streak 1 to 28 gives 40600, the last move counts twice more (5600), then the bonus.
+INSTANTIATE_TEST_SUITE_P(TalonCards, ClearedLayout,
+                         ::testing::Values(Clearing{0, 23, 49500}, Clearing{17, 6, 47800},
+                                           Clearing{23, 0, 47200}));
+
+TEST_F(Rounds, NextRoundShowsTheRaisedRoundCounts)
+{
+    clearRound(0);
+    EXPECT_TRUE(game.hasOfferedNextRound());
+    loseRound();
+    EXPECT_EQ(game.displays().round, 2);
+    EXPECT_EQ(game.displays().maxRounds, 4);
+    EXPECT_FALSE(game.stufeGeschafft());
+}
+
+TEST_F(Rounds, ThirdLostRoundEndsTheGame)
+{
+    const Outcome first = loseRound();
+    EXPECT_TRUE(first.roundLost);
+    EXPECT_FALSE(first.gameOver);
+    EXPECT_EQ(first.notice, Notice::RoundLost);
+    EXPECT_EQ(first.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(game.phase(), Phase::BetweenRounds);
+    EXPECT_EQ(game.Spielrunde(), 2);
+    EXPECT_TRUE(game.TalonKlicken(true).sounds.empty()) << "no talon between rounds";
+
+    EXPECT_FALSE(loseRound().gameOver);
+    const Outcome third = loseRound();
+    EXPECT_TRUE(third.roundLost);
+    EXPECT_TRUE(third.gameOver);
+    EXPECT_EQ(game.phase(), Phase::GameOver);
+    EXPECT_EQ(game.Spielrunde(), 4);
+    EXPECT_EQ(game.Punktestand(), 0) << "a round lost on a talon card adds nothing";
+}
+
+TEST_F(Rounds, AfterAnEmptiedLayoutTheThirdLostRoundEndsTheGameInRoundFour)
+{
+    clearRound(23);
+    EXPECT_FALSE(loseRound().gameOver);
+    EXPECT_FALSE(loseRound().gameOver);
+    EXPECT_TRUE(loseRound().gameOver);
+    EXPECT_EQ(game.RundenZaehler(), 4);
+    EXPECT_EQ(game.MaxSpielrunden(), 4);
+}
+
+TEST_F(Rounds, LostRoundAfterAMoveAddsTheStreakTwice)
+{
+    std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, Any};
+    script.insert(script.end(), 22, Any);
+    script.push_back(2);
+    deal(script);
+    turnTalon(23);
+    const Outcome moved = game.KarteKlicken(18);
+    EXPECT_TRUE(moved.roundLost);
+    EXPECT_EQ(game.Punktestand(), 200);
+}
+
+struct UncoveredLoss {
+    int roundsLostBefore;
+    int added;
+    bool gameOver;
+};
+
+void PrintTo(const UncoveredLoss& c, std::ostream* os)
+{
+    *os << c.roundsLostBefore << " rounds lost before";
+}
+
+class LossByUncovering : public Rounds, public ::testing::WithParamInterface<UncoveredLoss> {};
+
+// The move of place 19 turns up a Neun on place 9 with the talon exhausted and nothing
+// left that fits. Ending the game, the round end adds the streak and the move stops.
+TEST_P(LossByUncovering, AddsTheStreakTwiceOrOnceWhenTheGameEnds)
+{
+    for (int i = 0; i < GetParam().roundsLostBefore; ++i) {
+        loseRound();
+    }
+    std::vector<int> script{3, 4, 13, 13, 13, 13, 11, 11, 11, 11, Any};
+    script.insert(script.end(), 22, Any);
+    script.insert(script.end(), {2, 9});
+    deal(script);
+    turnTalon(23);
+    game.KarteKlicken(18);
+    const std::int32_t before = game.Punktestand();
+    const Outcome out = game.KarteKlicken(19);
+    EXPECT_TRUE(out.roundLost);
+    EXPECT_EQ(out.gameOver, GetParam().gameOver);
+    EXPECT_EQ(game.Punktestand() - before, GetParam().added);
+    EXPECT_EQ(game.displays().score, game.Punktestand());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, LossByUncovering,
+                         ::testing::Values(UncoveredLoss{0, 400, false},
+                                           UncoveredLoss{2, 200, true}));
+
+TEST_F(Rounds, StreakCarriesIntoTheNextRound)
+{
+    std::vector<int> script{3, 4, 5, 6, 7, 13, 13, 13, 13, 11, Any};
+    script.insert(script.end(), 22, Any);
+    script.insert(script.end(), {2, 11, 11, 11, 12});
+    deal(script);
+    turnTalon(23);
+    clickAll({18, 19, 20, 21});
+    EXPECT_TRUE(game.KarteKlicken(22).roundLost);
+    EXPECT_EQ(game.Serie(), 5);
+    EXPECT_EQ(game.Punktestand(), 2000);
+
+    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    game.KarteKlicken(18);
+    EXPECT_EQ(game.Punktestand(), 2600);
+}
+
+TEST_F(Rounds, NewGameAfterTheEndKeepsTheOldTable)
+{
+    loseRound();
+    loseRound();
+    loseRound();
+    const int open = game.openCard();
+    game.NeuesSpielVorbereiten();
+    game.AnzeigenLoeschen();
+    EXPECT_EQ(game.phase(), Phase::Idle);
+    EXPECT_FALSE(game.SpielLaeuft());
+    EXPECT_EQ(game.Spielrunde(), 1);
+    EXPECT_EQ(game.MaxSpielrunden(), 3);
+    EXPECT_EQ(game.RundenZaehler(), 0);
+    EXPECT_EQ(game.openCard(), open);
+    EXPECT_EQ(game.place(18).state, PlaceState::FaceUp);
+    EXPECT_EQ(game.displays().round, std::nullopt);
+    EXPECT_TRUE(game.hasOfferedNextRound());
+    EXPECT_TRUE(game.TalonKlicken(true).sounds.empty());
+
+    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    EXPECT_EQ(game.displays().round, 1);
+    EXPECT_EQ(game.displays().maxRounds, 3);
+}
+
+TEST_F(Rounds, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
+{
+    const std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
+    queueDeal(script);
+    const Outcome first = game.NeuesSpielKlicken();
+    EXPECT_EQ(first.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(first.notice, Notice::None);
+    EXPECT_EQ(game.phase(), Phase::RoundRunning);
+    game.KarteKlicken(18);
+
+    const Outcome asked = game.NeuesSpielKlicken();
+    EXPECT_EQ(asked.notice, Notice::NewGameQuestion);
+    EXPECT_EQ(asked.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(game.Punktestand(), 100);
+
+    queueDeal(script);
+    game.NeuesSpielBestaetigt();
+    EXPECT_EQ(game.Punktestand(), 0);
+    EXPECT_EQ(game.displays().score, std::nullopt);
+    EXPECT_EQ(game.RundenZaehler(), 1);
+    EXPECT_EQ(game.Serie(), 1) << "only the talon ends a streak";
+    EXPECT_EQ(game.place(18).state, PlaceState::FaceUp);
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
+TEST_F(Rounds, StartButtonDoesNothingWhileARoundRuns)
+{
+    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    EXPECT_TRUE(game.RundeStarten().sounds.empty());
+    EXPECT_EQ(game.RundenZaehler(), 1);
+}
+
+} // namespace
