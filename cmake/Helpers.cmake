@@ -6,7 +6,7 @@
 function(add_qt_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_qt GTest::gtest Qt6::Widgets)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_qt GTest::gtest Qt6::Widgets Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

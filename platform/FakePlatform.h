@@ -20,12 +20,14 @@ public:
     int audioOutputCount() const override { return audioOutputs_; }
     void playSound(const std::string& path) override;
     bool openDocument(const std::string& path) override;
+    bool otherInstanceRunning(const std::string&) override { return otherInstance_; }
     const Clock& clock() const override { return clock_; }
 
     void setDataHome(std::optional<std::string> home) { dataHome_ = std::move(home); }
     void setAudioOutputs(int count) { audioOutputs_ = count; }
     void setFolderCreationFails(bool fails) { folderCreationFails_ = fails; }
     void setDocumentsOpen(bool open) { documentsOpen_ = open; }
+    void setOtherInstance(bool running) { otherInstance_ = running; }
     ManualClock& manualClock() { return clock_; }
 
     std::vector<std::string> soundsPlayed;    // file names, without the folder
@@ -39,6 +41,7 @@ private:
     int audioOutputs_ = 1;
     bool folderCreationFails_ = false;
     bool documentsOpen_ = true;
+    bool otherInstance_ = false;
     ManualClock clock_;
 };
 

@@ -1,6 +1,7 @@
 #include "RealPlatform.h"
 
 #include "Files.h"
+#include "SingleInstance.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -53,6 +54,14 @@ void RealPlatform::playSound(const std::string& path)
     sound_ = std::make_unique<QSoundEffect>();
     sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     sound_->play();
+}
+
+bool RealPlatform::otherInstanceRunning(const std::string& program)
+{
+    if (!instance_) {
+        instance_ = std::make_unique<SingleInstance>(QString::fromStdString(program));
+    }
+    return instance_->otherInstanceRunning();
 }
 
 bool RealPlatform::openDocument(const std::string& path)

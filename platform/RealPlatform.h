@@ -7,6 +7,10 @@
 class QSoundEffect;
 
 namespace platform {
+class SingleInstance;
+}
+
+namespace platform {
 
 class RealPlatform : public Platform {
 public:
@@ -20,11 +24,13 @@ public:
     int audioOutputCount() const override;
     void playSound(const std::string& path) override;
     bool openDocument(const std::string& path) override;
+    bool otherInstanceRunning(const std::string& program) override;
     const Clock& clock() const override { return clock_; }
 
 private:
     SteadyClock clock_;
     std::unique_ptr<QSoundEffect> sound_;
+    std::unique_ptr<SingleInstance> instance_;
 };
 
 } // namespace platform

@@ -1,0 +1,141 @@
+#include "Bestenliste.h"
+
+#include "Files.h"
+#include "Hauptfenster.h"
+#include "Umgebung.h"
+
+namespace shell {
+
+namespace {
+
+void besteSound(Umgebung& u, int nummer)
+{
+    if (u.profil().besteSounds) {
+        u.SpieleSound(nummer);
+    }
+}
+
+void externesEnde(Umgebung& u)
+{
+    if (u.hauptfenster() != nullptr) {
+        u.hauptfenster()->ExternesEnde();
+    }
+}
+
+} // namespace
+
+std::string BesteDatei(const Umgebung& u)
+{
+    const std::string& name = u.profil().besteDatei;
+    if (u.profil().besteImmerImDatenOrdner && u.DatenOrdnerAktiv) {
+        return platform::withSeparator(u.DatenOrdner) + name;
+    }
+    // Without a data folder the list stays in the program folder, never in "/".
+    return u.DatenPfad() + name;
+}
+
+void BesteListeAnlegen(Umgebung& u)
+{
+    platform::writeTextFile(BesteDatei(u), BesteListe::standardZeilen(u.profil().besteStandard));
+}
+
+bool BesteListeEinlesen(Umgebung& u)
+{
+    const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
+    u.beste.ausZeilen(datei.lines);
+    const bool beschaedigt = u.beste.vervollstaendigen(u.profil().besteStandard);
+    if (datei.ok() && !beschaedigt) {
+        return true;
+    }
+    const BesteTexte& t = u.profil().besteTexte;
+    if (t.leseFehlerMelden) {
+        const int nummer = datei.ok() ? 13 : datei.error; // 13: type mismatch
+        besteSound(u, 3);
+        u.Meldung(t.leseFehlerOben, t.leseFehlerUnten + std::to_string(nummer));
+    }
+    return false;
+}
+
+bool BesteListeSpeichern(Umgebung& u)
+{
+    if (platform::writeTextFile(BesteDatei(u), u.beste.alsZeilen()) == platform::kNoError) {
+        return true;
+    }
+    const BesteTexte& t = u.profil().besteTexte;
+    besteSound(u, 2);
+    u.Meldung(t.speicherFehlerOben, t.speicherFehlerUnten);
+    return false;
+}
+
+void BesteListeVorbereiten(Umgebung& u)
+{
+    if (!platform::fileExists(BesteDatei(u))) {
+        BesteListeAnlegen(u);
+    }
+    BesteListeEinlesen(u);
+}
+
+void PruefeBestmarke(Umgebung& u)
+{
+    const BesteTexte& t = u.profil().besteTexte;
+    u.BesteEintragen = false;
+    u.BestePlatz = u.beste.platzFuer(u.Punktestand, u.profil().kleinerIstBesser);
+    if (u.BestePlatz < 0) {
+        besteSound(u, 4);
+        u.Meldung(t.keinPlatzOben, t.keinPlatzUnten);
+        externesEnde(u);
+        return;
+    }
+    besteSound(u, 5);
+    if (u.Frage(t.frageOben, t.frageUnten) == 1) {
+        u.BesteEintragen = true;
+        SpielerEintragen(u, u.BestePlatz);
+    } else {
+        externesEnde(u);
+    }
+}
+
+void SpielerEintragen(Umgebung& u, int platz)
+{
+    u.beste.eintragen(platz, u.Punktestand);
+    const int versatz = -u.profil().besteEintragVersatzTwips;
+    u.dialoge().beste(u, Platzierung::versatz(versatz, versatz));
+    externesEnde(u);
+}
+
+void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips)
+{
+    u.BesteEintragen = false;
+    u.dialoge().beste(u, Platzierung::versatz(dxTwips, dyTwips));
+}
+
+void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen)
+{
+    for (std::size_t i = 0; i < namen.size() && i < BesteListe::kPlaetze; ++i) {
+        u.beste.lstName[i] = bereinigterName(namen[i]);
+    }
+    if (u.BesteEintragen) {
+        u.beste.nameSetzen(u.BestePlatz, u.beste.lstName[static_cast<std::size_t>(u.BestePlatz)]);
+        BesteListeSpeichern(u);
+    }
+}
+
+void BesteLeeren(Umgebung& u)
+{
+    if (u.BesteEintragen || u.beste.nurNiemand()) {
+        return;
+    }
+    const BesteTexte& t = u.profil().besteTexte;
+    besteSound(u, 2);
+    if (u.Frage(t.leerenOben, t.leerenUnten) != 1) {
+        return;
+    }
+    const std::string datei = BesteDatei(u);
+    if (platform::fileExists(datei)) {
+        u.plattform().deleteFile(datei);
+    }
+    BesteListeAnlegen(u);
+    BesteListeEinlesen(u);
+}
+
+} // namespace shell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Umgebung;
+
+// The best-players list file and the best-mark check. The list in memory is
+// Umgebung::beste; the best-players window shows it.
+
+std::string BesteDatei(const Umgebung& u);
+void BesteListeAnlegen(Umgebung& u);
+// Reads the file into the lists; a failure is reported (where the game does) and the
+// list is made whole from the defaults. True when the read succeeded.
+bool BesteListeEinlesen(Umgebung& u);
+// Writes the lists; a failure is reported and the old file stays whole.
+bool BesteListeSpeichern(Umgebung& u);
+// Start-up: the file is written with its defaults when missing, then read.
+void BesteListeVorbereiten(Umgebung& u);
+
+// The check for u.Punktestand at the end of a game; ends in exactly one call of
+// the main window's ExternesEnde.
+void PruefeBestmarke(Umgebung& u);
+void SpielerEintragen(Umgebung& u, int platz);
+
+// Shows the list for viewing, placed by offset (twips) from the main window.
+void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips);
+
+// The best-players window's actions, shared by the real window and the tests'
+// stand-in. Names: the texts of the five name boxes.
+void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen);
+// Empties the list after the question; nothing in entry mode.
+void BesteLeeren(Umgebung& u);
+
+} // namespace shell

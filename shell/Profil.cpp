@@ -1,0 +1,43 @@
+#include "Profil.h"
+
+namespace shell {
+
+BesteTexte BesteTexte::du()
+{
+    BesteTexte t;
+    t.frageOben = "Sehr gut!!\r\nDu hast eine neue Bestmarke erreicht.";
+    t.frageUnten = "Möchtest Du Dich in die Liste der »Besten Spieler« eintragen?";
+    t.keinPlatzOben = "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!";
+    t.keinPlatzUnten = "\r\nMehr Erfolg beim nächsten Spiel.";
+    t.leseFehlerOben = "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!";
+    t.leseFehlerUnten = "\r\nFehlernummer: ";
+    t.speicherFehlerOben = "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.";
+    t.speicherFehlerUnten = "\r\n\r\nFehler beim Speichern";
+    t.leerenOben = "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
+    t.leerenUnten = "\r\n»Einträge löschen« bestätigen";
+    return t;
+}
+
+BesteTexte BesteTexte::sie()
+{
+    BesteTexte t = du();
+    t.frageOben = "Sehr gut!!\r\nSie haben eine neue Bestmarke erreicht.";
+    t.frageUnten = "Möchten Sie sich in die Liste der »Besten Spieler« eintragen?";
+    return t;
+}
+
+std::string Profil::titelZeile(bool frage) const
+{
+    const std::string& titel = (frage && !titelJa.empty()) ? titelJa : titelOk;
+    return titel + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+           std::to_string(version.revision);
+}
+
+std::vector<std::string> standardSounds(int count)
+{
+    static const std::vector<std::string> alle{"START.WAV", "FRAGE.WAV", "FEHLER.WAV", "WHOOSH.WAV",
+                                               "TADA.WAV",  "BLIP.WAV",  "ding.wav"};
+    return {alle.begin(), alle.begin() + count};
+}
+
+} // namespace shell

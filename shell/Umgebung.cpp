@@ -1,0 +1,127 @@
+#include "Umgebung.h"
+
+#include "Files.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace shell {
+
+Umgebung::Umgebung(platform::Platform& platform, Profil profil, Dialoge& dialoge)
+    : platform_(platform), profil_(std::move(profil)), dialoge_(dialoge)
+{
+}
+
+bool Umgebung::SoundkarteVorhanden() const
+{
+    return platform_.audioOutputCount() != 0;
+}
+
+void Umgebung::Soundtest()
+{
+    SoundkarteDa = SoundkarteVorhanden();
+    SoundAn = true;
+}
+
+std::string Umgebung::ProgrammPfad() const
+{
+    return platform::withSeparator(platform_.programFolder());
+}
+
+void Umgebung::DatenOrdnerEinrichten()
+{
+    DatenOrdnerAktiv = false;
+    const auto home = platform_.dataHome();
+    if (home) {
+        DatenOrdnerAktiv = true;
+        DatenOrdner = platform::withSeparator(*home) + "lorvintabeck";
+        if (!platform::fileExists(DatenOrdner)) {
+            DatenOrdnerAnlegen(DatenOrdner);
+        }
+        return;
+    }
+    if (profil_.keinOrdnerMelden) {
+        SpieleSound(3);
+        Meldung("\r\nDie Festplatte auf Ihrem System wurde nicht erkannt!",
+                "\r\nEin Speichern von Daten ist leider nicht möglich");
+    }
+}
+
+void Umgebung::DatenOrdnerAnlegen(const std::string& ordner)
+{
+    if (platform_.createFolder(ordner)) {
+        return;
+    }
+    if (profil_.ordnerFehlerTon) {
+        SpieleSound(3);
+    }
+    Meldung("\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!",
+            profil_.ordnerFehlerUnten);
+}
+
+std::string Umgebung::DatenPfad() const
+{
+    return DatenOrdnerAktiv ? platform::withSeparator(DatenOrdner) : ProgrammPfad();
+}
+
+void Umgebung::SpieleSound(int nummer)
+{
+    if (nummer < 1 || nummer > static_cast<int>(profil_.sounds.size())) {
+        return;
+    }
+    const std::string pfad = ProgrammPfad() + profil_.sounds[static_cast<std::size_t>(nummer - 1)];
+    if (platform::fileExists(pfad) && SoundAn && SoundkarteDa) {
+        platform_.playSound(pfad);
+    }
+}
+
+void Umgebung::SpieleSoundDatei(const std::string& name)
+{
+    const std::string pfad = ProgrammPfad() + "Spiele/" + name;
+    if (platform::fileExists(pfad) && SoundAn && SoundkarteDa) {
+        platform_.playSound(pfad);
+    }
+}
+
+Umgebung::Handbuch Umgebung::HandbuchOeffnen(const std::string& name)
+{
+    const std::string pfad = ProgrammPfad() + name;
+    if (!platform::fileExists(pfad)) {
+        return Handbuch::Fehlt;
+    }
+    return platform_.openDocument(pfad) ? Handbuch::Geoeffnet : Handbuch::Fehlgeschlagen;
+}
+
+void Umgebung::Meldung(const std::string& oben, const std::string& unten, Platzierung platz)
+{
+    if (!beendet_) {
+        dialoge_.meldung(*this, {oben, unten, platz});
+    }
+}
+
+int Umgebung::Frage(const std::string& oben, const std::string& unten, Platzierung platz)
+{
+    MeldungsAntwort = beendet_ ? 3 : dialoge_.frage(*this, {oben, unten, platz});
+    return MeldungsAntwort;
+}
+
+void Umgebung::SystemMeldung(const std::string& titel, const std::string& text)
+{
+    if (!beendet_) {
+        dialoge_.systemMeldung(*this, titel, text);
+    }
+}
+
+void Umgebung::beenden()
+{
+    if (beendet_) {
+        return;
+    }
+    beendet_ = true;
+    if (QCoreApplication::instance() != nullptr) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BesteListe.h"
+#include "Dialoge.h"
+#include "Platform.h"
+#include "Profil.h"
+
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+class Hauptfenster;
+
+// One per program: the shared state of the shell and the services on it.
+class Umgebung {
+public:
+    Umgebung(platform::Platform& platform, Profil profil, Dialoge& dialoge);
+
+    // Shared state.
+    std::string DatenOrdner;
+    bool DatenOrdnerAktiv = false;
+    bool SoundAn = true;
+    bool SoundkarteDa = false;
+    int MeldungsAntwort = 0;
+    std::int32_t Punktestand = 0;
+    int BestePlatz = -1;
+    bool BesteEintragen = false;
+    BesteListe beste; // the hidden lists of the best-players window
+
+    // Start-up services.
+    bool SoundkarteVorhanden() const;
+    void Soundtest(); // SoundkarteDa := SoundkarteVorhanden(); SoundAn := true
+    std::string ProgrammPfad() const;
+    void DatenOrdnerEinrichten();
+    void DatenOrdnerAnlegen(const std::string& ordner);
+    // Folder for the game's data files, with a trailing separator.
+    std::string DatenPfad() const;
+
+    void SpieleSound(int nummer);
+    // Plays a named file from the sub-folder "Spiele" of the program folder.
+    void SpieleSoundDatei(const std::string& name);
+
+    enum class Handbuch { Fehlt, Geoeffnet, Fehlgeschlagen };
+    Handbuch HandbuchOeffnen(const std::string& name);
+
+    // Modal windows through the seam; nothing is shown once the program ends.
+    void Meldung(const std::string& oben, const std::string& unten,
+                 Platzierung platz = Platzierung::zentriert());
+    int Frage(const std::string& oben, const std::string& unten,
+              Platzierung platz = Platzierung::zentriert());
+    void SystemMeldung(const std::string& titel, const std::string& text);
+
+    void setHauptfenster(Hauptfenster* fenster) { hauptfenster_ = fenster; }
+    Hauptfenster* hauptfenster() const { return hauptfenster_; }
+
+    // The program ends: windows stop answering and the event loop quits.
+    void beenden();
+    bool beendet() const { return beendet_; }
+
+    platform::Platform& plattform() { return platform_; }
+    const Profil& profil() const { return profil_; }
+    Dialoge& dialoge() { return dialoge_; }
+
+private:
+    platform::Platform& platform_;
+    Profil profil_;
+    Dialoge& dialoge_;
+    Hauptfenster* hauptfenster_ = nullptr;
+    bool beendet_ = false;
+};
+
+} // namespace shell

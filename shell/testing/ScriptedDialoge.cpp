@@ -1,0 +1,99 @@
+#include "ScriptedDialoge.h"
+
+#include "Bestenliste.h"
+#include "Umgebung.h"
+
+#include <gtest/gtest.h>
+
+namespace shell {
+
+namespace {
+const char* name(ScriptedDialoge::Art art)
+{
+    switch (art) {
+    case ScriptedDialoge::Art::Meldung:
+        return "message window";
+    case ScriptedDialoge::Art::Frage:
+        return "question window";
+    case ScriptedDialoge::Art::Beste:
+        return "best-players window";
+    case ScriptedDialoge::Art::System:
+        return "system message box";
+    }
+    return "?";
+}
+} // namespace
+
+void ScriptedDialoge::antworte(int antwort)
+{
+    antworten_.push_back({Art::Frage, antwort, {}, false});
+}
+
+void ScriptedDialoge::bestaetige()
+{
+    antworten_.push_back({Art::Meldung, 0, {}, false});
+}
+
+void ScriptedDialoge::tippeName(const std::string& name)
+{
+    antworten_.push_back({Art::Beste, 0, name, false});
+}
+
+void ScriptedDialoge::schliesseBeste()
+{
+    antworten_.push_back({Art::Beste, 0, {}, true});
+}
+
+void ScriptedDialoge::schliesseSystemMeldung()
+{
+    antworten_.push_back({Art::System, 0, {}, false});
+}
+
+ScriptedDialoge::Antwort ScriptedDialoge::naechste(Art art)
+{
+    if (antworten_.empty() || antworten_.front().art != art) {
+        ADD_FAILURE() << "unexpected " << name(art) << ": "
+                      << (gezeigt.empty() ? std::string() : gezeigt.back().oben);
+        return {art, 3, {}, true};
+    }
+    Antwort a = antworten_.front();
+    antworten_.pop_front();
+    return a;
+}
+
+void ScriptedDialoge::meldung(Umgebung&, const Meldung& m)
+{
+    gezeigt.push_back({Art::Meldung, m.oben, m.unten, m.platz});
+    naechste(Art::Meldung);
+}
+
+int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
+{
+    gezeigt.push_back({Art::Frage, m.oben, m.unten, m.platz});
+    const int antwort = naechste(Art::Frage).wert;
+    u.MeldungsAntwort = antwort;
+    return antwort;
+}
+
+void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
+{
+    gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen});
+    const Antwort a = naechste(Art::Beste);
+    if (a.schliessfeld) {
+        BesteListeEinlesen(u);
+        return;
+    }
+    std::vector<std::string> namen = u.beste.lstName;
+    if (u.BesteEintragen && u.BestePlatz >= 0 && u.BestePlatz < 5) {
+        namen[static_cast<std::size_t>(u.BestePlatz)] = a.name;
+    }
+    BesteFensterUebernehmen(u, namen);
+}
+
+void ScriptedDialoge::systemMeldung(Umgebung&, const std::string& titel, const std::string& text)
+{
+    gezeigt.push_back({Art::System, titel, text, {}});
+    naechste(Art::System);
+}
+
+} // namespace shell

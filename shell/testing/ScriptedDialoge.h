@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Dialoge.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The modal seam in tests: records every window shown and answers from a queue.
+// A window the test did not expect fails the test.
+class ScriptedDialoge : public Dialoge {
+public:
+    enum class Art { Meldung, Frage, Beste, System };
+
+    struct Gezeigt {
+        Art art;
+        std::string oben;  // upper text, or the title of a system box
+        std::string unten; // lower text, or the text of a system box
+        Platzierung platz;
+        bool eintragen = false; // best-players window in entry mode
+    };
+
+    // Queues the answer to the next question: 1, 2 or 3.
+    void antworte(int antwort);
+    // Queues closing the next message window.
+    void bestaetige();
+    // Queues the next best-players window: closed with its close button, in entry
+    // mode after typing `name`.
+    void tippeName(const std::string& name);
+    // Queues the next best-players window closed by its close box.
+    void schliesseBeste();
+    void schliesseSystemMeldung();
+
+    void meldung(Umgebung& u, const Meldung& m) override;
+    int frage(Umgebung& u, const Meldung& m) override;
+    void beste(Umgebung& u, const Platzierung& platz) override;
+    void systemMeldung(Umgebung& u, const std::string& titel, const std::string& text) override;
+
+    std::vector<Gezeigt> gezeigt;
+    bool allesBeantwortet() const { return antworten_.empty(); }
+
+private:
+    struct Antwort {
+        Art art;
+        int wert = 0;
+        std::string name;
+        bool schliessfeld = false;
+    };
+    Antwort naechste(Art art);
+    std::deque<Antwort> antworten_;
+};
+
+} // namespace shell

@@ -1,0 +1,220 @@
+// The best-players list file and the best-mark check.
+#include "Bestenliste.h"
+#include "Files.h"
+#include "ShellFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace shell;
+
+class BestenlisteTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        u->DatenOrdnerEinrichten();
+        BesteListeVorbereiten(*u);
+    }
+    std::vector<std::string> datei() const { return platform::readTextFile(BesteDatei(*u)).lines; }
+    void schreibe(const std::string& bytes) const
+    {
+        std::ofstream(BesteDatei(*u), std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(BestenlisteTest, MissingFileIsWrittenWithDefaults)
+{
+    EXPECT_EQ(BesteDatei(*u), datenOrdner() + "/probe.txt");
+    EXPECT_EQ(datei(), BesteListe::standardZeilen({10000, 9500, 9000, 8500, 8000}));
+    EXPECT_EQ(u->beste.lstPunkte[4], "8000");
+}
+
+TEST_F(BestenlisteTest, EntryIsTakenUnderTheTypedName)
+{
+    u->Punktestand = 10000;
+    dialoge.antworte(1);
+    dialoge.tippeName("Jörg");
+    PruefeBestmarke(*u);
+    EXPECT_EQ(u->BestePlatz, 1) << "below the equal score";
+    EXPECT_EQ(haupt.externesEnde, 1);
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "Sehr gut!!\r\nDu hast eine neue Bestmarke erreicht.");
+    EXPECT_TRUE(dialoge.gezeigt[1].eintragen);
+    EXPECT_EQ(dialoge.gezeigt[1].platz.dxTwips, -100);
+    const auto zeilen = datei();
+    EXPECT_EQ(zeilen[1], "Jörg");
+    EXPECT_EQ(zeilen[6], "10000");
+    EXPECT_EQ(zeilen[9], "8500") << "the old fifth is gone";
+}
+
+TEST_F(BestenlisteTest, EmptyNameBecomesSpieler)
+{
+    u->Punktestand = 20000;
+    dialoge.antworte(1);
+    dialoge.tippeName("");
+    PruefeBestmarke(*u);
+    EXPECT_EQ(datei()[0], "Spieler");
+}
+
+TEST_F(BestenlisteTest, DecliningEndsOnceAndLeavesTheFile)
+{
+    const auto vorher = datei();
+    for (int antwort : {2, 3}) {
+        haupt.externesEnde = 0;
+        u->Punktestand = 9999;
+        dialoge.antworte(antwort);
+        PruefeBestmarke(*u);
+        EXPECT_EQ(haupt.externesEnde, 1);
+        EXPECT_FALSE(u->BesteEintragen);
+        EXPECT_EQ(datei(), vorher);
+    }
+}
+
+TEST_F(BestenlisteTest, NoPlaceIsToldThenEnds)
+{
+    soundDateien();
+    u->Soundtest();
+    u->Punktestand = 8000;
+    dialoge.bestaetige();
+    PruefeBestmarke(*u);
+    EXPECT_EQ(u->BestePlatz, -1);
+    EXPECT_EQ(haupt.externesEnde, 1);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!");
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nMehr Erfolg beim nächsten Spiel.");
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"WHOOSH.WAV"});
+}
+
+TEST_F(BestenlisteTest, FewerIsBetterWhereTheGameSaysSo)
+{
+    Profil p = probeProfil();
+    p.besteDatei = "wenig.txt";
+    p.besteStandard = {15, 15, 15, 15, 15};
+    p.kleinerIstBesser = true;
+    neu(p);
+    u->DatenOrdnerEinrichten();
+    BesteListeVorbereiten(*u);
+    u->Punktestand = 15;
+    dialoge.bestaetige();
+    PruefeBestmarke(*u);
+    EXPECT_EQ(u->BestePlatz, -1);
+    u->Punktestand = 14;
+    dialoge.antworte(1);
+    dialoge.tippeName("Ina");
+    PruefeBestmarke(*u);
+    EXPECT_EQ(u->BestePlatz, 0);
+    EXPECT_EQ(datei()[5], "14");
+}
+
+TEST_F(BestenlisteTest, DamagedFilesAreReportedAndMadeWhole)
+{
+    struct Fall {
+        const char* inhalt;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\nabc\r\n90\r\n80\r\n70\r\n60\r\n", 13},
+        {"", 62},
+    };
+    for (const Fall& f : faelle) {
+        schreibe(f.inhalt);
+        dialoge.bestaetige();
+        EXPECT_FALSE(BesteListeEinlesen(*u));
+        EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: " + std::to_string(f.fehler));
+        ASSERT_EQ(u->beste.lstPunkte.size(), 5u);
+        ASSERT_EQ(u->beste.lstName.size(), 5u);
+        u->Punktestand = 1;
+        dialoge.bestaetige();
+        PruefeBestmarke(*u); // must not crash or index past the end
+    }
+    EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
+}
+
+TEST_F(BestenlisteTest, Latin1NamesAreRead)
+{
+    schreibe("J\xF6rg\r\nB\r\nC\r\nD\r\nE\r\n5\r\n4\r\n3\r\n2\r\n1\r\n");
+    EXPECT_TRUE(BesteListeEinlesen(*u));
+    EXPECT_EQ(u->beste.lstName[0], "Jörg");
+}
+
+TEST_F(BestenlisteTest, SilentGamesDoNotReportAReadFailure)
+{
+    Profil p = probeProfil();
+    p.besteTexte.leseFehlerMelden = false;
+    neu(p);
+    u->DatenOrdnerEinrichten();
+    schreibe("nur eine Zeile\r\n");
+    EXPECT_FALSE(BesteListeEinlesen(*u));
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
+{
+    const auto vorher = datei();
+    std::filesystem::create_directory(datenOrdner() + "/.probe.txt.tmp"); // blocks the write
+    u->Punktestand = 20000;
+    dialoge.antworte(1);
+    dialoge.tippeName("Neu");
+    dialoge.bestaetige();
+    PruefeBestmarke(*u);
+    EXPECT_EQ(dialoge.gezeigt.back().oben,
+              "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
+    EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
+    EXPECT_EQ(datei(), vorher);
+    EXPECT_EQ(u->beste.lstName[0], "Neu") << "the list in memory remains";
+}
+
+TEST_F(BestenlisteTest, CloseBoxInEntryModeTakesNothing)
+{
+    const auto vorher = datei();
+    u->Punktestand = 20000;
+    dialoge.antworte(1);
+    dialoge.schliesseBeste();
+    PruefeBestmarke(*u);
+    EXPECT_EQ(haupt.externesEnde, 1);
+    EXPECT_EQ(datei(), vorher);
+    EXPECT_EQ(u->beste.lstName[0], "Niemand");
+}
+
+TEST_F(BestenlisteTest, EmptyingAsksThenWritesTheDefaults)
+{
+    u->Punktestand = 20000;
+    dialoge.antworte(1);
+    dialoge.tippeName("Anna");
+    PruefeBestmarke(*u);
+    u->BesteEintragen = false; // the list is now viewed
+
+    dialoge.antworte(2);
+    BesteLeeren(*u);
+    EXPECT_EQ(datei()[0], "Anna") << "Nein keeps the list";
+    EXPECT_EQ(dialoge.gezeigt.back().oben,
+              "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?");
+
+    dialoge.antworte(1);
+    BesteLeeren(*u);
+    EXPECT_EQ(plattform->filesDeleted, std::vector<std::string>{BesteDatei(*u)});
+    EXPECT_EQ(datei()[0], "Niemand");
+    EXPECT_TRUE(u->beste.nurNiemand());
+
+    BesteLeeren(*u); // all "Niemand": nothing is asked
+    u->BesteEintragen = true;
+    u->beste.lstName[0] = "X";
+    BesteLeeren(*u); // entry mode: nothing happens
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+}
+
+TEST_F(BestenlisteTest, WithoutDataHomeAListThatAlwaysWantsTheDataFolderStaysInTheProgramFolder)
+{
+    Profil p = probeProfil();
+    p.besteImmerImDatenOrdner = true;
+    p.keinOrdnerMelden = false;
+    neu(p);
+    u->DatenOrdnerEinrichten();
+    EXPECT_EQ(BesteDatei(*u), datenOrdner() + "/probe.txt");
+    neu(p);
+    plattform->setDataHome(std::nullopt);
+    u->DatenOrdnerEinrichten();
+    EXPECT_EQ(BesteDatei(*u), programm.path() + "/probe.txt");
+}

@@ -1,0 +1,200 @@
+// The real windows: texts, keys, answers, placement and the best-players window.
+#include "Bedienelemente.h"
+#include "Bestenliste.h"
+#include "Files.h"
+#include "ShellFixture.h"
+#include "frmBeste.h"
+#include "frmDigital.h"
+#include "frmMsgJa.h"
+#include "frmMsgOk.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+
+using namespace shell;
+
+using FensterTest = ShellFixture;
+
+TEST_F(FensterTest, QuestionKeysAndClicksAnswer)
+{
+    struct Fall {
+        int key;
+        int antwort;
+    };
+    for (const Fall f : {Fall{Qt::Key_J, 1}, Fall{Qt::Key_N, 2}, Fall{Qt::Key_Escape, 3}}) {
+        frmMsgJa fenster(*u);
+        fenster.open();
+        QTest::keyClick(&fenster, static_cast<Qt::Key>(f.key));
+        EXPECT_EQ(fenster.antwort(), f.antwort);
+        EXPECT_EQ(u->MeldungsAntwort, f.antwort);
+        EXPECT_FALSE(fenster.isVisible());
+    }
+    u->MeldungsAntwort = 1;
+    frmMsgJa fenster(*u);
+    fenster.open();
+    QTest::mouseClick(fenster.Image1, Qt::LeftButton);
+    EXPECT_EQ(u->MeldungsAntwort, 3) << "the close symbol never leaves a stale yes";
+    frmMsgJa ja(*u);
+    ja.open();
+    QTest::mouseClick(ja.lblJa, Qt::LeftButton);
+    EXPECT_EQ(ja.antwort(), 1);
+}
+
+TEST_F(FensterTest, QuestionClosedByTheWindowManagerAnswersThree)
+{
+    u->MeldungsAntwort = 1;
+    frmMsgJa fenster(*u);
+    fenster.open();
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    EXPECT_TRUE(fenster.isVisible()) << "Enter does nothing";
+    fenster.close();
+    EXPECT_EQ(u->MeldungsAntwort, 3);
+}
+
+TEST_F(FensterTest, MessageShowsTextsTitleAndCloses)
+{
+    frmMsgOk fenster(*u);
+    fenster.setTexte({"\r\nOben", "Unten", {}});
+    fenster.open();
+    EXPECT_EQ(fenster.lblMeldung->text(), "\nOben");
+    EXPECT_EQ(fenster.lblName->text(), "Probe  Vers.: 3.1.0");
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    EXPECT_TRUE(fenster.isVisible());
+    QTest::keyClick(&fenster, Qt::Key_Escape);
+    EXPECT_FALSE(fenster.isVisible());
+}
+
+TEST_F(FensterTest, F1OpensTheWindowsManualWhenPresent)
+{
+    Profil p = probeProfil();
+    p.handbuchOk = "Meldung.pdf";
+    neu(p);
+    frmMsgOk ok(*u);
+    ok.open();
+    QTest::keyClick(&ok, Qt::Key_F1);
+    EXPECT_TRUE(plattform->documentsOpened.empty());
+    std::ofstream(programm.file("Meldung.pdf")) << "%PDF";
+    std::ofstream(programm.file("Meldefenster.pdf")) << "%PDF";
+    QTest::keyClick(&ok, Qt::Key_F1);
+    frmMsgJa ja(*u);
+    ja.open();
+    QTest::keyClick(&ja, Qt::Key_F1);
+    EXPECT_EQ(plattform->documentsOpened,
+              (std::vector<std::string>{programm.file("Meldung.pdf"),
+                                        programm.file("Meldefenster.pdf")}));
+}
+
+TEST_F(FensterTest, MessageIsCentredOnTheMainWindow)
+{
+    haupt.widget.setGeometry(100, 100, 600, 400);
+    frmMsgOk fenster(*u);
+    fenster.platzieren(Platzierung::zentriert());
+    const QRect m = haupt.widget.frameGeometry();
+    EXPECT_EQ(fenster.x(), m.left() + (m.width() - fenster.width()) / 2);
+    EXPECT_EQ(fenster.y(), m.top() + (m.height() - fenster.height()) / 2);
+    fenster.platzieren(Platzierung::versatz(-1500, 1500));
+    EXPECT_EQ(fenster.pos(), m.topLeft() + QPoint(-100, 100));
+}
+
+TEST_F(FensterTest, DraggingTheBackgroundMovesTheWindow)
+{
+    QWidget fenster;
+    auto* griff = new QLabel(&fenster);
+    griff->resize(50, 50);
+    auto* ziehen = new FensterZiehen(&fenster);
+    ziehen->watch(griff);
+    fenster.move(200, 200);
+    fenster.show();
+    const QPoint vorher = fenster.pos();
+    QTest::mousePress(griff, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), griff->mapToGlobal(QPointF(30, 40)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(griff, &move);
+    QTest::mouseRelease(griff, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(fenster.pos() - vorher, QPoint(20, 30));
+}
+
+class BesteFensterTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        u->DatenOrdnerEinrichten();
+        BesteListeVorbereiten(*u);
+    }
+    int zifferAn(const frmBeste& f, int row, int k)
+    {
+        const QPixmap shown = f.imgDiggi[static_cast<std::size_t>(7 * row + k)]->pixmap();
+        const auto& store = frmDigital::instance().imgDiggi;
+        for (int i = 0; i <= 10; ++i) {
+            if (shown.toImage() == store[static_cast<std::size_t>(i)].toImage()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(BesteFensterTest, ViewDrawsScoresRightAlignedAndHidesEmptying)
+{
+    u->beste.lstPunkte = {"12000", "7", "abc", "-5", "1234567"};
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_EQ(zifferAn(fenster, 0, 0), 0);
+    EXPECT_EQ(zifferAn(fenster, 0, 4), 1);
+    EXPECT_EQ(zifferAn(fenster, 0, 5), 10);
+    EXPECT_EQ(zifferAn(fenster, 1, 0), 7);
+    EXPECT_EQ(zifferAn(fenster, 1, 1), 10);
+    EXPECT_EQ(zifferAn(fenster, 2, 0), 10) << "damaged score shows blank";
+    EXPECT_EQ(zifferAn(fenster, 3, 0), 10) << "negative score shows blank";
+    EXPECT_EQ(zifferAn(fenster, 4, 5), 9) << "too long is clamped, never shifted";
+    EXPECT_FALSE(fenster.imgDiggi[6]->isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.lblClear->isVisibleTo(&fenster)) << "all names are Niemand";
+    EXPECT_TRUE(fenster.txtSpieler[0]->isReadOnly());
+}
+
+TEST_F(BesteFensterTest, EntryModeSelectsSpielerAndSavesTheTypedName)
+{
+    u->Punktestand = 9600;
+    u->beste.eintragen(1, u->Punktestand);
+    u->BestePlatz = 1;
+    u->BesteEintragen = true;
+    frmBeste fenster(*u);
+    fenster.open();
+    QLineEdit* box = fenster.txtSpieler[1];
+    EXPECT_FALSE(box->isReadOnly());
+    EXPECT_EQ(box->selectedText(), "Spieler");
+    EXPECT_FALSE(fenster.lblClear->isVisibleTo(&fenster));
+    box->setText("Maja");
+    QTest::mouseClick(fenster.cmdEnde, Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[1], "Maja");
+}
+
+TEST_F(BesteFensterTest, EmptyingButtonDoesNothingInEntryMode)
+{
+    u->beste.lstName[0] = "Anna";
+    u->BesteEintragen = true;
+    u->BestePlatz = 0;
+    frmBeste fenster(*u);
+    fenster.open();
+    fenster.cmdClear->click();
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(BesteFensterTest, EmptyingFromTheViewAsksAndCloses)
+{
+    u->beste.lstName[0] = "Anna";
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_TRUE(fenster.lblClear->isVisibleTo(&fenster));
+    dialoge.antworte(2);
+    QTest::mouseClick(fenster.lblClear, Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(u->beste.lstName[0], "Anna");
+}

@@ -1,0 +1,174 @@
+// Start-up services: data folder, sounds, single instance, ending.
+#include "Bestenliste.h"
+#include "Einzelstart.h"
+#include "Files.h"
+#include "ShellFixture.h"
+#include "frmHintergrund.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace shell;
+
+using StartTest = ShellFixture;
+
+TEST_F(StartTest, DataFolderIsCreatedOnceInTheDataHome)
+{
+    u->DatenOrdnerEinrichten();
+    EXPECT_TRUE(u->DatenOrdnerAktiv);
+    EXPECT_EQ(u->DatenOrdner, datenOrdner());
+    EXPECT_TRUE(platform::fileExists(datenOrdner()));
+    EXPECT_EQ(u->DatenPfad(), datenOrdner() + "/");
+
+    neu(probeProfil());
+    u->DatenOrdnerEinrichten();
+    EXPECT_TRUE(plattform->foldersCreated.empty()) << "an existing folder is not created again";
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(StartTest, WithoutDataHomeTheProgramFolderTakesTheFiles)
+{
+    soundDateien();
+    u->Soundtest();
+    plattform->setDataHome(std::nullopt);
+    dialoge.bestaetige();
+    u->DatenOrdnerEinrichten();
+    EXPECT_FALSE(u->DatenOrdnerAktiv);
+    EXPECT_EQ(u->DatenPfad(), programm.path() + "/");
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nDie Festplatte auf Ihrem System wurde nicht erkannt!");
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nEin Speichern von Daten ist leider nicht möglich");
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"FEHLER.WAV"});
+}
+
+TEST_F(StartTest, SilentGamesSayNothingWithoutDataHome)
+{
+    Profil p = probeProfil();
+    p.keinOrdnerMelden = false;
+    neu(p);
+    plattform->setDataHome(std::nullopt);
+    u->DatenOrdnerEinrichten();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(StartTest, FailedFolderCreationIsReportedAndKeepsTheSwitch)
+{
+    plattform->setFolderCreationFails(true);
+    dialoge.bestaetige();
+    u->DatenOrdnerEinrichten();
+    EXPECT_TRUE(u->DatenOrdnerAktiv);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!");
+    EXPECT_EQ(dialoge.gezeigt[0].unten,
+              "\r\nDie Daten für die Stastitik\r\nkönnen nicht gespeichert werden!");
+}
+
+TEST_F(StartTest, SoundsPlayOnlyWhenAllSwitchesHold)
+{
+    soundDateien();
+    plattform->setAudioOutputs(0);
+    u->Soundtest();
+    u->SpieleSound(1);
+    EXPECT_TRUE(plattform->soundsPlayed.empty()) << "no sound card";
+
+    plattform->setAudioOutputs(2);
+    u->Soundtest();
+    u->SoundAn = false;
+    u->SpieleSound(1);
+    EXPECT_TRUE(plattform->soundsPlayed.empty()) << "sound switched off";
+
+    u->SoundAn = true;
+    for (int n : {0, 1, 5, 7, 8, -1}) {
+        u->SpieleSound(n);
+    }
+    EXPECT_EQ(plattform->soundsPlayed,
+              (std::vector<std::string>{"START.WAV", "TADA.WAV", "ding.wav"}));
+}
+
+TEST_F(StartTest, NumbersBeyondTheGamesSetAndMissingFilesAreSilent)
+{
+    Profil p = probeProfil();
+    p.sounds = standardSounds(5);
+    neu(p);
+    soundDateien();
+    u->Soundtest();
+    u->SpieleSound(6);
+    u->SpieleSound(7);
+    std::filesystem::remove(programm.file("TADA.WAV"));
+    u->SpieleSound(5);
+    EXPECT_TRUE(plattform->soundsPlayed.empty());
+}
+
+TEST_F(StartTest, ManualOpensOnlyWhenItsFileExists)
+{
+    EXPECT_EQ(u->HandbuchOeffnen("Meldung.pdf"), Umgebung::Handbuch::Fehlt);
+    EXPECT_TRUE(plattform->documentsOpened.empty());
+    std::ofstream(programm.file("Meldung.pdf")) << "%PDF";
+    EXPECT_EQ(u->HandbuchOeffnen("Meldung.pdf"), Umgebung::Handbuch::Geoeffnet);
+    plattform->setDocumentsOpen(false);
+    EXPECT_EQ(u->HandbuchOeffnen("Meldung.pdf"), Umgebung::Handbuch::Fehlgeschlagen);
+    EXPECT_EQ(plattform->documentsOpened.size(), 2u);
+}
+
+TEST_F(StartTest, SecondInstanceIsRefusedInEitherForm)
+{
+    bool abbruch = false;
+    PruefeNurEinStart(*u, abbruch);
+    EXPECT_FALSE(abbruch);
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+
+    plattform->setOtherInstance(true);
+    dialoge.schliesseSystemMeldung();
+    PruefeNurEinStart(*u, abbruch);
+    EXPECT_TRUE(abbruch);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "Kein zweiter Start möglich");
+    EXPECT_EQ(dialoge.gezeigt[0].unten,
+              "Eine Instanz von  Probe  läuft bereits.\r\nDer nochmalige Aufruf wird abgebrochen!");
+
+    abbruch = false;
+    dialoge.bestaetige();
+    PruefeNurEinStart(*u, abbruch, EinzelstartMeldung::Meldungsfenster);
+    EXPECT_TRUE(abbruch);
+    EXPECT_EQ(dialoge.gezeigt.back().oben, "\r\nEine Instanz von\r\nProbe läuft bereits.");
+    EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nDer nochmalige Aufruf wird abgebrochen!");
+}
+
+TEST_F(StartTest, AnEndingProgramAsksNothingAndKeepsTheMainWindowHidden)
+{
+    frmHintergrund hintergrund(*u);
+    hintergrund.Form_Activate();
+    EXPECT_TRUE(haupt.widget.isVisible()) << "activation shows the main window";
+    haupt.widget.hide();
+
+    u->beenden();
+    EXPECT_EQ(u->Frage("?", "?"), 3);
+    EXPECT_EQ(u->MeldungsAntwort, 3);
+    u->Meldung("x", "y");
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    hintergrund.Form_Activate();
+    EXPECT_FALSE(haupt.widget.isVisible());
+}
+
+// A tiny program on the library starts as the games do.
+TEST_F(StartTest, AProgramStartsAsTheGamesDo)
+{
+    soundDateien();
+    u->Soundtest();
+    u->DatenOrdnerEinrichten();
+    BesteListeVorbereiten(*u);
+    EXPECT_TRUE(platform::fileExists(datenOrdner() + "/probe.txt"));
+    frmHintergrund hintergrund(*u);
+    hintergrund.show();
+    hintergrund.Form_Activate();
+    u->SpieleSound(1);
+    EXPECT_TRUE(hintergrund.isVisible());
+    EXPECT_TRUE(haupt.widget.isVisible());
+    EXPECT_EQ(hintergrund.Image1->size(), hintergrund.size()) << "the picture fills the screen";
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}

@@ -1,0 +1,79 @@
+#include "Bedienelemente.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace shell {
+
+KlickBild::KlickBild(QWidget* parent) : QLabel(parent) {}
+
+void KlickBild::setGedrueckt(const QPixmap& pressed)
+{
+    pressed_ = pressed;
+}
+
+void KlickBild::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !pressed_.isNull()) {
+        normal_ = pixmap();
+        setPixmap(pressed_);
+    }
+    event->accept();
+}
+
+void KlickBild::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (!pressed_.isNull() && !normal_.isNull()) {
+        setPixmap(normal_);
+    }
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+FensterZiehen::FensterZiehen(QWidget* window) : QObject(window), window_(window) {}
+
+void FensterZiehen::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool FensterZiehen::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            dragging_ = true;
+            grab_ = e->globalPosition().toPoint() - window_->frameGeometry().topLeft();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (dragging_) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            window_->move(e->globalPosition().toPoint() - grab_);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        dragging_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+const QCursor& handCursor()
+{
+    static const QCursor cursor(QPixmap(QStringLiteral(":/shell/hand.png")), 6, 1);
+    return cursor;
+}
+
+} // namespace shell

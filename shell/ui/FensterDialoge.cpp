@@ -1,0 +1,75 @@
+#include "FensterDialoge.h"
+
+#include "Bestenliste.h"
+#include "Hauptfenster.h"
+#include "Twips.h"
+#include "Umgebung.h"
+#include "frmBeste.h"
+#include "frmMsgJa.h"
+#include "frmMsgOk.h"
+
+#include <QMessageBox>
+
+namespace shell {
+
+namespace {
+
+QWidget* hauptfenster(Umgebung& u)
+{
+    return u.hauptfenster() != nullptr ? u.hauptfenster()->fenster() : nullptr;
+}
+
+} // namespace
+
+FensterDialoge::~FensterDialoge()
+{
+    delete beste_.data();
+}
+
+void FensterDialoge::meldung(Umgebung& u, const Meldung& m)
+{
+    auto* fenster = new frmMsgOk(u, hauptfenster(u));
+    fenster->setTexte(m);
+    fenster->platzieren(m.platz);
+    fenster->exec();
+    fenster->deleteLater();
+}
+
+int FensterDialoge::frage(Umgebung& u, const Meldung& m)
+{
+    auto* fenster = new frmMsgJa(u, hauptfenster(u));
+    fenster->setTexte(m);
+    fenster->platzieren(m.platz);
+    fenster->exec();
+    const int antwort = fenster->antwort();
+    fenster->deleteLater();
+    return antwort;
+}
+
+void FensterDialoge::beste(Umgebung& u, const Platzierung& platz)
+{
+    if (beste_.isNull()) {
+        beste_ = new frmBeste(u, hauptfenster(u));
+    }
+    if (QWidget* main = hauptfenster(u)) {
+        const QRect m = main->frameGeometry();
+        beste_->move(m.left() + tw(platz.dxTwips), m.top() + tw(platz.dyTwips));
+    }
+    beste_->exec();
+    if (beste_->schliessfeldBenutzt()) {
+        // Closed by the close box: the window unloads and nothing is taken, so the
+        // list goes back to what the file holds.
+        beste_->deleteLater();
+        beste_ = nullptr;
+        BesteListeEinlesen(u);
+    }
+}
+
+void FensterDialoge::systemMeldung(Umgebung& u, const std::string& titel, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel),
+                    QString::fromStdString(text), QMessageBox::Ok, hauptfenster(u));
+    box.exec();
+}
+
+} // namespace shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Dialoge.h"
+
+#include <QPointer>
+
+namespace shell {
+
+class frmBeste;
+
+// The modal seam of the programs: shows the real windows and waits for them.
+class FensterDialoge : public Dialoge {
+public:
+    ~FensterDialoge() override;
+    void meldung(Umgebung& u, const Meldung& m) override;
+    int frage(Umgebung& u, const Meldung& m) override;
+    void beste(Umgebung& u, const Platzierung& platz) override;
+    void systemMeldung(Umgebung& u, const std::string& titel, const std::string& text) override;
+
+private:
+    // The best-players window lives from its first use until its close box.
+    QPointer<frmBeste> beste_;
+};
+
+} // namespace shell

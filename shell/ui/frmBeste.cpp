@@ -1,0 +1,207 @@
+#include "frmBeste.h"
+
+#include "Bedienelemente.h"
+#include "Bestenliste.h"
+#include "Twips.h"
+#include "Umgebung.h"
+#include "Ziffern.h"
+#include "frmDigital.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+QLabel* kopf(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    label->move(tw(left), tw(top));
+    label->adjustSize();
+    return label;
+}
+
+void linie(QWidget* parent, int x1, int y1, int x2, int y2)
+{
+    auto* line = new QFrame(parent);
+    line->setStyleSheet(QStringLiteral("background: #404040;"));
+    line->setGeometry(tw(x1), tw(y1), std::max(1, tw(x2 - x1)), std::max(1, tw(y2 - y1)));
+}
+
+} // namespace
+
+frmBeste::frmBeste(Umgebung& u, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      u_(u)
+{
+    setWindowTitle(QStringLiteral("Beste Spieler "));
+    setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
+    setFixedSize(tw(u.profil().besteBreiteTwips), tw(4845));
+    auto* hintergrund = new QLabel(this);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/shell/beste.png")));
+    hintergrund->setGeometry(0, 0, 650, 450);
+    kopfzeilen();
+    for (int i = 0; i < 10; ++i) {
+        txtSpieler[static_cast<std::size_t>(i)] = namensFeld(i);
+    }
+    for (auto& bild : imgDiggi) {
+        bild = new QLabel(this);
+        bild->resize(tw(210), tw(420));
+        bild->setScaledContents(true);
+    }
+    cmdEnde = new KlickBild(this);
+    cmdEnde->setPixmap(QPixmap(QStringLiteral(":/shell/beste_ende.png")));
+    twPlace(cmdEnde, 960, 4230, 2145, 495);
+    cmdEnde->setCursor(handCursor());
+    cmdEnde->setToolTip(QStringLiteral("Fenster schließen"));
+    connect(cmdEnde, &KlickBild::clicked, this, &frmBeste::cmdEnde_Click);
+    lblClear = new KlickBild(this);
+    lblClear->setPixmap(QPixmap(QStringLiteral(":/shell/beste_clear.png")));
+    twPlace(lblClear, 930, 3570, 2205, 525);
+    lblClear->setCursor(handCursor());
+    lblClear->setToolTip(QStringLiteral("Einträge zurücksetzen"));
+    connect(lblClear, &KlickBild::clicked, this, &frmBeste::lblClear_Click);
+    cmdClear = new QPushButton(QStringLiteral("&Alle Einträge löschen"), this);
+    cmdClear->setToolTip(QStringLiteral("Rücksetzen aller Namen und Punkte"));
+    cmdClear->setGeometry(width() + 20, 10, 160, 30); // outside the visible area
+    cmdClear->setAutoDefault(false);
+    connect(cmdClear, &QPushButton::clicked, this, &frmBeste::cmdClear_Click);
+    layoutRegel();
+}
+
+void frmBeste::kopfzeilen()
+{
+    kopf(this, QStringLiteral("Name des Spielers"), 1110, 180);
+    kopf(this, QString::fromStdString(u_.profil().besteTexte.spalte), 3720, 180);
+    linie(this, 1290, 600, 5040, 600);
+    linie(this, 3600, 120, 3600, 3330);
+}
+
+QLineEdit* frmBeste::namensFeld(int index)
+{
+    auto* box = new QLineEdit(this);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    box->setFont(font);
+    box->setMaxLength(static_cast<int>(BesteListe::kMaxNameLength));
+    twPlace(box, index < 5 ? 1300 : 6000, 750, 2205, 405);
+    return box;
+}
+
+void frmBeste::layoutRegel()
+{
+    int top = 750;
+    for (std::size_t i = 0; i < 5; ++i) {
+        txtSpieler[i]->move(tw(1300), tw(top));
+        txtSpieler[i + 5]->move(width() + 20, tw(top)); // scores: outside the visible area
+        top += 405 + 90;
+    }
+    const int stellen = u_.profil().besteStellen;
+    for (int r = 0; r < 5; ++r) {
+        for (int k = 0; k < 7; ++k) {
+            QLabel* bild = imgDiggi[static_cast<std::size_t>(7 * r + k)];
+            bild->move(tw(u_.profil().besteEinerLinksTwips - 210 * k), tw(720 + 510 * r));
+            bild->setVisible(k < stellen);
+        }
+    }
+}
+
+void frmBeste::punkteZeichnen()
+{
+    const frmDigital& store = frmDigital::instance();
+    for (int r = 0; r < 5; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        const std::string text = row < u_.beste.lstPunkte.size() ? u_.beste.lstPunkte[row] : "";
+        const std::vector<int> ziffern = ziffernFuer(text, u_.profil().besteStellen);
+        for (std::size_t k = 0; k < 7; ++k) {
+            const int ziffer = k < ziffern.size() ? ziffern[k] : kLeer;
+            imgDiggi[7 * row + k]->setPixmap(store.imgDiggi[static_cast<std::size_t>(ziffer)]);
+        }
+    }
+}
+
+void frmBeste::Form_Activate()
+{
+    punkteZeichnen();
+    lblClear->setVisible(!u_.BesteEintragen && !u_.beste.nurNiemand());
+    for (std::size_t i = 0; i < 5; ++i) {
+        txtSpieler[i]->setText(QString::fromStdString(u_.beste.lstName.at(i)));
+        txtSpieler[i + 5]->setText(QString::fromStdString(u_.beste.lstPunkte.at(i)));
+    }
+    for (QLineEdit* box : txtSpieler) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    if (u_.BesteEintragen && u_.BestePlatz >= 0 && u_.BestePlatz < 5) {
+        QLineEdit* box = txtSpieler[static_cast<std::size_t>(u_.BestePlatz)];
+        box->setReadOnly(false);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setFocus();
+        box->selectAll();
+    }
+}
+
+void frmBeste::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmBeste::cmdEnde_Click()
+{
+    std::vector<std::string> namen;
+    for (std::size_t i = 0; i < 5; ++i) {
+        namen.push_back(txtSpieler[i]->text().toStdString());
+    }
+    BesteFensterUebernehmen(u_, namen);
+    accept();
+}
+
+void frmBeste::lblClear_Click()
+{
+    u_.BesteEintragen = false;
+    cmdClear_Click();
+}
+
+void frmBeste::cmdClear_Click()
+{
+    BesteLeeren(u_);
+    if (!u_.BesteEintragen) {
+        accept();
+    }
+}
+
+void frmBeste::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        u_.HandbuchOeffnen(u_.profil().handbuchBeste);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        return; // only the close button and the close box close the window
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmBeste::closeEvent(QCloseEvent* event)
+{
+    if (result() != QDialog::Accepted) {
+        schliessfeld_ = true;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace shell

@@ -1,0 +1,49 @@
+#include "frmMsgOk.h"
+
+#include "Bedienelemente.h"
+#include "Twips.h"
+
+#include <QLabel>
+
+namespace shell {
+
+frmMsgOk::frmMsgOk(Umgebung& u, QWidget* parent) : MeldungsFenster(u, false, parent)
+{
+    setFixedSize(tw(5805), tw(3420));
+    QWidget* picture1 = weissesFeld(60, 780, 5655, 2025);
+    lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"), true);
+    twPlace(lblMeldung, 30, 60, 5445, 825);
+    lblTitel = textLabel(picture1, QStringLiteral("#C000C0"), false);
+    twPlace(lblTitel, 30, 930, 5505, 1005);
+
+    twPlace(lblName, 960, 180, 4155, 435);
+    QFont titel(QStringLiteral("Arial"));
+    titel.setPixelSize(19);
+    lblName->setFont(titel);
+
+    Image2 = schliessSymbol(5370, 90);
+    connect(Image2, &KlickBild::clicked, this, &frmMsgOk::Image2_Click);
+    lblOk = knopf(1800, 2910, 2175, 405, QStringLiteral("Fenster schließen"));
+    connect(lblOk, &KlickBild::clicked, this, &frmMsgOk::lblOk_Click);
+}
+
+void frmMsgOk::lblOk_Click()
+{
+    accept();
+}
+
+void frmMsgOk::Image2_Click()
+{
+    accept();
+}
+
+bool frmMsgOk::taste(int key)
+{
+    if (key == Qt::Key_Escape) {
+        accept();
+        return true;
+    }
+    return false;
+}
+
+} // namespace shell
