@@ -72,7 +72,7 @@ bool FensterZiehen::eventFilter(QObject* watched, QEvent* event)
 
 const QCursor& handCursor()
 {
-    static const QCursor cursor(QPixmap(QStringLiteral(":/shell/hand.png")), 6, 1);
+    static const QCursor cursor(QPixmap(QStringLiteral(":/shell/hand.png")), 10, 0);
     return cursor;
 }
 
