@@ -75,19 +75,24 @@ void BesteListeVorbereiten(Umgebung& u)
     BesteListeEinlesen(u);
 }
 
-void PruefeBestmarke(Umgebung& u)
+void PruefeBestmarke(Umgebung& u, BestmarkenForm form)
 {
     const BesteTexte& t = u.profil().besteTexte;
-    u.BesteEintragen = false;
+    const bool gefunden = form == BestmarkenForm::Gefunden;
+    if (!gefunden) {
+        u.BesteEintragen = false;
+    }
     u.BestePlatz = u.beste.platzFuer(u.Punktestand, u.profil().kleinerIstBesser);
     if (u.BestePlatz < 0) {
         besteSound(u, 4);
-        u.Meldung(t.keinPlatzOben, t.keinPlatzUnten);
+        const bool eigenerText = gefunden && !t.keinPlatzObenGefunden.empty();
+        u.Meldung(eigenerText ? t.keinPlatzObenGefunden : t.keinPlatzOben, t.keinPlatzUnten);
         externesEnde(u);
         return;
     }
     besteSound(u, 5);
-    if (u.Frage(t.frageOben, t.frageUnten) == 1) {
+    const int antwort = u.Frage(t.frageOben, t.frageUnten);
+    if (antwort == 1 || u.profil().besteImmerEintragen) {
         u.BesteEintragen = true;
         SpielerEintragen(u, u.BestePlatz);
     } else {

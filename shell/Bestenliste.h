@@ -21,8 +21,10 @@ bool BesteListeSpeichern(Umgebung& u);
 void BesteListeVorbereiten(Umgebung& u);
 
 // The check for u.Punktestand at the end of a game; ends in exactly one call of
-// the main window's ExternesEnde.
-void PruefeBestmarke(Umgebung& u);
+// the main window's ExternesEnde. The second form (the secret-number game when the
+// number is found) keeps BesteEintragen as it is and has its own refusal text.
+enum class BestmarkenForm { Standard, Gefunden };
+void PruefeBestmarke(Umgebung& u, BestmarkenForm form = BestmarkenForm::Standard);
 void SpielerEintragen(Umgebung& u, int platz);
 
 // Shows the list for viewing, placed by offset (twips) from the main window.

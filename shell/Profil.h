@@ -32,6 +32,7 @@ struct BesteTexte {
     std::string keinPlatzOben;
     std::string keinPlatzUnten;
     bool leseFehlerMelden = true;
+    std::string keinPlatzObenGefunden; // second form of the check; empty: as keinPlatzOben
     std::string leseFehlerOben;
     std::string leseFehlerUnten; // followed by the error number
     std::string speicherFehlerOben;
@@ -59,10 +60,17 @@ struct Profil {
     std::string handbuchJa = "Meldefenster.pdf";
     std::string handbuchBeste = "BesteSpieler.pdf";
     std::string schliessenTip = "schließen";
+    std::string okTip = "Fenster schließen";
+    // The older forms of the message and best-players windows (the maze game).
+    bool alteFenster = false;
+    // Ask for an audio output before every sound instead of trusting the start-up test.
+    bool soundkarteJedesMal = false;
 
     // Data folder set-up.
     bool keinOrdnerMelden = true; // message when there is no place for data
     bool ordnerFehlerTon = true;  // sound 3 with the failed folder creation
+    // A file played instead, whatever the sound switches, with the failed creation.
+    std::string ordnerFehlerDatei;
     std::string ordnerFehlerUnten =
         "\r\nDie Daten für die Stastitik\r\nkönnen nicht gespeichert werden!";
 
@@ -73,8 +81,11 @@ struct Profil {
     bool besteImmerImDatenOrdner = false;
     int besteEintragVersatzTwips = 100; // entry window: left of and above the main window
     BesteTexte besteTexte = BesteTexte::du();
-    int besteStellen = 6;            // digit places shown per row
-    int besteEinerLinksTwips = 4830; // left of the units place of row 0
+    bool besteImmerEintragen = false;   // the entry follows the question whatever the answer
+    bool besteOhneTasten = false;       // the best-players window handles no keys
+    bool besteHandbuchOhneTest = false; // F1 opens the manual without the file-exists test
+    int besteStellen = 6;               // digit places shown per row
+    int besteEinerLinksTwips = 4830;    // left of the units place of row 0
     int besteBreiteTwips = 5190;
 
     // Title line of a message window.

@@ -52,7 +52,9 @@ void Umgebung::DatenOrdnerAnlegen(const std::string& ordner)
     if (platform_.createFolder(ordner)) {
         return;
     }
-    if (profil_.ordnerFehlerTon) {
+    if (!profil_.ordnerFehlerDatei.empty()) {
+        platform_.playSound(ProgrammPfad() + profil_.ordnerFehlerDatei);
+    } else if (profil_.ordnerFehlerTon) {
         SpieleSound(3);
     }
     Meldung("\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!",
@@ -69,8 +71,10 @@ void Umgebung::SpieleSound(int nummer)
     if (nummer < 1 || nummer > static_cast<int>(profil_.sounds.size())) {
         return;
     }
-    const std::string pfad = ProgrammPfad() + profil_.sounds[static_cast<std::size_t>(nummer - 1)];
-    if (platform::fileExists(pfad) && SoundAn && SoundkarteDa) {
+    const std::string& name = profil_.sounds[static_cast<std::size_t>(nummer - 1)];
+    const bool karte = profil_.soundkarteJedesMal ? SoundkarteVorhanden() : SoundkarteDa;
+    const std::string pfad = ProgrammPfad() + name;
+    if (!name.empty() && platform::fileExists(pfad) && SoundAn && karte) {
         platform_.playSound(pfad);
     }
 }
@@ -83,10 +87,10 @@ void Umgebung::SpieleSoundDatei(const std::string& name)
     }
 }
 
-Umgebung::Handbuch Umgebung::HandbuchOeffnen(const std::string& name)
+Umgebung::Handbuch Umgebung::HandbuchOeffnen(const std::string& name, bool ohneTest)
 {
     const std::string pfad = ProgrammPfad() + name;
-    if (!platform::fileExists(pfad)) {
+    if (!ohneTest && !platform::fileExists(pfad)) {
         return Handbuch::Fehlt;
     }
     return platform_.openDocument(pfad) ? Handbuch::Geoeffnet : Handbuch::Fehlgeschlagen;

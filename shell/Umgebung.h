@@ -42,7 +42,8 @@ public:
     void SpieleSoundDatei(const std::string& name);
 
     enum class Handbuch { Fehlt, Geoeffnet, Fehlgeschlagen };
-    Handbuch HandbuchOeffnen(const std::string& name);
+    // Opens a manual of the program folder when its file exists (or without the test).
+    Handbuch HandbuchOeffnen(const std::string& name, bool ohneTest = false);
 
     // Modal windows through the seam; nothing is shown once the program ends.
     void Meldung(const std::string& oben, const std::string& unten,

@@ -13,6 +13,7 @@
 #include "ui/FensterDialoge.h"
 #include "ui/Twips.h"
 #include "ui/frmBeste.h"
+#include "ui/frmBesteAlt.h"
 #include "ui/frmDigital.h"
 #include "ui/frmHintergrund.h"
 #include "ui/frmMsgJa.h"

@@ -79,8 +79,8 @@ void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
 {
     gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen});
     const Antwort a = naechste(Art::Beste);
-    if (a.schliessfeld) {
-        BesteListeEinlesen(u);
+    if (a.schliessfeld && !u.profil().alteFenster) {
+        BesteListeEinlesen(u); // the window unloads without taking anything
         return;
     }
     std::vector<std::string> namen = u.beste.lstName;

@@ -5,6 +5,7 @@
 #include "Twips.h"
 #include "Umgebung.h"
 #include "frmBeste.h"
+#include "frmBesteAlt.h"
 #include "frmMsgJa.h"
 #include "frmMsgOk.h"
 
@@ -48,6 +49,16 @@ int FensterDialoge::frage(Umgebung& u, const Meldung& m)
 
 void FensterDialoge::beste(Umgebung& u, const Platzierung& platz)
 {
+    if (u.profil().alteFenster) {
+        auto* fenster = new frmBesteAlt(u, hauptfenster(u));
+        if (QWidget* main = hauptfenster(u)) {
+            const QRect m = main->frameGeometry();
+            fenster->move(m.left() + tw(platz.dxTwips), m.top() + tw(platz.dyTwips));
+        }
+        fenster->exec();
+        fenster->deleteLater();
+        return;
+    }
     if (beste_.isNull()) {
         beste_ = new frmBeste(u, hauptfenster(u));
     }

@@ -185,8 +185,11 @@ void frmBeste::cmdClear_Click()
 
 void frmBeste::keyPressEvent(QKeyEvent* event)
 {
+    if (u_.profil().besteOhneTasten) {
+        return;
+    }
     if (event->key() == Qt::Key_F1) {
-        u_.HandbuchOeffnen(u_.profil().handbuchBeste);
+        u_.HandbuchOeffnen(u_.profil().handbuchBeste, u_.profil().besteHandbuchOhneTest);
         return;
     }
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||

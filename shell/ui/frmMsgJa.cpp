@@ -16,7 +16,11 @@ frmMsgJa::frmMsgJa(Umgebung& u, QWidget* parent) : MeldungsFenster(u, true, pare
     lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"), true);
     twPlace(lblMeldung, 120, 30, 5475, 825);
     lblTitel = textLabel(picture1, QStringLiteral("#FF00FF"), true);
-    twPlace(lblTitel, 60, 900, 5505, 1035);
+    if (u.profil().alteFenster) {
+        twPlace(lblTitel, 60, 1080, 5505, 855);
+    } else {
+        twPlace(lblTitel, 60, 900, 5505, 1035);
+    }
 
     twPlace(lblName, 930, 180, 3915, 315);
     QFont titel(QStringLiteral("Arial"));

@@ -20,6 +20,8 @@ public:
     void lblJa_Click() { antworten(1); }
     void lblNein_Click() { antworten(2); }
     void Image1_Click() { antworten(3); }
+    // The older form's public close: answer 3, then close.
+    void OhneAntwortSchliessen() { antworten(3); }
 
 protected:
     bool taste(int key) override;

@@ -2,6 +2,7 @@
 
 #include "Bedienelemente.h"
 #include "Twips.h"
+#include "Umgebung.h"
 
 #include <QLabel>
 
@@ -14,7 +15,11 @@ frmMsgOk::frmMsgOk(Umgebung& u, QWidget* parent) : MeldungsFenster(u, false, par
     lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"), true);
     twPlace(lblMeldung, 30, 60, 5445, 825);
     lblTitel = textLabel(picture1, QStringLiteral("#C000C0"), false);
-    twPlace(lblTitel, 30, 930, 5505, 1005);
+    if (u.profil().alteFenster) {
+        twPlace(lblTitel, 30, 1050, 5505, 885);
+    } else {
+        twPlace(lblTitel, 30, 930, 5505, 1005);
+    }
 
     twPlace(lblName, 960, 180, 4155, 435);
     QFont titel(QStringLiteral("Arial"));
@@ -23,7 +28,7 @@ frmMsgOk::frmMsgOk(Umgebung& u, QWidget* parent) : MeldungsFenster(u, false, par
 
     Image2 = schliessSymbol(5370, 90);
     connect(Image2, &KlickBild::clicked, this, &frmMsgOk::Image2_Click);
-    lblOk = knopf(1800, 2910, 2175, 405, QStringLiteral("Fenster schließen"));
+    lblOk = knopf(1800, 2910, 2175, 405, QString::fromStdString(u.profil().okTip));
     connect(lblOk, &KlickBild::clicked, this, &frmMsgOk::lblOk_Click);
 }
 

@@ -1,0 +1,181 @@
+// Where one game's use of the shell differs from the others'.
+#include "Bedienelemente.h"
+#include "Bestenliste.h"
+#include "Files.h"
+#include "ShellFixture.h"
+#include "Twips.h"
+#include "frmBeste.h"
+#include "frmBesteAlt.h"
+#include "frmMsgJa.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+
+using namespace shell;
+
+class VariantenTest : public ShellFixture {
+protected:
+    void start(const Profil& p)
+    {
+        neu(p);
+        u->DatenOrdnerEinrichten();
+        BesteListeVorbereiten(*u);
+    }
+};
+
+TEST_F(VariantenTest, OwnSoundTableAskingForTheCardAtEveryPlay)
+{
+    Profil p = probeProfil();
+    p.sounds = {"WHOOSH.WAV", "FRAGE.WAV", "FEHLER.WAV", "BLIP.WAV", "START.WAV", "TADA.WAV"};
+    p.soundkarteJedesMal = true;
+    neu(p);
+    soundDateien();
+    u->Soundtest();
+    u->SpieleSound(5);
+    plattform->setAudioOutputs(0);
+    u->SpieleSound(6);
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
+}
+
+TEST_F(VariantenTest, FolderFailurePlaysItsOwnFileWhateverTheSwitches)
+{
+    Profil p = probeProfil();
+    p.ordnerFehlerDatei = "CHIMES.WAV";
+    neu(p);
+    std::ofstream(programm.file("CHIMES.WAV")) << "RIFF";
+    u->SoundAn = false;
+    plattform->setFolderCreationFails(true);
+    dialoge.bestaetige();
+    u->DatenOrdnerEinrichten();
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"CHIMES.WAV"});
+}
+
+TEST_F(VariantenTest, EntryFollowsEveryAnswerWithoutSounds)
+{
+    Profil p = probeProfil();
+    p.besteImmerEintragen = true;
+    p.besteSounds = false;
+    start(p);
+    soundDateien();
+    u->Soundtest();
+    u->Punktestand = 20000;
+    dialoge.antworte(2);
+    dialoge.tippeName("Tom");
+    PruefeBestmarke(*u);
+    EXPECT_EQ(haupt.externesEnde, 1);
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[0], "Tom");
+    EXPECT_TRUE(plattform->soundsPlayed.empty());
+}
+
+TEST_F(VariantenTest, SecondFormOfTheCheckHasItsOwnRefusal)
+{
+    Profil p = probeProfil();
+    p.besteStandard = {15, 15, 15, 15, 15};
+    p.kleinerIstBesser = true;
+    p.besteTexte.keinPlatzObenGefunden = "Ein Eintrag in die Liste der »Besten Spieler«";
+    start(p);
+    u->BesteEintragen = true;
+    u->Punktestand = 15;
+    dialoge.bestaetige();
+    PruefeBestmarke(*u, BestmarkenForm::Gefunden);
+    EXPECT_EQ(dialoge.gezeigt.back().oben, "Ein Eintrag in die Liste der »Besten Spieler«");
+    EXPECT_TRUE(u->BesteEintragen) << "the second form leaves it as it was";
+    EXPECT_EQ(haupt.externesEnde, 1);
+}
+
+TEST_F(VariantenTest, WindowWithoutKeysIgnoresF1)
+{
+    Profil p = probeProfil();
+    p.besteOhneTasten = true;
+    start(p);
+    std::ofstream(programm.file("BesteSpieler.pdf")) << "%PDF";
+    frmBeste fenster(*u);
+    fenster.open();
+    QTest::keyClick(&fenster, Qt::Key_F1);
+    EXPECT_TRUE(plattform->documentsOpened.empty());
+}
+
+TEST_F(VariantenTest, FewDigitPlacesForTries)
+{
+    Profil p = probeProfil();
+    p.besteStellen = 2;
+    p.besteEinerLinksTwips = 4050;
+    start(p);
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_TRUE(fenster.imgDiggi[1]->isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.imgDiggi[2]->isVisibleTo(&fenster));
+    EXPECT_EQ(fenster.imgDiggi[0]->x(), tw(4050));
+}
+
+TEST_F(VariantenTest, OlderQuestionWindowClosesWithoutAnAnswer)
+{
+    Profil p = probeProfil();
+    p.alteFenster = true;
+    neu(p);
+    u->MeldungsAntwort = 1;
+    frmMsgJa fenster(*u);
+    fenster.open();
+    fenster.OhneAntwortSchliessen();
+    EXPECT_EQ(u->MeldungsAntwort, 3);
+    EXPECT_FALSE(fenster.isVisible());
+}
+
+class AlteBesteTest : public VariantenTest {
+protected:
+    void SetUp() override
+    {
+        VariantenTest::SetUp();
+        Profil p = probeProfil();
+        p.alteFenster = true;
+        p.handbuchBeste = "Bestespieler_neu.pdf";
+        start(p);
+        u->Punktestand = 9700;
+        u->beste.eintragen(1, u->Punktestand);
+        u->BestePlatz = 1;
+        u->BesteEintragen = true;
+    }
+};
+
+TEST_F(AlteBesteTest, EntryModeMarksTheRowAndTakesTheName)
+{
+    frmBesteAlt fenster(*u);
+    fenster.open();
+    EXPECT_TRUE(fenster.imgEintrag[1]->isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.imgEintrag[0]->isVisibleTo(&fenster));
+    EXPECT_TRUE(fenster.lblName[1]->text().isEmpty());
+    EXPECT_EQ(fenster.lblName[6]->text(), "9700");
+    EXPECT_FALSE(fenster.cmdLoeschen->isVisibleTo(&fenster));
+    fenster.txtEingabe->setText("Lena");
+    QTest::mouseClick(fenster.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[1], "Lena");
+}
+
+TEST_F(AlteBesteTest, CloseBoxInEntryModeStillTakesTheEntry)
+{
+    frmBesteAlt fenster(*u);
+    fenster.open();
+    fenster.close();
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[1], "Spieler");
+}
+
+TEST_F(AlteBesteTest, ViewShowsEmptyingAndF1ReportsAMissingViewer)
+{
+    u->BesteEintragen = false;
+    frmBesteAlt fenster(*u);
+    fenster.open();
+    EXPECT_TRUE(fenster.cmdLoeschen->isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.txtEingabe->isVisibleTo(&fenster));
+    std::ofstream(programm.file("Bestespieler_neu.pdf")) << "%PDF";
+    plattform->setDocumentsOpen(false);
+    dialoge.bestaetige();
+    QTest::keyClick(&fenster, Qt::Key_F1);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, 100);
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "Entsprechende Programme, auch kostenlos, finden Sie im "
+                                        "Internet und einschlägigen Computerzeitungen.");
+}
