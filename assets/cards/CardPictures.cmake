@@ -16,3 +16,8 @@ list(APPEND CARD_PICTURE_FILES
   set1/empty_card.png
   arrows/arrow_0.png
   arrows/arrow_1.png)
+# The card-picture chooser's background, options and buttons.
+list(APPEND CARD_PICTURE_FILES chooser/hintergrund.png chooser/uebernehmen.png chooser/abbrechen.png)
+foreach(set IN ITEMS 1 2 3)
+  list(APPEND CARD_PICTURE_FILES chooser/opt_${set}.png chooser/opt_aktiv_${set}.png)
+endforeach()
