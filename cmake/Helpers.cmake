@@ -20,21 +20,28 @@ function(add_core_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 
+# Runs the asset tool for the files of a group into outdir; the outputs' paths
+# go into the variable named by outvar.
+function(lvb_make_assets group outdir files outvar)
+  set(outputs "")
+  foreach(f IN LISTS files)
+    list(APPEND outputs ${outdir}/${f})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND assettool ${group} ${outdir} ${files}
+    DEPENDS assettool
+    COMMENT "Making the ${group} files in ${outdir}"
+    VERBATIM)
+  set(${outvar} ${outputs} PARENT_SCOPE)
+endfunction()
+
 # Pictures drawn by the asset tool and embedded as Qt resources under :/<group>/.
 #   add_picture_assets(<target> GROUP <group> FILES a.png b.png ...)
 function(add_picture_assets target)
   cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/pictures/${A_GROUP})
-  set(outputs "")
-  foreach(f IN LISTS A_FILES)
-    list(APPEND outputs ${outdir}/${f})
-  endforeach()
-  add_custom_command(
-    OUTPUT ${outputs}
-    COMMAND assettool ${A_GROUP} ${outdir} ${A_FILES}
-    DEPENDS assettool
-    COMMENT "Drawing pictures of ${A_GROUP}"
-    VERBATIM)
+  lvb_make_assets(${A_GROUP} ${outdir} "${A_FILES}" outputs)
   qt_add_resources(${target} "${target}_${A_GROUP}_pictures"
     PREFIX "/${A_GROUP}" BASE ${outdir} FILES ${outputs})
 endfunction()
@@ -43,17 +50,7 @@ endfunction()
 #   add_program_assets(<program> GROUP <group> FILES START.WAV ...)
 function(add_program_assets program)
   cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
-  set(outdir ${LVB_BIN_DIR}/${program})
-  set(outputs "")
-  foreach(f IN LISTS A_FILES)
-    list(APPEND outputs ${outdir}/${f})
-  endforeach()
-  add_custom_command(
-    OUTPUT ${outputs}
-    COMMAND assettool ${A_GROUP} ${outdir} ${A_FILES}
-    DEPENDS assettool
-    COMMENT "Making ${A_GROUP} files for ${program}"
-    VERBATIM)
+  lvb_make_assets(${A_GROUP} ${LVB_BIN_DIR}/${program} "${A_FILES}" outputs)
   add_custom_target(${program}_${A_GROUP}_files ALL DEPENDS ${outputs})
   add_dependencies(${program} ${program}_${A_GROUP}_files)
 endfunction()
