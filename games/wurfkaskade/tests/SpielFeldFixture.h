@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Bedienelemente.h"
+#include "FakePlatform.h"
+#include "ScriptedDialoge.h"
+#include "TempFolder.h"
+#include "Umgebung.h"
+#include "WurfkaskadeProfil.h"
+#include "frmBilder.h"
+#include "frmDigital.h"
+#include "frmSpielFeld.h"
+#include "iniSpiel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The scripted seam, with a look at the game whenever a question opens.
+class BeobachteteDialoge : public shell::ScriptedDialoge {
+public:
+    int frage(shell::Umgebung& u, const shell::Meldung& m) override
+    {
+        if (beimOeffnen) {
+            beimOeffnen();
+        }
+        return ScriptedDialoge::frage(u, m);
+    }
+
+    std::function<void()> beimOeffnen;
+};
+
+// The program started on a fake platform in temporary folders, with dice that land
+// where the test says.
+class SpielFeldTest : public ::testing::Test {
+protected:
+    SpielFeldTest()
+    {
+        for (const std::string& name : shell::standardSounds(7)) {
+            std::ofstream(programmOrdner.file(name)) << "RIFF";
+        }
+    }
+
+    wurfkaskade::frmSpielFeld& starte()
+    {
+        programm = wurfkaskade::Main(u, random);
+        EXPECT_NE(programm.spielFeld, nullptr);
+        return *programm.spielFeld;
+    }
+
+    static void klick(QWidget* widget, QPoint wo = {})
+    {
+        ASSERT_TRUE(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, wo);
+    }
+
+    // One throw by clicks: the free dice spin a few frames, then land on `werte`.
+    void wirf(const std::vector<int>& werte)
+    {
+        wurfkaskade::frmSpielFeld& f = *programm.spielFeld;
+        klick(f.cmdWurf);
+        ASSERT_TRUE(f.timStopp->isActive());
+        f.timDrehen_Timer();
+        f.timDrehen_Timer();
+        random.push(werte);
+        f.timStopp_Timer();
+        EXPECT_EQ(random.remaining(), 0u);
+    }
+
+    static std::string text(const QLabel* label) { return label->text().toStdString(); }
+
+    static bool zeigt(const QLabel* label, const QPixmap& bild)
+    {
+        return !bild.isNull() && label->pixmap().cacheKey() == bild.cacheKey();
+    }
+
+    // A digit display as text, highest place first; a blank place is a blank.
+    template <std::size_t N> static std::string anzeige(const std::array<QLabel*, N>& places)
+    {
+        const auto& store = shell::frmDigital::instance().imgDiggi;
+        std::string result;
+        for (std::size_t i = N; i-- > 0;) {
+            char c = '?';
+            for (std::size_t d = 0; d < store.size(); ++d) {
+                if (zeigt(places[i], store[d])) {
+                    c = d == 10 ? ' ' : static_cast<char>('0' + d);
+                }
+            }
+            result += c;
+        }
+        return result;
+    }
+
+    // The faces shown by the dice, free or held: 0 the blank die, -1 hidden or another picture.
+    std::vector<int> augen() const
+    {
+        const auto& bilder = wurfkaskade::frmBilder::instance().imgWurf;
+        const wurfkaskade::frmSpielFeld& f = *programm.spielFeld;
+        std::vector<int> result;
+        for (std::size_t i = 0; i < wurfkaskade::DiceCount; ++i) {
+            const QLabel* die = f.imgWurf[i]->isVisible() ? f.imgWurf[i] : f.imgHalten[i];
+            int face = -1;
+            for (std::size_t v = 0; v < bilder.size(); ++v) {
+                if (die->isVisible() && zeigt(die, bilder[v])) {
+                    face = static_cast<int>(v);
+                }
+            }
+            result.push_back(face);
+        }
+        return result;
+    }
+
+    std::string bestePfad() const { return daten.path() + "/lorvintabeck/kaskade.txt"; }
+
+    TempFolder programmOrdner;
+    TempFolder daten;
+    platform::FakePlatform plattform{programmOrdner.path(), daten.path()};
+    BeobachteteDialoge dialoge;
+    shell::Umgebung u{plattform, wurfkaskade::wurfkaskadeProfil({3, 1, 0}), dialoge};
+    platform::ScriptedRandomSource random;
+    wurfkaskade::Programm programm;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace wurfkaskade {
+
+// A frame with its caption on the top edge, filled with its back colour.
+class Rahmen : public QGroupBox {
+public:
+    Rahmen(const QString& caption, const QColor& textColour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor textColour_;
+};
+
+} // namespace wurfkaskade

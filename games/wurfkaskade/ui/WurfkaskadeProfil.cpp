@@ -1,0 +1,23 @@
+#include "WurfkaskadeProfil.h"
+
+namespace wurfkaskade {
+
+shell::Profil wurfkaskadeProfil(shell::Version version)
+{
+    shell::Profil p;
+    p.programm = "Wurfkaskade";
+    p.titelOk = "Wurfkaskade  Vers.: ";
+    p.version = version;
+    p.sounds = shell::standardSounds(7);
+    p.handbuchOk = "Meldung.pdf";
+    p.handbuchJa = "Meldefenster.pdf";
+    p.handbuchBeste = "BesteSpieler.pdf";
+    p.besteDatei = "kaskade.txt";
+    p.besteStandard = {10000, 9500, 9000, 8500, 8000};
+    p.besteTexte = shell::BesteTexte::du();
+    // A list that cannot be read is made whole from the defaults without a word.
+    p.besteTexte.leseFehlerMelden = false;
+    return p;
+}
+
+} // namespace wurfkaskade

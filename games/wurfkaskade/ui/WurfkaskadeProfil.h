@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Profil.h"
+
+namespace wurfkaskade {
+
+// How the five-dice game uses the shell.
+shell::Profil wurfkaskadeProfil(shell::Version version);
+
+} // namespace wurfkaskade

@@ -1,0 +1,232 @@
+// The main window's life, the throws, holding, taking points and the displays.
+#include "frmSpielFeld.h"
+
+#include "Bedienelemente.h"
+#include "Bestenliste.h"
+#include "Einzelstart.h"
+#include "Umgebung.h"
+#include "frmBilder.h"
+#include "frmDigital.h"
+#include "rules/Displays.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace wurfkaskade {
+
+namespace {
+
+template <std::size_t N>
+void zeigeZiffern(const std::array<QLabel*, N>& places, const std::array<int, N>& digits)
+{
+    const auto& store = shell::frmDigital::instance().imgDiggi;
+    for (std::size_t i = 0; i < N; ++i) {
+        places[i]->setPixmap(store[static_cast<std::size_t>(digits[i])]);
+    }
+}
+
+void pfeil(QLabel* image, bool shown)
+{
+    const frmBilder& bilder = frmBilder::instance();
+    image->setPixmap(shown ? bilder.imgPfeilRechts[1] : bilder.imgPfeilRechts[2]);
+}
+
+} // namespace
+
+frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      u_(u), spiel_(random)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/wurfkaskade/icon.png")));
+    aufbauen();
+    setFixedSize(sizeHint());
+}
+
+frmSpielFeld::~frmSpielFeld()
+{
+    if (u_.hauptfenster() == this) {
+        u_.setHauptfenster(nullptr);
+    }
+}
+
+bool frmSpielFeld::Form_Load()
+{
+    bool abbruch = false;
+    shell::PruefeNurEinStart(u_, abbruch, shell::EinzelstartMeldung::Systemfenster);
+    if (abbruch) {
+        Form_Unload();
+        return false;
+    }
+    const shell::Version& v = u_.profil().version;
+    setWindowTitle(
+        QStringLiteral("Wurfkaskade   Vers.:%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    timStarten->start(StartBlinkInterval);
+    zeigeSpiel();
+    return true;
+}
+
+void frmSpielFeld::Form_Unload()
+{
+    if (entladen_) {
+        return;
+    }
+    entladen_ = true;
+    startpfeilAnhalten();
+    timDrehen->stop();
+    timStopp->stop();
+    pfeil(imgAuswahl, false);
+    u_.beenden();
+    hide();
+}
+
+void frmSpielFeld::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmSpielFeld::modal(const std::function<void()>& fenster)
+{
+    const bool drehte = timStopp->isActive();
+    const int rest = drehte ? timStopp->remainingTime() : 0;
+    timDrehen->stop();
+    timStopp->stop();
+    fenster();
+    if (drehte && spiel_.spinning() && !u_.beendet()) {
+        timDrehen->start(SpinFrameInterval);
+        timStopp->start(std::max(rest, 0));
+    }
+}
+
+void frmSpielFeld::spiele(const Outcome& outcome)
+{
+    if (outcome.sound != 0) {
+        u_.SpieleSound(outcome.sound);
+    }
+}
+
+void frmSpielFeld::startpfeilAnhalten()
+{
+    timStarten->stop();
+    imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[2]);
+}
+
+void frmSpielFeld::cmdWurf_Click()
+{
+    const Outcome outcome = spiel_.startThrow();
+    if (!outcome.accepted) {
+        return;
+    }
+    if (outcome.spinStarted) {
+        timDrehen->start(SpinFrameInterval);
+        timStopp->start(SpinDuration);
+        startpfeilAnhalten();
+    }
+    zeigeSpiel();
+}
+
+void frmSpielFeld::timDrehen_Timer()
+{
+    if (spiel_.WuerfelDrehen().accepted) {
+        zeigeWuerfel();
+    }
+}
+
+void frmSpielFeld::timStopp_Timer()
+{
+    timDrehen->stop();
+    timStopp->stop();
+    const Outcome outcome = spiel_.stopSpin();
+    spiele(outcome);
+    zeigeSpiel();
+}
+
+void frmSpielFeld::imgWurf_Click(int index)
+{
+    const Outcome outcome = spiel_.hold(index);
+    spiele(outcome);
+    zeigeSpiel();
+}
+
+void frmSpielFeld::imgHalten_Click(int index)
+{
+    const Outcome outcome = spiel_.release(index);
+    spiele(outcome);
+    zeigeSpiel();
+}
+
+void frmSpielFeld::cmdGenug_Click()
+{
+    const Outcome outcome = spiel_.takePoints();
+    if (!outcome.accepted) {
+        return;
+    }
+    spiele(outcome);
+    zeigeSpiel();
+    if (outcome.gameEnded) {
+        startpfeilAnhalten();
+        u_.Punktestand = spiel_.Punktestand();
+        shell::PruefeBestmarke(u_);
+    }
+}
+
+void frmSpielFeld::zeigeSpiel()
+{
+    zeigeWuerfel();
+    zeigePfeile();
+    cmdWurf->setVisible(spiel_.canThrow());
+    cmdGenug->setVisible(spiel_.canTake());
+    lblInfo->setText(QString::fromStdString(spiel_.lblInfo()));
+    lblAuswahl->setText(QString::fromStdString(spiel_.lblAuswahl()));
+    lblWurf->setText(QString::fromStdString(spiel_.lblWurf()));
+    ZeigeZwischenstand();
+    ErgibtDigitalAnzeigen();
+    u_.Punktestand = spiel_.Punktestand();
+}
+
+void frmSpielFeld::zeigeWuerfel()
+{
+    const frmBilder& bilder = frmBilder::instance();
+    const QString tip = QString::fromUtf8(spiel_.heldDieToolTip());
+    for (int i = 0; i < DiceCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const bool held = spiel_.held(i);
+        imgWurf[index]->setVisible(spiel_.diceShown() && !held);
+        imgHalten[index]->setVisible(spiel_.diceShown() && held);
+        const QPixmap& face = bilder.imgWurf[static_cast<std::size_t>(spiel_.face(i))];
+        if (held) {
+            imgHalten[index]->setPixmap(face);
+            imgHalten[index]->setToolTip(tip);
+        } else {
+            const bool spinning = spiel_.dieSpinning(i);
+            imgWurf[index]->setPixmap(
+                spinning ? bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehbild())] : face);
+        }
+    }
+}
+
+void frmSpielFeld::zeigePfeile()
+{
+    // The throw arrow stands where the blinking start arrow stands; it waits for it.
+    pfeil(imgWurfeln, spiel_.throwArrowShown() && !timStarten->isActive());
+    pfeil(imgUebernehmen, spiel_.takeArrowShown());
+    pfeil(imgAuswahl, spiel_.diceArrowShown());
+}
+
+void frmSpielFeld::ZeigeZwischenstand()
+{
+    zeigeZiffern(imgDiggi, pointsDigits(spiel_));
+}
+
+void frmSpielFeld::ErgibtDigitalAnzeigen()
+{
+    zeigeZiffern(imgErgibt, totalDigits(spiel_));
+    zeigeZiffern(imgVersuche, attemptDigits(spiel_));
+}
+
+} // namespace wurfkaskade

@@ -1,0 +1,242 @@
+// The controls of the main window, their places and the menus.
+#include "frmSpielFeld.h"
+
+#include "Bedienelemente.h"
+#include "Rahmen.h"
+#include "Twips.h"
+#include "frmBilder.h"
+#include "frmDigital.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace wurfkaskade {
+
+namespace {
+
+constexpr int ClientWidth = 6915;
+constexpr int ClientHeight = 8745;
+
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* bild(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    shell::twPlace(label, left, top, width, height);
+    return label;
+}
+
+QLabel* bild(QWidget* parent, int left, int top, int width, int height, const QString& datei)
+{
+    QLabel* label = bild(parent, left, top, width, height);
+    label->setPixmap(QPixmap(QStringLiteral(":/wurfkaskade/") + datei));
+    return label;
+}
+
+shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
+                        const QPixmap& picture, const char* toolTip)
+{
+    auto* button = new shell::KlickBild(parent);
+    shell::twPlace(button, left, top, width, height);
+    button->setPixmap(picture);
+    button->setCursor(shell::handCursor());
+    button->setToolTip(QString::fromUtf8(toolTip));
+    return button;
+}
+
+QLabel* text(QWidget* parent, int left, int top, int width, int height, const QFont& font,
+             const char* colour)
+{
+    QLabel* label = bild(parent, left, top, width, height);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QString::fromLatin1(colour)));
+    return label;
+}
+
+QGroupBox* rahmen(QWidget* parent, const char* caption, QColor colour, int left, int top, int width,
+                  int height)
+{
+    auto* frame = new Rahmen(QString::fromUtf8(caption), colour, parent);
+    shell::twPlace(frame, left, top, width, height);
+    frame->setFont(arial(14.25, true));
+    return frame;
+}
+
+} // namespace
+
+void frmSpielFeld::aufbauen()
+{
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
+    flaeche->setAutoFillBackground(true);
+    QPalette pal = flaeche->palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    flaeche->setPalette(pal);
+    setCentralWidget(flaeche);
+    bild(flaeche, 0, 0, ClientWidth, ClientHeight, QStringLiteral("hintergrund.png"));
+
+    wuerfelAufbauen();
+    anzeigenAufbauen();
+    leisteAufbauen();
+    menuesAufbauen();
+
+    timDrehen = new QTimer(this);
+    timStopp = new QTimer(this);
+    timStopp->setSingleShot(true);
+    timStarten = new QTimer(this);
+    verbinden();
+}
+
+void frmSpielFeld::wuerfelAufbauen()
+{
+    QWidget* flaeche = centralWidget();
+    Frame1 = rahmen(flaeche, "Frei", QColor(0x00, 0x80, 0x00), 3690, 450, 1455, 5715);
+    Frame2 = rahmen(flaeche, "Halten", QColor(0xC0, 0x00, 0x00), 5190, 450, 1455, 5745);
+    static constexpr std::array<std::array<int, 2>, DiceCount> frei{
+        {{210, 510}, {210, 1530}, {180, 2550}, {180, 3540}, {180, 4560}}};
+    static constexpr std::array<std::array<int, 2>, DiceCount> halten{
+        {{270, 420}, {240, 1440}, {270, 2460}, {240, 3600}, {210, 4620}}};
+    const QPixmap& blank = frmBilder::instance().imgWurf[0];
+    for (std::size_t i = 0; i < DiceCount; ++i) {
+        imgWurf[i] = knopf(Frame1, frei[i][0], frei[i][1], 1035, 990, blank, "");
+        imgHalten[i] = knopf(Frame2, halten[i][0], halten[i][1], 1035, 990, blank, "");
+        imgWurf[i]->setCursor(Qt::ArrowCursor);
+        imgHalten[i]->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void frmSpielFeld::anzeigenAufbauen()
+{
+    QWidget* flaeche = centralWidget();
+    const frmBilder& bilder = frmBilder::instance();
+    lblAuswahl = text(flaeche, 1410, 300, 2205, 1065, arial(9.75, true), "#008000");
+    imgAuswahl = bild(flaeche, 3120, 1890, 495, 360);
+    lblWurf = text(flaeche, 1410, 3240, 2175, 1125, arial(11.25, true), "#0000FF");
+    lblHilfe = knopf(flaeche, 240, 1230, 1440, 630, bilder.cmdHilfeAuswahl, "Spielanleitung");
+    lblInfo1 = knopf(flaeche, 210, 1950, 1440, 630, bilder.cmdBeschreibungenAuswahl,
+                     "Allgemeine Informationen");
+    lblHilfe->installEventFilter(this);
+    lblInfo1->installEventFilter(this);
+
+    const QPixmap& leer = shell::frmDigital::instance().imgDiggi[10];
+    Image5 = bild(flaeche, 240, 4500, 2865, 630, QStringLiteral("punkte.png"));
+    static constexpr std::array<int, 5> ergibt{2700, 2490, 2280, 2070, 1860};
+    for (std::size_t i = 0; i < imgErgibt.size(); ++i) {
+        imgErgibt[i] = bild(flaeche, ergibt[i], 4590, 210, 420);
+        imgErgibt[i]->setPixmap(leer);
+    }
+    Image6 = bild(flaeche, 270, 5220, 2865, 630, QStringLiteral("levelpunkte.png"));
+    static constexpr std::array<int, 4> diggi{2760, 2550, 2340, 2130};
+    for (std::size_t i = 0; i < imgDiggi.size(); ++i) {
+        imgDiggi[i] = bild(flaeche, diggi[i], 5340, 210, 420);
+        imgDiggi[i]->setPixmap(leer);
+    }
+    Image4 = bild(flaeche, 330, 5910, 2865, 630, QStringLiteral("level.png"));
+    static constexpr std::array<int, 2> versuche{2730, 2520};
+    for (std::size_t i = 0; i < imgVersuche.size(); ++i) {
+        imgVersuche[i] = bild(flaeche, versuche[i], 6030, 210, 420);
+        imgVersuche[i]->setPixmap(leer);
+    }
+}
+
+void frmSpielFeld::leisteAufbauen()
+{
+    QWidget* flaeche = centralWidget();
+    Picture2 = bild(flaeche, -240, 6540, 8655, 3345, QStringLiteral("leiste.png"));
+    auto picture = [](const char* datei) {
+        return QPixmap(QStringLiteral(":/wurfkaskade/") + QString::fromLatin1(datei));
+    };
+    lblInfo = text(Picture2, 1530, 180, 5355, 345, arial(9.75, true), "#000000");
+    lblInfo->setAlignment(Qt::AlignCenter);
+    lblStart =
+        knopf(Picture2, 270, 600, 2985, 630, picture("neues_spiel.png"), "Neues Spiel beginnen");
+    imgStart = bild(Picture2, 3300, 750, 495, 360);
+    imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[0]);
+    imgWurfeln = bild(Picture2, 3540, 750, 495, 360);
+    cmdWurf = knopf(Picture2, 4080, 600, 2865, 630, picture("wuerfeln.png"),
+                    "Hier klicken um zu würfeln");
+    lblEnde = knopf(Picture2, 300, 1410, 2115, 630, picture("beenden.png"), "Spiel beenden");
+    imgUebernehmen = bild(Picture2, 3510, 1530, 495, 360);
+    cmdGenug =
+        knopf(Picture2, 4080, 1410, 2865, 630, picture("uebernehmen.png"), "Nächste Spielrunde");
+
+    cmdNeu = new QPushButton(QStringLiteral("&Neue Spielrunde"), flaeche);
+    shell::twPlace(cmdNeu, 6660, 7140, 1335, 915);
+    cmdNeu->setIcon(QIcon(QStringLiteral(":/wurfkaskade/icon.png")));
+    cmdNeu->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
+    cmdNeu->setFocusPolicy(Qt::NoFocus);
+    cmdNeu->raise();
+}
+
+void frmSpielFeld::menuesAufbauen()
+{
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel") + QString(16, QLatin1Char(' ')));
+    mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neue Spielrunde"));
+    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    spiel->addSeparator();
+    mnuSpiel[3] = spiel->addAction(QStringLiteral("B&eenden"));
+    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    QMenu* optionen =
+        menuBar()->addMenu(QStringLiteral("&Optionen") + QString(13, QLatin1Char(' ')));
+    QMenu* sound = optionen->addMenu(QStringLiteral("Sound"));
+    mnuSound[1] = sound->addAction(QStringLiteral("an"));
+    mnuSound[2] = sound->addAction(QStringLiteral("aus"));
+    for (int i = 1; i <= 2; ++i) {
+        mnuSound[static_cast<std::size_t>(i)]->setCheckable(true);
+    }
+    mnuSound[1]->setChecked(true);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
+    mnuInfo[1] = info->addAction(QStringLiteral("Spielanleitung"));
+    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuInfo[2] = info->addAction(QStringLiteral("zu dieser Anwendung..."));
+    info->addSeparator();
+    mnuInfo[4] = info->addAction(QStringLiteral("Beste Spieler..."));
+}
+
+void frmSpielFeld::verbinden()
+{
+    for (int i = 0; i < DiceCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        connect(imgWurf[index], &shell::KlickBild::clicked, this, [this, i] { imgWurf_Click(i); });
+        connect(imgHalten[index], &shell::KlickBild::clicked, this,
+                [this, i] { imgHalten_Click(i); });
+    }
+    connect(lblStart, &shell::KlickBild::clicked, this, &frmSpielFeld::lblStart_Click);
+    connect(cmdNeu, &QPushButton::clicked, this, &frmSpielFeld::cmdNeu_Click);
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpielFeld::lblEnde_Click);
+    connect(lblHilfe, &shell::KlickBild::clicked, this, &frmSpielFeld::lblHilfe_Click);
+    connect(lblInfo1, &shell::KlickBild::clicked, this, &frmSpielFeld::lblInfo1_Click);
+    connect(cmdWurf, &shell::KlickBild::clicked, this, &frmSpielFeld::cmdWurf_Click);
+    connect(cmdGenug, &shell::KlickBild::clicked, this, &frmSpielFeld::cmdGenug_Click);
+    connect(timDrehen, &QTimer::timeout, this, &frmSpielFeld::timDrehen_Timer);
+    connect(timStopp, &QTimer::timeout, this, &frmSpielFeld::timStopp_Timer);
+    connect(timStarten, &QTimer::timeout, this, &frmSpielFeld::timStarten_Timer);
+    for (int i : {1, 3}) {
+        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuSpiel_Click(i); });
+    }
+    for (int i : {1, 2}) {
+        connect(mnuSound[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuSound_Click(i); });
+    }
+    for (int i : {1, 2, 4}) {
+        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuInfo_Click(i); });
+    }
+}
+
+} // namespace wurfkaskade

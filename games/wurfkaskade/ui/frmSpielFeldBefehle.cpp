@@ -1,0 +1,176 @@
+// The main window's commands: new game, quit, manual, information, best list,
+// sound switch and the blinking start arrow.
+#include "frmSpielFeld.h"
+
+#include "Bedienelemente.h"
+#include "Bestenliste.h"
+#include "FensterTexte.h"
+#include "Umgebung.h"
+#include "frmBilder.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace wurfkaskade {
+
+namespace {
+
+constexpr int QuestionSound = 2;
+constexpr int ErrorSound = 3;
+constexpr int InfoSound = 7;
+
+} // namespace
+
+void frmSpielFeld::lblStart_Click()
+{
+    startpfeilAnhalten();
+    if (spiel_.SpielBegonnen()) {
+        u_.SpieleSound(QuestionSound);
+        modal([this] {
+            u_.Frage(fenstertexte::NeuesSpielOben, fenstertexte::NeuesSpielUnten,
+                     shell::Platzierung::versatz(300, 300));
+        });
+        if (u_.MeldungsAntwort != 1) {
+            return;
+        }
+    }
+    lblStart->hide();
+    cmdNeu_Click();
+}
+
+void frmSpielFeld::cmdNeu_Click()
+{
+    const Outcome outcome = spiel_.startNewGame();
+    if (outcome.spinStopped) {
+        timDrehen->stop();
+        timStopp->stop();
+    }
+    spiele(outcome);
+    mnuSpiel[1]->setEnabled(false);
+    zeigeSpiel();
+}
+
+void frmSpielFeld::lblEnde_Click()
+{
+    if (spiel_.Punktestand() != 0) {
+        u_.SpieleSound(QuestionSound);
+        modal([this] {
+            u_.Frage(fenstertexte::BeendenOben, fenstertexte::BeendenUnten,
+                     shell::Platzierung::versatz(300, 300));
+        });
+        if (u_.MeldungsAntwort != 1) {
+            return;
+        }
+    }
+    close();
+}
+
+void frmSpielFeld::lblHilfe_Click()
+{
+    if (u_.HandbuchOeffnen(fenstertexte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
+        return;
+    }
+    u_.SpieleSound(ErrorSound);
+    modal([this] {
+        u_.Meldung(fenstertexte::KeinBetrachterOben, fenstertexte::KeinBetrachterUnten,
+                   shell::Platzierung::versatz(200, 200));
+    });
+}
+
+void frmSpielFeld::lblHilfe_MouseDown()
+{
+    lblHilfe->setPixmap(frmBilder::instance().cmdHilfeGruen);
+}
+
+void frmSpielFeld::lblHilfe_MouseUp()
+{
+    lblHilfe->setPixmap(frmBilder::instance().cmdHilfeAuswahl);
+}
+
+void frmSpielFeld::lblInfo1_Click()
+{
+    mnuInfo_Click(2);
+}
+
+void frmSpielFeld::lblInfo1_MouseDown()
+{
+    lblInfo1->setPixmap(frmBilder::instance().cmdBeschreibungenFruen);
+}
+
+void frmSpielFeld::lblInfo1_MouseUp()
+{
+    lblInfo1->setPixmap(frmBilder::instance().cmdBeschreibungenAuswahl);
+}
+
+bool frmSpielFeld::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool down = event->type() == QEvent::MouseButtonPress;
+    const bool up = event->type() == QEvent::MouseButtonRelease;
+    if (down || up) {
+        if (watched == lblHilfe) {
+            down ? lblHilfe_MouseDown() : lblHilfe_MouseUp();
+        } else if (watched == lblInfo1) {
+            down ? lblInfo1_MouseDown() : lblInfo1_MouseUp();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmSpielFeld::mnuSpiel_Click(int index)
+{
+    if (index == 1) {
+        lblStart_Click();
+    } else if (index == 3) {
+        lblEnde_Click();
+    }
+}
+
+void frmSpielFeld::mnuSound_Click(int index)
+{
+    mnuSound[1]->setChecked(index == 1);
+    mnuSound[2]->setChecked(index == 2);
+    u_.SoundAn = index == 1;
+}
+
+void frmSpielFeld::mnuInfo_Click(int index)
+{
+    if (index == 1) {
+        lblHilfe_Click();
+    } else if (index == 2) {
+        u_.SpieleSound(InfoSound);
+        modal([this] {
+            u_.Meldung(fenstertexte::InfoOben, fenstertexte::InfoUnten,
+                       shell::Platzierung::versatz(-300, -300));
+        });
+    } else if (index == 4) {
+        u_.SpieleSound(InfoSound);
+        modal([this] { shell::BesteAnsehen(u_, -100, -100); });
+    }
+}
+
+void frmSpielFeld::timStarten_Timer()
+{
+    BlinkenderStart();
+}
+
+void frmSpielFeld::BlinkenderStart()
+{
+    StartpfeilBild = (StartpfeilBild + 1) % 2;
+    imgStart->setPixmap(
+        frmBilder::instance().imgPfeilLinks[static_cast<std::size_t>(StartpfeilBild)]);
+}
+
+void frmSpielFeld::ExternesEnde()
+{
+    spiel_.ExternesEnde();
+    lblStart->show();
+    timStarten->start(StartBlinkInterval);
+    cmdNeu->show();
+    mnuSpiel[1]->setEnabled(true);
+    zeigeSpiel();
+}
+
+} // namespace wurfkaskade
