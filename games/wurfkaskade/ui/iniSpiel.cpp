@@ -50,13 +50,15 @@ Programm Main(shell::Umgebung& u, platform::RandomSource& random)
     Programm p;
     u.Soundtest();
     // The data folder's messages are placed on the main window, so it loads first;
-    // a second instance is refused there before anything is set up.
+    // a second instance is refused there before anything is set up, its system box
+    // standing on its own rather than on the unshown window.
     p.spielFeld = std::make_unique<frmSpielFeld>(u, random);
-    u.setHauptfenster(p.spielFeld.get());
     if (!p.spielFeld->Form_Load()) {
         p.spielFeld.reset();
         return p;
     }
+    u.setHauptfenster(p.spielFeld.get());
+    zentrieren(p.spielFeld.get());
     u.DatenOrdnerEinrichten();
     shell::frmDigital::instance();
     shell::BesteListeVorbereiten(u);
@@ -64,7 +66,6 @@ Programm Main(shell::Umgebung& u, platform::RandomSource& random)
     p.hintergrund = std::make_unique<shell::frmHintergrund>(u);
     u.SpieleSound(StartSound);
     p.hintergrund->show();
-    zentrieren(p.spielFeld.get());
     p.spielFeld->show();
     ohneSoundkarte(u, *p.spielFeld);
     return p;
