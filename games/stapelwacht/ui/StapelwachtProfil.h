@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Profil.h"
+
+namespace stapelwacht {
+
+// How the three-peak patience uses the shell.
+shell::Profil stapelwachtProfil(shell::Version version);
+
+} // namespace stapelwacht

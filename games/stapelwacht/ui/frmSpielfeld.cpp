@@ -1,0 +1,214 @@
+// The main window's controls at their design places.
+#include "frmSpielfeld.h"
+
+#include "Bedienelemente.h"
+#include "Twips.h"
+#include "Umgebung.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace stapelwacht {
+
+namespace {
+
+using shell::tw;
+using shell::twPlace;
+
+QFont arial(qreal points, bool bold, const char* family = "Arial")
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+// A transparent label with coloured, centred text.
+QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+
+QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(bild));
+    label->move(tw(left), tw(top));
+    label->resize(label->pixmap().size());
+    label->setToolTip(tip);
+    return label;
+}
+
+QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
+{
+    auto* shape = new QFrame(parent);
+    twPlace(shape, left, top, width, height);
+    shape->setAutoFillBackground(true);
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::Window, farbe);
+    shape->setPalette(pal);
+    return shape;
+}
+
+} // namespace
+
+frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(random)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/stapelwacht/icon.png")));
+    tisch();
+    anzeigen();
+    karten();
+    beschriftungen();
+    knoepfe();
+    menues();
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &frmSpielfeld::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    connect(Timer2, &QTimer::timeout, this, &frmSpielfeld::Timer2_Timer);
+    setFixedSize(sizeHint());
+}
+
+frmSpielfeld::~frmSpielfeld() = default;
+
+// The background picture from the top left corner and the decoration lines.
+void frmSpielfeld::tisch()
+{
+    auto* flaecheTisch = new QWidget(this);
+    flaecheTisch->setFixedSize(tw(13155), tw(6210));
+    setCentralWidget(flaecheTisch);
+    auto* hintergrund = new QLabel(flaecheTisch);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/stapelwacht/hintergrund.png")));
+    hintergrund->setGeometry(0, 0, 1000, 1000);
+    const QColor linie(0x6e, 0x52, 0x18);
+    Line1 = flaeche(flaecheTisch, 5580, 3810, 15, 5220 - 3810, linie);
+    Line2 = flaeche(flaecheTisch, 5580, 3810, 12450 - 5580, 15, linie);
+}
+
+// The frames of the four displays with their digit places.
+void frmSpielfeld::anzeigen()
+{
+    QWidget* t = centralWidget();
+    const QString runde = QStringLiteral("Aktuelle Spielrunde");
+    const QString maxRunden = QStringLiteral("Anzahl der max. Spielrunden");
+    const QString talon = QStringLiteral("Anzahl der Karten im Talon");
+    const QString punkte = QStringLiteral("Gesamtpunktzahl");
+    Image3 = bildLabel(t, QStringLiteral(":/stapelwacht/runde.png"), 5730, 3930, runde);
+    Image4 = bildLabel(t, QStringLiteral(":/stapelwacht/max_runden.png"), 5760, 4620, maxRunden);
+    Image2 = bildLabel(t, QStringLiteral(":/stapelwacht/talon.png"), 9390, 3900, talon);
+    Image1 = bildLabel(t, QStringLiteral(":/stapelwacht/punkte.png"), 9390, 4620, punkte);
+
+    struct Stelle {
+        int left, top;
+        const QString& tip;
+    };
+    const Stelle diggi[] = {{8040, 4050, runde},     {7830, 4050, runde},  {8100, 4740, maxRunden},
+                            {7890, 4740, maxRunden}, {11730, 4020, talon}, {11520, 4020, talon}};
+    const Stelle stellen[] = {{11850, 4740, punkte}, {11580, 4710, punkte}, {11370, 4710, punkte},
+                              {11160, 4710, punkte}, {10950, 4710, punkte}, {10740, 4710, punkte}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        imgDiggi[i] = new QLabel(t);
+        twPlace(imgDiggi[i], diggi[i].left, diggi[i].top, 210, 420);
+        imgDiggi[i]->setToolTip(diggi[i].tip);
+        imgPunkte[i] = new QLabel(t);
+        twPlace(imgPunkte[i], stellen[i].left, stellen[i].top, 210, 420);
+        imgPunkte[i]->setToolTip(stellen[i].tip);
+    }
+}
+
+// The 28 places in index order, so that each row lies over the row above; then the
+// talon, the open pile and the hidden card-number labels.
+void frmSpielfeld::karten()
+{
+    QWidget* t = centralWidget();
+    for (int i = 0; i < PlaceCount; ++i) {
+        auto* platz = new shell::KlickBild(t);
+        twPlace(platz, 0, 0, 1065, 1425);
+        connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
+        imgKarte[static_cast<std::size_t>(i)] = platz;
+    }
+    imgTalon = new shell::KlickBild(t);
+    twPlace(imgTalon, 3270, 3870, 1065, 1425);
+    connect(imgTalon, &shell::KlickBild::clicked, this, &frmSpielfeld::imgTalon_Click);
+    imgFrei = new shell::KlickBild(t);
+    twPlace(imgFrei, 4380, 3870, 1065, 1425);
+    connect(imgFrei, &shell::KlickBild::clicked, this, &frmSpielfeld::imgFrei_Click);
+    for (QLabel*& label : lblKarte) {
+        label = new QLabel(t);
+        twPlace(label, 14490, 360, 225, 255);
+        label->hide();
+    }
+}
+
+// The labels over the painted buttons, the arrows and the texts.
+void frmSpielfeld::beschriftungen()
+{
+    QWidget* t = centralWidget();
+    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
+        auto* label = new shell::KlickBild(t);
+        twPlace(label, l, top, w, h);
+        label->setCursor(shell::handCursor());
+        label->setToolTip(tip);
+        return label;
+    };
+    lblSpielanleitung = klickLabel(480, 1350, 555, 675, QStringLiteral("Spielanleitung"));
+    connect(lblSpielanleitung, &shell::KlickBild::clicked, this,
+            &frmSpielfeld::lblSpielanleitung_Click);
+    lblNeu = klickLabel(480, 3690, 645, 1425, QStringLiteral("Neues Spiel"));
+    connect(lblNeu, &shell::KlickBild::clicked, this, &frmSpielfeld::lblNeu_Click);
+    lblEnde = klickLabel(480, 5520, 585, 645, QStringLiteral("Spiel beenden"));
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpielfeld::lblEnde_Click);
+
+    imgStart = new QLabel(t);
+    twPlace(imgStart, 1470, 4050, 480, 480);
+    lblStart = textLabel(t, arial(9.75, true), "#FF0000");
+    twPlace(lblStart, 1560, 4590, 1605, 555);
+    lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
+    lblStart->setWordWrap(true);
+    Label3 = textLabel(t, arial(8.25, true, "MS Sans Serif"), "#0000FF");
+    twPlace(Label3, 1530, 5760, 6885, 375);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    imgNaechsterLevel = new shell::KlickBild(t);
+    imgNaechsterLevel->setPixmap(QPixmap(QStringLiteral(":/stapelwacht/naechster_level.png")));
+    twPlace(imgNaechsterLevel, 3210, 5490, 2865, 630);
+    imgNaechsterLevel->setCursor(shell::handCursor());
+    imgNaechsterLevel->setToolTip(QStringLiteral("Nächste Spielrunde beginnen"));
+    connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
+            &frmSpielfeld::imgNaechsterLevel_Click);
+    imgNextLevel = new QLabel(t);
+    twPlace(imgNextLevel, 6150, 5610, 735, 525);
+    lblInfo1 = textLabel(t, arial(12, true), "#0000FF");
+    twPlace(lblInfo1, 6960, 5490, 2895, 675);
+    lblInfo2 = textLabel(t, arial(12, true), "#FF0000");
+    twPlace(lblInfo2, 9150, 5460, 3075, 765);
+}
+
+void frmSpielfeld::knoepfe()
+{
+    QWidget* t = centralWidget();
+    cmdNeu = new QPushButton(QStringLiteral("&Spiel beginnen"), t);
+    twPlace(cmdNeu, 15000, 2310, 1605, 1005);
+    cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);
+    shpNeu = flaeche(t, 15060, 3600, 1635, 945, QColor(0x00, 0x80, 0x00));
+    cmdEnde = new QPushButton(QStringLiteral("B&eenden"), t);
+    twPlace(cmdEnde, 15180, 210, 1245, 945);
+    cmdEnde->setStyleSheet(QStringLiteral("background: #FFC080;"));
+    connect(cmdEnde, &QPushButton::clicked, this, &frmSpielfeld::cmdEnde_Click);
+    Shape1 = flaeche(t, 15120, 1230, 1245, 1005, QColor(0xFF, 0x00, 0x00));
+    for (QPushButton* knopf : {cmdNeu, cmdEnde}) {
+        knopf->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+} // namespace stapelwacht

@@ -1,0 +1,157 @@
+// How the main window shows the rules' state: pictures of the places, digits, the
+// start and next-level offers and the blinking arrows.
+#include "CardPictureStore.h"
+#include "Texte.h"
+#include "Twips.h"
+#include "frmDigital.h"
+#include "frmSpielfeld.h"
+#include "rules/Displays.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace stapelwacht {
+
+namespace {
+
+// The place shows the store's very picture and takes its size, as an image control does;
+// the empty picture keeps the place's size.
+void bild(QLabel* platz, const cards::PictureId& id)
+{
+    const QPixmap& pixmap = cards::pixmapOf(id);
+    platz->setPixmap(pixmap);
+    if (!pixmap.isNull()) {
+        platz->resize(pixmap.size());
+    }
+}
+
+// Frame 0 or 1 of the blinking arrow; 2 hides it.
+void pfeil(QLabel* label, int frame)
+{
+    const QPixmap& pixmap = cards::imgPfeil(frame);
+    label->setPixmap(pixmap);
+    if (!pixmap.isNull()) {
+        label->resize(pixmap.size());
+    }
+}
+
+void ziffer(QLabel* stelle, int digit)
+{
+    stelle->setPixmap(shell::frmDigital::instance().imgDiggi[static_cast<std::size_t>(digit)]);
+}
+
+void zweiStellen(QLabel* einer, QLabel* zehner, std::optional<int> zahl)
+{
+    const auto digits = twoPlaceDigits(zahl);
+    ziffer(einer, digits[0]);
+    ziffer(zehner, digits[1]);
+}
+
+} // namespace
+
+void frmSpielfeld::zeigen()
+{
+    kartenZeigen();
+    ziffernZeigen();
+    zustandZeigen();
+}
+
+void frmSpielfeld::kartenZeigen()
+{
+    for (int i = 0; i < PlaceCount; ++i) {
+        QLabel* platz = imgKarte[static_cast<std::size_t>(i)];
+        bild(platz, spiel_.placePicture(i));
+        const TwipPoint at = spiel_.platzPosition(i, platzBreiteTwips_);
+        platz->move(shell::tw(at.left), shell::tw(at.top));
+        const int karte = spiel_.place(i).card;
+        lblKarte[static_cast<std::size_t>(i)]->setText(karte != 0 ? QString::number(karte)
+                                                                  : QString());
+    }
+    bild(imgTalon, spiel_.talonPicture());
+    bild(imgFrei, spiel_.openPilePicture());
+    lblKarte[PlaceCount]->setText(spiel_.openCard() != 0 ? QString::number(spiel_.openCard())
+                                                         : QString());
+}
+
+void frmSpielfeld::ziffernZeigen()
+{
+    const Displays& d = spiel_.displays();
+    zweiStellen(imgDiggi[0], imgDiggi[1], d.round);
+    zweiStellen(imgDiggi[2], imgDiggi[3], d.maxRounds);
+    zweiStellen(imgDiggi[4], imgDiggi[5], d.talon);
+    const auto punkte = scoreDigits(d.score);
+    for (std::size_t i = 0; i < imgPunkte.size(); ++i) {
+        ziffer(imgPunkte[i], punkte[i]);
+    }
+}
+
+// Between rounds the next level is offered with its blinking arrow; before the first
+// round of a game the start arrow blinks.
+void frmSpielfeld::zustandZeigen()
+{
+    const Phase phase = spiel_.phase();
+    const bool runde = phase == Phase::RoundRunning;
+    const bool angeboten = phase == Phase::BetweenRounds;
+    cmdNeu->setVisible(!runde);
+    shpNeu->setVisible(!runde);
+    cmdNeu->setText(QString::fromUtf8(phase == Phase::Idle ? texte::SpielBeginnen
+                                                           : texte::NaechsteSpielstufeKnopf));
+    mnuSpiel[1]->setEnabled(!runde);
+    mnuSpiel[1]->setText(QString::fromUtf8(
+        spiel_.hasOfferedNextRound() ? texte::NaechsteSpielstufeMenue : texte::SpielBeginnen));
+    imgNaechsterLevel->setVisible(angeboten);
+    lblInfo1->setText(angeboten ? QString::fromUtf8(texte::KlickenSieAuf) : QString());
+    lblInfo2->setText(spiel_.stufeGeschafft() ? QString::fromUtf8(texte::Gratulation) : QString());
+    if (!angeboten) {
+        Timer2->stop();
+        pfeil(imgNextLevel, 2);
+    } else if (!Timer2->isActive()) {
+        Timer2->start(300);
+    }
+    lblStart->setVisible(phase == Phase::Idle);
+    if (phase != Phase::Idle) {
+        Timer1->stop();
+        pfeil(imgStart, 2);
+    } else if (!Timer1->isActive()) {
+        Timer1->start(300);
+    }
+    Label3->setVisible(spiel_.place(0).state == PlaceState::Shadow);
+}
+
+// The row steps follow the width of place 0, which takes the size of its picture.
+void frmSpielfeld::KartenPlaetzeAnordnen()
+{
+    platzBreiteTwips_ = imgKarte[0]->width() * 15;
+    for (int i = 0; i < PlaceCount; ++i) {
+        const TwipPoint at = spiel_.platzPosition(i, platzBreiteTwips_);
+        imgKarte[static_cast<std::size_t>(i)]->move(shell::tw(at.left), shell::tw(at.top));
+    }
+}
+
+// Before the first deal every place, the talon and the open pile show the shadow.
+void frmSpielfeld::SchattenZeigen()
+{
+    kartenZeigen();
+}
+
+void frmSpielfeld::AnzeigenLoeschen()
+{
+    spiel_.AnzeigenLoeschen();
+    ziffernZeigen();
+}
+
+void frmSpielfeld::StartpfeilBlinken()
+{
+    startpfeilPhase_ = (startpfeilPhase_ + 1) % 2;
+    pfeil(imgStart, startpfeilPhase_);
+}
+
+void frmSpielfeld::ZeigeNextLevel()
+{
+    levelpfeilPhase_ = (levelpfeilPhase_ + 1) % 2;
+    pfeil(imgNextLevel, levelpfeilPhase_);
+}
+
+} // namespace stapelwacht

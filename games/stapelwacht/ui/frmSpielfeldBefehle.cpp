@@ -1,0 +1,205 @@
+// The commands of the main window: load, rounds, moves, talon, new game and closing.
+#include "Bestenliste.h"
+#include "CardCredits.h"
+#include "CardPictureStore.h"
+#include "Einzelstart.h"
+#include "IniDatei.h"
+#include "Texte.h"
+#include "Umgebung.h"
+#include "frmSpielfeld.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace stapelwacht {
+
+namespace {
+
+QString version(const shell::Profil& p)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(p.version.major)
+        .arg(p.version.minor)
+        .arg(p.version.revision);
+}
+
+} // namespace
+
+bool frmSpielfeld::Form_Load()
+{
+    Label3->setText(cards::cardCreditLine());
+    bool abbruch = false;
+    shell::PruefeNurEinStart(u_, abbruch, shell::EinzelstartMeldung::Meldungsfenster);
+    if (abbruch) {
+        Form_Unload();
+        return false;
+    }
+    setWindowTitle(QString::fromUtf8(texte::Titel) + version(u_.profil()));
+    lblInfo2->clear();
+    lblInfo1->clear();
+    imgStart->setPixmap(cards::imgPfeil(2));
+    imgNextLevel->setPixmap(cards::imgPfeil(2));
+    Timer1->start(300);
+    Timer2->stop();
+    for (std::size_t i = 1; i < imgPunkte.size(); ++i) {
+        imgPunkte[i]->move(imgPunkte[i - 1]->x() - imgPunkte[0]->width(), imgPunkte[0]->y());
+    }
+    return true;
+}
+
+void frmSpielfeld::cmdNeu_Click()
+{
+    rundeGegeben(spiel_.RundeStarten());
+}
+
+void frmSpielfeld::cmdEnde_Click()
+{
+    close();
+}
+
+void frmSpielfeld::lblNeu_Click()
+{
+    const Outcome out = spiel_.NeuesSpielKlicken();
+    if (out.notice != Notice::NewGameQuestion) {
+        rundeGegeben(out);
+        return;
+    }
+    spielen(out.sounds);
+    if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten,
+                 shell::Platzierung::versatz(-500, -500)) == 1) {
+        rundeGegeben(spiel_.NeuesSpielBestaetigt());
+    }
+}
+
+// After a deal the places go back to their rows, spaced by the width of the new cards.
+void frmSpielfeld::rundeGegeben(const Outcome& out)
+{
+    kartenZeigen();
+    KartenPlaetzeAnordnen();
+    nachBefehl(out);
+}
+
+void frmSpielfeld::imgKarte_Click(int index)
+{
+    nachBefehl(spiel_.KarteKlicken(index));
+}
+
+void frmSpielfeld::imgTalon_Click()
+{
+    Outcome out = spiel_.TalonKlicken();
+    if (out.notice == Notice::TalonQuestion) {
+        spielen(out.sounds);
+        if (u_.Frage(texte::TalonFrageOben, texte::TalonFrageUnten,
+                     shell::Platzierung::versatz(-500, -500)) != 1) {
+            return;
+        }
+        out = spiel_.TalonKlicken(true);
+    }
+    nachBefehl(out);
+}
+
+// The rules' state is final here. A lost last round ends in the best-list check, whose
+// end may close this window or end the program, so nothing follows it.
+void frmSpielfeld::nachBefehl(const Outcome& out)
+{
+    zeigen();
+    spielen(out.sounds);
+    if (out.notice == Notice::RoundLost) {
+        u_.Meldung(texte::RundeVerlorenOben, texte::RundeVerlorenUnten);
+    }
+    if (out.gameOver) {
+        spielEnde();
+    }
+}
+
+void frmSpielfeld::spielen(const std::vector<int>& sounds)
+{
+    for (int nummer : sounds) {
+        u_.SpieleSound(nummer);
+    }
+}
+
+void frmSpielfeld::spielEnde()
+{
+    u_.Punktestand = spiel_.Punktestand();
+    shell::PruefeBestmarke(u_);
+}
+
+void frmSpielfeld::ExternesEnde()
+{
+    externBeendet_ = true;
+    close();
+}
+
+void frmSpielfeld::closeEvent(QCloseEvent* event)
+{
+    if (!u_.beendet() && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+// True when the window may close: the player confirmed the end, or declined a new game
+// after a finished one.
+bool frmSpielfeld::Form_QueryUnload()
+{
+    u_.SpieleSound(sound::Frage);
+    if (!externBeendet_) {
+        return u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1;
+    }
+    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 2) {
+        return true;
+    }
+    spiel_.NeuesSpielVorbereiten();
+    spiel_.AnzeigenLoeschen();
+    externBeendet_ = false;
+    zeigen();
+    return false;
+}
+
+void frmSpielfeld::Form_Unload()
+{
+    Timer1->stop();
+    Timer2->stop();
+    u_.beenden();
+}
+
+// Enter and Esc reach the hidden start and end buttons.
+void frmSpielfeld::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cmdNeu->isVisibleTo(this)) {
+        cmdNeu->click();
+    } else if (key == Qt::Key_Escape) {
+        cmdEnde->click();
+    } else {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+int frmSpielfeld::Kartensatz() const
+{
+    return spiel_.Kartensatz();
+}
+
+void frmSpielfeld::KartenbilderSetzen(int neuerKartensatz)
+{
+    const bool schreiben = spiel_.KartenbilderSetzen(neuerKartensatz);
+    zeigen();
+    if (schreiben) {
+        IniSchreiben(u_, spiel_.Kartensatz());
+    }
+}
+
+void frmSpielfeld::KartensatzUebernehmen(int kartensatz)
+{
+    spiel_.setKartensatz(kartensatz);
+    zeigen();
+}
+
+} // namespace stapelwacht
