@@ -28,6 +28,37 @@ QFont arial(qreal points, bool bold)
     return font;
 }
 
+constexpr qreal kFaecherRadius = 150;
+
+// Where card i of a fan lies: turned about a point below the box's centre.
+QTransform faecherLage(QSize box, std::size_t i, std::size_t anzahl, qreal winkel)
+{
+    const qreal mitte = (static_cast<qreal>(anzahl) - 1) / 2;
+    QTransform lage;
+    lage.translate(box.width() / 2.0, box.height() / 2.0 + kFaecherRadius);
+    lage.rotate((static_cast<qreal>(i) - mitte) * winkel);
+    return lage;
+}
+
+// The widest fan, up to 9 degrees a card, that stays inside the box.
+qreal faecherWinkel(QSize box, const std::vector<QPixmap>& karten)
+{
+    const QRectF innen = QRectF(QPointF(0, 0), box).adjusted(3, 3, -3, -3);
+    for (qreal winkel = 9; winkel > 1; winkel -= 0.5) {
+        bool passt = true;
+        for (std::size_t i = 0; i < karten.size() && passt; ++i) {
+            const QSizeF g = karten[i].size();
+            const QRectF karte(-g.width() / 2, -kFaecherRadius - g.height() / 2, g.width(),
+                               g.height());
+            passt = innen.contains(faecherLage(box, i, karten.size(), winkel).mapRect(karte));
+        }
+        if (passt) {
+            return winkel;
+        }
+    }
+    return 1;
+}
+
 // The cards of a sample spread as a fan on the box's ground, each card at its own size.
 QPixmap facher(QSize box, const QColor& ground, const std::vector<QPixmap>& karten)
 {
@@ -35,16 +66,11 @@ QPixmap facher(QSize box, const QColor& ground, const std::vector<QPixmap>& kart
     bild.fill(ground);
     QPainter p(&bild);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const qreal radius = 150;
-    const QPointF drehpunkt(box.width() / 2.0, box.height() / 2.0 + radius);
-    const qreal mitte = (static_cast<qreal>(karten.size()) - 1) / 2;
+    const qreal winkel = faecherWinkel(box, karten);
     for (std::size_t i = 0; i < karten.size(); ++i) {
         const QPixmap& karte = karten[i];
-        p.save();
-        p.translate(drehpunkt);
-        p.rotate((static_cast<qreal>(i) - mitte) * 7.5);
-        p.drawPixmap(QPointF(-karte.width() / 2.0, -radius - karte.height() / 2.0), karte);
-        p.restore();
+        p.setTransform(faecherLage(box, i, karten.size(), winkel));
+        p.drawPixmap(QPointF(-karte.width() / 2.0, -kFaecherRadius - karte.height() / 2.0), karte);
     }
     return bild;
 }

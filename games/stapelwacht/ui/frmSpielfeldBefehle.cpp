@@ -101,15 +101,18 @@ void frmSpielfeld::imgTalon_Click()
     nachBefehl(out);
 }
 
-// The rules' state is final here. A lost last round ends in the best-list check, whose
-// end may close this window or end the program, so nothing follows it.
+// The rules' state is final here; the next round is offered once the round-lost message
+// is closed. A lost last round ends in the best-list check, whose end may close this
+// window or end the program, so nothing follows it.
 void frmSpielfeld::nachBefehl(const Outcome& out)
 {
-    zeigen();
+    kartenZeigen();
+    ziffernZeigen();
     spielen(out.sounds);
     if (out.notice == Notice::RoundLost) {
         u_.Meldung(texte::RundeVerlorenOben, texte::RundeVerlorenUnten);
     }
+    zustandZeigen();
     if (out.gameOver) {
         spielEnde();
     }
