@@ -7,6 +7,7 @@
 #include "Einzelstart.h"
 #include "Hauptfenster.h"
 #include "Profil.h"
+#include "Programm.h"
 #include "Umgebung.h"
 #include "Wuerfel.h"
 #include "ui/Bedienelemente.h"
