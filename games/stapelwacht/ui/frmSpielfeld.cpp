@@ -69,6 +69,7 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
     anzeigen();
     karten();
     beschriftungen();
+    naechsteRunde();
     knoepfe();
     menues();
     Timer1 = new QTimer(this);
@@ -149,7 +150,7 @@ void frmSpielfeld::karten()
     }
 }
 
-// The labels over the painted buttons, the arrows and the texts.
+// The labels over the painted buttons, the start arrow and its prompt, the credit.
 void frmSpielfeld::beschriftungen()
 {
     QWidget* t = centralWidget();
@@ -177,7 +178,12 @@ void frmSpielfeld::beschriftungen()
     Label3 = textLabel(t, arial(8.25, true, "MS Sans Serif"), "#0000FF");
     twPlace(Label3, 1530, 5760, 6885, 375);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
 
+// The offer of the next round: its button, the arrow and the two message labels.
+void frmSpielfeld::naechsteRunde()
+{
+    QWidget* t = centralWidget();
     imgNaechsterLevel = new shell::KlickBild(t);
     imgNaechsterLevel->setPixmap(QPixmap(QStringLiteral(":/stapelwacht/naechster_level.png")));
     twPlace(imgNaechsterLevel, 3210, 5490, 2865, 630);

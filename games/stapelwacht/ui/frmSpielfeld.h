@@ -121,6 +121,7 @@ private:
     void karten();
     void anzeigen();
     void beschriftungen();
+    void naechsteRunde();
     void knoepfe();
     void menues();
     void spielMenue();
