@@ -59,6 +59,8 @@ protected:
         EXPECT_EQ(f().spiel().phase(), Phase::BetweenRounds);
         EXPECT_TRUE(f().imgNaechsterLevel->isVisible());
         EXPECT_TRUE(f().Timer2->isActive());
+        f().Timer2_Timer();
+        EXPECT_EQ(f().imgNextLevel->pixmap().cacheKey(), cards::imgPfeil(1).cacheKey());
         EXPECT_EQ(f().lblInfo1->text(), QStringLiteral("Klicken Sie auf\n»Nächster Level«"));
         EXPECT_EQ(f().mnuSpiel[1]->text(), QStringLiteral("&Nächste Spielstufe"));
 

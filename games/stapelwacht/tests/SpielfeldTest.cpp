@@ -208,6 +208,11 @@ TEST_F(SpielfeldTest, QuittingAlwaysAsks)
     EXPECT_EQ(dialoge.gezeigt[0].oben,
               "\r\nSind Sie sicher,\r\ndass Sie das Spiel beenden möchten ?");
 
+    dialoge.antworte(2);
+    QTest::keyClick(&f(), Qt::Key_Escape); // Esc reaches the hidden end button
+    EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_FALSE(u->beendet());
+
     dialoge.antworte(1);
     f().mnuSpiel[3]->trigger();
     EXPECT_FALSE(f().isVisible());
