@@ -1,30 +1,16 @@
 // Stapelwacht: the three-peak patience.
-#include "FensterDialoge.h"
-#include "RandomSource.h"
-#include "RealPlatform.h"
+#include "Programm.h"
 #include "StapelwachtProfil.h"
 #include "Umgebung.h"
 #include "iniSpiel.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    platform::RealPlatform plattform;
-    shell::FensterDialoge dialoge;
-    platform::MtRandomSource zufall(platform::clockSeed());
-    shell::Umgebung u(
-        plattform,
-        stapelwacht::stapelwachtProfil({LVB_VERSION_MAJOR, LVB_VERSION_MINOR, LVB_VERSION_PATCH}),
-        dialoge);
-    stapelwacht::iniSpiel ini(u, zufall);
-    if (!ini.Main()) {
-        return 0;
-    }
-    return app.exec();
+    const shell::Version version{LVB_VERSION_MAJOR, LVB_VERSION_MINOR, LVB_VERSION_PATCH};
+    return shell::spieleProgramm(argc, argv, stapelwacht::stapelwachtProfil(version),
+                                 [](shell::Umgebung& u, platform::RandomSource& zufall) {
+                                     auto ini = std::make_shared<stapelwacht::iniSpiel>(u, zufall);
+                                     ini->Main();
+                                     return ini;
+                                 });
 }
