@@ -12,6 +12,7 @@
 #include "Wuerfel.h"
 #include "ui/Bedienelemente.h"
 #include "ui/FensterDialoge.h"
+#include "ui/Menues.h"
 #include "ui/Twips.h"
 #include "ui/frmBeste.h"
 #include "ui/frmBesteAlt.h"

@@ -96,7 +96,6 @@ public:
     void imgFrei_Click() {}
     void imgNaechsterLevel_Click() { cmdNeu_Click(); }
     void mnuSpiel_Click(int index);
-    void mnuRadau_Click(int index);
     void mnuInfo_Click(int index);
     void mnuKartenbilder_Click();
     void Timer1_Timer() { StartpfeilBlinken(); }

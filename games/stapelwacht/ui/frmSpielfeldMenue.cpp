@@ -1,5 +1,6 @@
 // The menus of the main window and their commands.
 #include "Bestenliste.h"
+#include "Menues.h"
 #include "Texte.h"
 #include "Umgebung.h"
 #include "frmSpielfeld.h"
@@ -7,15 +8,6 @@
 #include <QMenuBar>
 
 namespace stapelwacht {
-
-namespace {
-
-QString blanks(const char* titel, int anzahl)
-{
-    return QString::fromUtf8(titel) + QString(anzahl, QLatin1Char(' '));
-}
-
-} // namespace
 
 void frmSpielfeld::menues()
 {
@@ -26,7 +18,7 @@ void frmSpielfeld::menues()
 
 void frmSpielfeld::spielMenue()
 {
-    mnuMenue1 = menuBar()->addMenu(blanks("Stapelwacht", 17));
+    mnuMenue1 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Stapelwacht"), 17));
     mnuSpiel[1] = mnuMenue1->addAction(QString::fromUtf8(texte::SpielBeginnen));
     mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSpiel[2] = mnuMenue1->addSeparator();
@@ -40,16 +32,8 @@ void frmSpielfeld::spielMenue()
 
 void frmSpielfeld::optionenMenue()
 {
-    mnuMenue3 = menuBar()->addMenu(blanks("&Optionen", 11));
-    mnuSound = mnuMenue3->addMenu(QStringLiteral("Sound"));
-    mnuRadau[1] = mnuSound->addAction(QStringLiteral("an"));
-    mnuRadau[2] = mnuSound->addAction(QStringLiteral("aus"));
-    for (int i : {1, 2}) {
-        QAction* eintrag = mnuRadau[static_cast<std::size_t>(i)];
-        eintrag->setCheckable(true);
-        connect(eintrag, &QAction::triggered, this, [this, i] { mnuRadau_Click(i); });
-    }
-    mnuRadau[1]->setChecked(true);
+    mnuMenue3 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 11));
+    mnuSound = shell::soundMenue(mnuMenue3, u_, mnuRadau[1], mnuRadau[2]);
     mnuStrich = mnuMenue3->addSeparator();
     mnuStrich->setEnabled(false);
     mnuKartenbilder = mnuMenue3->addAction(QStringLiteral("Kartenbilder wählen..."));
@@ -59,7 +43,7 @@ void frmSpielfeld::optionenMenue()
 
 void frmSpielfeld::infoMenue()
 {
-    mnuMenue2 = menuBar()->addMenu(blanks("&Information", 21));
+    mnuMenue2 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Information"), 21));
     mnuInfo[1] = mnuMenue2->addAction(QStringLiteral("&Spielanleitung"));
     mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
     mnuInfo[2] = mnuMenue2->addAction(QStringLiteral("allgemeines..."));
@@ -78,13 +62,6 @@ void frmSpielfeld::mnuSpiel_Click(int index)
     } else if (index == 3) {
         cmdEnde_Click();
     }
-}
-
-void frmSpielfeld::mnuRadau_Click(int index)
-{
-    mnuRadau[1]->setChecked(index == 1);
-    mnuRadau[2]->setChecked(index == 2);
-    u_.SoundAn = mnuRadau[1]->isChecked();
 }
 
 void frmSpielfeld::mnuInfo_Click(int index)

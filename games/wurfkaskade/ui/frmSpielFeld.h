@@ -92,7 +92,6 @@ public:
     void timStopp_Timer();
     void timStarten_Timer();
     void mnuSpiel_Click(int index);
-    void mnuSound_Click(int index);
     void mnuInfo_Click(int index);
 
     void BlinkenderStart();

@@ -2,6 +2,7 @@
 #include "frmSpielFeld.h"
 
 #include "Bedienelemente.h"
+#include "Menues.h"
 #include "Rahmen.h"
 #include "Twips.h"
 #include "frmBilder.h"
@@ -182,22 +183,15 @@ void frmSpielFeld::leisteAufbauen()
 
 void frmSpielFeld::menuesAufbauen()
 {
-    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel") + QString(16, QLatin1Char(' ')));
+    QMenu* spiel = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 16));
     mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neue Spielrunde"));
     mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     spiel->addSeparator();
     mnuSpiel[3] = spiel->addAction(QStringLiteral("B&eenden"));
     mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    QMenu* optionen =
-        menuBar()->addMenu(QStringLiteral("&Optionen") + QString(13, QLatin1Char(' ')));
-    QMenu* sound = optionen->addMenu(QStringLiteral("Sound"));
-    mnuSound[1] = sound->addAction(QStringLiteral("an"));
-    mnuSound[2] = sound->addAction(QStringLiteral("aus"));
-    for (int i = 1; i <= 2; ++i) {
-        mnuSound[static_cast<std::size_t>(i)]->setCheckable(true);
-    }
-    mnuSound[1]->setChecked(true);
+    QMenu* optionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 13));
+    shell::soundMenue(optionen, u_, mnuSound[1], mnuSound[2]);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
     mnuInfo[1] = info->addAction(QStringLiteral("Spielanleitung"));
@@ -228,10 +222,6 @@ void frmSpielFeld::verbinden()
     for (int i : {1, 3}) {
         connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { mnuSpiel_Click(i); });
-    }
-    for (int i : {1, 2}) {
-        connect(mnuSound[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuSound_Click(i); });
     }
     for (int i : {1, 2, 4}) {
         connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,

@@ -128,13 +128,6 @@ void frmSpielFeld::mnuSpiel_Click(int index)
     }
 }
 
-void frmSpielFeld::mnuSound_Click(int index)
-{
-    mnuSound[1]->setChecked(index == 1);
-    mnuSound[2]->setChecked(index == 2);
-    u_.SoundAn = index == 1;
-}
-
 void frmSpielFeld::mnuInfo_Click(int index)
 {
     if (index == 1) {
