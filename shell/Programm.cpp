@@ -6,14 +6,38 @@
 
 #include <QApplication>
 
+#include <exception>
+
 namespace shell {
+
+namespace {
+
+// No exception may pass through Qt's event handling: one that reaches it is
+// reported and the event dropped, and the game goes on.
+class Anwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            qWarning("Unerwarteter Fehler: %s", e.what());
+        } catch (...) {
+            qWarning("Unerwarteter Fehler");
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int spieleProgramm(int argc, char** argv, const Profil& profil, const Startprozedur& start)
 {
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     platform::RealPlatform plattform;
     FensterDialoge dialoge;

@@ -40,8 +40,9 @@ std::string withSeparator(const std::string& path)
 
 bool createFolder(const std::string& path)
 {
+    // With its parents: a fresh account may not have its data home yet.
     std::error_code ec;
-    return fs::create_directory(path, ec) && !ec;
+    return fs::create_directories(path, ec) && !ec;
 }
 
 bool removeFile(const std::string& path)

@@ -24,6 +24,7 @@ bool fileExists(const std::string& name);
 // The path with a separator appended unless it ends in one; "" gives "/".
 std::string withSeparator(const std::string& path);
 
+// Creates the folder and any missing parents; false when nothing was created.
 bool createFolder(const std::string& path);
 bool removeFile(const std::string& path);
 

@@ -42,6 +42,15 @@ TEST(WithSeparator, AppendsOnlyWhenMissing)
     EXPECT_EQ(withSeparator(""), "/");
 }
 
+TEST(CreateFolder, MakesMissingParentsToo)
+{
+    TempFolder dir;
+    const std::string folder = dir.file("share/lorvintabeck");
+    EXPECT_TRUE(createFolder(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(createFolder(folder)) << "an existing folder is not created";
+}
+
 TEST(TextFile, WritesCrLfAndLatin1)
 {
     TempFolder dir;
