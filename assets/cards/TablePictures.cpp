@@ -1,5 +1,6 @@
 // Pictures of the card table drawn by the tool: the shadow of an empty place, the plain
 // white card and the two frames of the blinking arrow.
+#include "Draw.h"
 #include "Registry.h"
 
 #include <QLinearGradient>
@@ -53,15 +54,9 @@ QImage arrow(const QColor& light, const QColor& dark, const QColor& rim)
     QImage image = transparentImage(33, 24);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(1.5, 12.0);
-    path.lineTo(14.5, 1.5);
-    path.lineTo(14.5, 7.5);
-    path.lineTo(31.5, 7.5);
-    path.lineTo(31.5, 16.5);
-    path.lineTo(14.5, 16.5);
-    path.lineTo(14.5, 22.5);
-    path.closeSubpath();
+    painter.translate(33, 0);
+    painter.scale(-1, 1); // points left
+    const QPainterPath path = draw::arrowPath(QRectF(1.5, 1.5, 30, 21));
     QLinearGradient fill(0, 1, 0, 23);
     fill.setColorAt(0, light);
     fill.setColorAt(1, dark);

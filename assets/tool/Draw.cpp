@@ -234,4 +234,21 @@ void die(QPainter& painter, const QRectF& rect, int pips, const QColor& face, co
     painter.restore();
 }
 
+QPainterPath arrowPath(const QRectF& box)
+{
+    const qreal midX = box.left() + box.width() * 0.45;
+    const qreal midY = box.center().y();
+    const qreal shaft = box.height() * 0.2;
+    QPainterPath path;
+    path.moveTo(box.left(), midY - shaft);
+    path.lineTo(midX, midY - shaft);
+    path.lineTo(midX, box.top());
+    path.lineTo(box.right(), midY);
+    path.lineTo(midX, box.bottom());
+    path.lineTo(midX, midY + shaft);
+    path.lineTo(box.left(), midY + shaft);
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace assets::draw

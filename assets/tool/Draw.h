@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -74,6 +75,10 @@ void button(QPainter& painter, const QRect& rect, const QString& label, const QF
 // A button picture of the given size with transparent corners.
 QImage buttonImage(int width, int height, const QString& label, const QFont& font,
                    const ButtonStyle& style);
+
+// The outline of a block arrow pointing right that fills box (head on the right
+// half, shaft two fifths of the height); mirror the painter for one pointing left.
+QPainterPath arrowPath(const QRectF& box);
 
 // A die face with rounded corners and pips (1 to 6) inside rect.
 void die(QPainter& painter, const QRectF& rect, int pips, const QColor& face, const QColor& pip);

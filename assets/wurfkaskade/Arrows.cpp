@@ -10,21 +10,6 @@ using namespace assets::wurfkaskade;
 constexpr int kWidth = 33;
 constexpr int kHeight = 24;
 
-// Arrow pointing right, filling most of the picture.
-QPainterPath arrowPath()
-{
-    QPainterPath path;
-    path.moveTo(2.5, 7.5);
-    path.lineTo(15.5, 7.5);
-    path.lineTo(15.5, 1.5);
-    path.lineTo(30.5, 12.0);
-    path.lineTo(15.5, 22.5);
-    path.lineTo(15.5, 16.5);
-    path.lineTo(2.5, 16.5);
-    path.closeSubpath();
-    return path;
-}
-
 QImage arrow(bool pointsLeft, const QColor& light, const QColor& dark)
 {
     QImage image = draw::canvas(kWidth, kHeight);
@@ -34,7 +19,7 @@ QImage arrow(bool pointsLeft, const QColor& light, const QColor& dark)
         p.translate(kWidth, 0);
         p.scale(-1, 1);
     }
-    const QPainterPath path = arrowPath();
+    const QPainterPath path = draw::arrowPath(QRectF(2.5, 1.5, 28, 21));
     drawShadow(p, path, QPointF(pointsLeft ? -1.0 : 1.0, 1.2), 1, QColor(0, 0, 0, 120));
     QLinearGradient fill(0, 2, 0, 22);
     fill.setColorAt(0.0, light);
