@@ -2,6 +2,8 @@
 // and quitting.
 #include "SpielfeldFixture.h"
 
+#include <algorithm>
+
 using namespace stapelwacht;
 using namespace stapelwacht::testing_support;
 using cards::PictureId;
@@ -233,6 +235,11 @@ TEST_F(SpielfeldTest, SoundMenuSwitchesAndInformationShowsCredits)
     f().mnuInfo[2]->trigger();
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_NE(dialoge.gezeigt[0].unten.find("KDE"), std::string::npos);
+    for (const std::string& text : {dialoge.gezeigt[0].oben, dialoge.gezeigt[0].unten}) {
+        // A heading, the authors and their web address.
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+        EXPECT_NE(text.find("www."), std::string::npos) << text;
+    }
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, 500);
     EXPECT_EQ(plattform->soundsPlayed.back(), "BLIP.WAV");
 

@@ -44,11 +44,12 @@ inline constexpr const char* IniFehlerOben =
     "\r\nDas Schreiben der Daten für die Kartenkennung ist fehlgeschlagen!";
 inline constexpr const char* IniFehlerUnten = "\r\nFehler beim Schreiben";
 
-// The information text: programming above, graphics and card pictures below.
+// The information text: programming above, graphics below, each as a heading, the
+// authors and their web addresses on three lines.
 inline constexpr const char* InfoOben =
     "Spielidee und Programmierung:\r\nLorvintabeck Spielewerkstatt\r\nwww.lorvintabeck.example";
 inline constexpr const char* InfoUnten =
-    "Grafik: Lorvintabeck Grafikstube\r\nKartenbilder: KDE-Kartendecks von J. Fitzgibbon,\r\n"
-    "G. Gerhardt, L. Montanaro u. a. (GNU GPL)\r\nwww.kde.org  www.xskat.de";
+    "Grafik:\r\nLorvintabeck Grafikstube und KDE-Kartendecks\r\nwww.lorvintabeck.example  "
+    "www.kde.org";
 
 } // namespace stapelwacht::texte
