@@ -40,6 +40,8 @@ TEST_F(SpielFeldTest, NewGameDuringASpinStopsTheSpin)
     EXPECT_TRUE(f.lblStart->isVisible()) << "cmdNeu leaves the start button";
     klick(f.cmdWurf);
     ASSERT_TRUE(f.timDrehen->isActive());
+    EXPECT_EQ(f.timDrehen->interval(), 30);
+    EXPECT_EQ(f.timStopp->interval(), 800);
 
     klick(f.cmdNeu, cmdNeuStreifen);
     EXPECT_FALSE(f.timDrehen->isActive());
@@ -121,6 +123,8 @@ TEST_F(SpielFeldTest, TheCloseBoxEndsAtOnce)
     f.close();
     EXPECT_TRUE(u.beendet());
     EXPECT_TRUE(dialoge.gezeigt.empty());
+    f.ExternesEnde(); // a late end of the best-list check
+    EXPECT_FALSE(f.timStarten->isActive());
 }
 
 TEST_F(SpielFeldTest, HelpButtonLooksPressedAndReportsAMissingViewer)

@@ -158,6 +158,9 @@ void frmSpielFeld::BlinkenderStart()
 
 void frmSpielFeld::ExternesEnde()
 {
+    if (entladen_) {
+        return; // the window has closed: no blinking behind it
+    }
     spiel_.ExternesEnde();
     lblStart->show();
     timStarten->start(StartBlinkInterval);

@@ -29,7 +29,7 @@ void zentrieren(QWidget* fenster)
 
 void ohneSoundkarte(shell::Umgebung& u, frmSpielFeld& spielFeld)
 {
-    if (u.SoundkarteDa) {
+    if (u.SoundkarteVorhanden()) {
         return;
     }
     spielFeld.mnuSound[1]->setChecked(false);
