@@ -52,6 +52,44 @@ TEST_F(SpielFeldTest, NewGameDuringASpinStopsTheSpin)
     EXPECT_EQ(augen(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
+// cmdNeu starts a game but leaves the arrow beside the throw button as it was.
+TEST_F(SpielFeldTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
+{
+    frmSpielFeld& f = starte();
+    const QPixmap& pfeil = frmBilder::instance().imgPfeilRechts[1];
+    const std::vector<int> nichts{2, 2, 3, 4, 6};
+    klick(f.cmdNeu, cmdNeuStreifen);
+    EXPECT_FALSE(zeigt(f.imgWurfeln, pfeil)) << "first game, start arrow blinking";
+    wirf(nichts);
+    klick(f.cmdNeu, cmdNeuStreifen);
+    EXPECT_TRUE(zeigt(f.imgWurfeln, pfeil)) << "after a throw";
+    klick(f.imgWurf[0]); // a blank die: refused, nothing changes
+    EXPECT_TRUE(zeigt(f.imgWurfeln, pfeil));
+    for (int n = 0; n < 3; ++n) {
+        wirf(nichts);
+    }
+    EXPECT_FALSE(zeigt(f.imgWurfeln, pfeil));
+    klick(f.cmdNeu, cmdNeuStreifen);
+    EXPECT_FALSE(zeigt(f.imgWurfeln, pfeil)) << "after the third throw";
+    EXPECT_TRUE(f.cmdWurf->isVisible());
+
+    for (int versuch = 1; versuch <= AttemptsPerGame; ++versuch) {
+        wirf(nichts);
+        if (versuch == AttemptsPerGame) {
+            dialoge.bestaetige(); // no place in the list
+        }
+        klick(f.cmdGenug);
+    }
+    dialoge.antworte(2);
+    klick(f.lblStart);
+    klick(f.cmdNeu, cmdNeuStreifen);
+    EXPECT_FALSE(zeigt(f.imgWurfeln, pfeil)) << "after a game and Nein";
+    EXPECT_TRUE(f.cmdWurf->isVisible());
+    dialoge.antworte(1);
+    klick(f.lblStart);
+    EXPECT_TRUE(zeigt(f.imgWurfeln, pfeil)) << "Neues Spiel gives it the arrow";
+}
+
 TEST_F(SpielFeldTest, AQuestionDuringASpinHoldsTheSpin)
 {
     frmSpielFeld& f = starte();

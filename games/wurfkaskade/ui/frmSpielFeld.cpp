@@ -122,6 +122,7 @@ void frmSpielFeld::cmdWurf_Click()
     if (!outcome.accepted) {
         return;
     }
+    wurfelnPfeil_ = false;
     if (outcome.spinStarted) {
         timDrehen->start(SpinFrameInterval);
         timStopp->start(SpinDuration);
@@ -142,6 +143,9 @@ void frmSpielFeld::timStopp_Timer()
     timDrehen->stop();
     timStopp->stop();
     const Outcome outcome = spiel_.stopSpin();
+    if (outcome.accepted) {
+        wurfelnPfeil_ = spiel_.canThrow();
+    }
     spiele(outcome);
     zeigeSpiel();
 }
@@ -149,6 +153,9 @@ void frmSpielFeld::timStopp_Timer()
 void frmSpielFeld::imgWurf_Click(int index)
 {
     const Outcome outcome = spiel_.hold(index);
+    if (outcome.accepted && !spiel_.canThrow()) {
+        wurfelnPfeil_ = false; // no free die left
+    }
     spiele(outcome);
     zeigeSpiel();
 }
@@ -156,6 +163,9 @@ void frmSpielFeld::imgWurf_Click(int index)
 void frmSpielFeld::imgHalten_Click(int index)
 {
     const Outcome outcome = spiel_.release(index);
+    if (outcome.accepted) {
+        wurfelnPfeil_ = true;
+    }
     spiele(outcome);
     zeigeSpiel();
 }
@@ -166,6 +176,7 @@ void frmSpielFeld::cmdGenug_Click()
     if (!outcome.accepted) {
         return;
     }
+    wurfelnPfeil_ = !outcome.gameEnded;
     spiele(outcome);
     zeigeSpiel();
     if (outcome.gameEnded) {
@@ -212,8 +223,7 @@ void frmSpielFeld::zeigeWuerfel()
 
 void frmSpielFeld::zeigePfeile()
 {
-    // The throw arrow stands where the blinking start arrow stands; it waits for it.
-    pfeil(imgWurfeln, spiel_.throwArrowShown() && !timStarten->isActive());
+    pfeil(imgWurfeln, wurfelnPfeil_ && spiel_.throwArrowShown());
     pfeil(imgUebernehmen, spiel_.takeArrowShown());
     pfeil(imgAuswahl, spiel_.diceArrowShown());
 }

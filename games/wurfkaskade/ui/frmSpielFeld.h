@@ -121,6 +121,8 @@ private:
     shell::Umgebung& u_;
     Spiel spiel_;
     int StartpfeilBild = 0;
+    // imgWurfeln shows the arrow; a new game from cmdNeu leaves it as it was.
+    bool wurfelnPfeil_ = false;
     bool entladen_ = false;
 };
 

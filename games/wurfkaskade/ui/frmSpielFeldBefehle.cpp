@@ -37,6 +37,7 @@ void frmSpielFeld::lblStart_Click()
             return;
         }
     }
+    wurfelnPfeil_ = true;
     lblStart->hide();
     cmdNeu_Click();
 }
