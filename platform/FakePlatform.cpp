@@ -1,6 +1,6 @@
-#include "FakePlatform.h"
+#include "platform/FakePlatform.h"
 
-#include "Files.h"
+#include "platform/core/Files.h"
 
 #include <filesystem>
 

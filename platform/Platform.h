@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "KeysHeld.h"
+#include "platform/core/Clock.h"
+#include "platform/core/KeysHeld.h"
 
 #include <optional>
 #include <string>

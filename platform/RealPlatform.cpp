@@ -1,7 +1,7 @@
-#include "RealPlatform.h"
+#include "platform/RealPlatform.h"
 
-#include "Files.h"
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
+#include "platform/core/Files.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "Bestenliste.h"
+#include "shell/Bestenliste.h"
 
-#include "Files.h"
-#include "Hauptfenster.h"
-#include "Umgebung.h"
+#include "platform/core/Files.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Umgebung.h"
 
 namespace shell {
 

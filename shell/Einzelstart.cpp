@@ -1,6 +1,6 @@
-#include "Einzelstart.h"
+#include "shell/Einzelstart.h"
 
-#include "Umgebung.h"
+#include "shell/Umgebung.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "Profil.h"
+#include "shell/Profil.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
-#include "Programm.h"
+#include "shell/Programm.h"
 
-#include "FensterDialoge.h"
-#include "RealPlatform.h"
-#include "Umgebung.h"
+#include "platform/RealPlatform.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/FensterDialoge.h"
 
 #include <QApplication>
 

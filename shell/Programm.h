@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Profil.h"
-#include "RandomSource.h"
+#include "platform/core/RandomSource.h"
+#include "shell/Profil.h"
 
 #include <functional>
 #include <memory>

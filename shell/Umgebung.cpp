@@ -1,6 +1,6 @@
-#include "Umgebung.h"
+#include "shell/Umgebung.h"
 
-#include "Files.h"
+#include "platform/core/Files.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BesteListe.h"
-#include "Dialoge.h"
-#include "Platform.h"
-#include "Profil.h"
+#include "platform/Platform.h"
+#include "shell/Dialoge.h"
+#include "shell/Profil.h"
+#include "shell/core/BesteListe.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CardPictures.h"
+#include "cards/core/CardPictures.h"
 
-#include "CardNumbers.h"
+#include "cards/core/CardNumbers.h"
 
 #include <stdexcept>
 

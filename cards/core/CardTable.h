@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardNumbers.h"
+#include "cards/core/CardNumbers.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "CardCredits.h"
+#include "cards/ui/CardCredits.h"
 
 namespace cards {
 

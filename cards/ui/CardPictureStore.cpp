@@ -1,6 +1,6 @@
-#include "CardPictureStore.h"
+#include "cards/ui/CardPictureStore.h"
 
-#include "CardNumbers.h"
+#include "cards/core/CardNumbers.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardPictures.h"
+#include "cards/core/CardPictures.h"
 
 #include <QPixmap>
 

@@ -1,10 +1,10 @@
-#include "frmKartenWahl.h"
+#include "cards/ui/frmKartenWahl.h"
 
-#include "Bedienelemente.h"
-#include "CardCredits.h"
-#include "CardPictureStore.h"
-#include "Twips.h"
-#include "Umgebung.h"
+#include "cards/ui/CardCredits.h"
+#include "cards/ui/CardPictureStore.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Stapelwacht: the three-peak patience.
-#include "Programm.h"
-#include "StapelwachtProfil.h"
-#include "Umgebung.h"
-#include "iniSpiel.h"
+#include "shell/Programm.h"
+#include "shell/Umgebung.h"
+#include "stapelwacht/ui/StapelwachtProfil.h"
+#include "stapelwacht/ui/iniSpiel.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
-#include "Programm.h"
-#include "Umgebung.h"
-#include "WurfkaskadeProfil.h"
-#include "iniSpiel.h"
+#include "shell/Programm.h"
+#include "shell/Umgebung.h"
+#include "wurfkaskade/ui/WurfkaskadeProfil.h"
+#include "wurfkaskade/ui/iniSpiel.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 #include <chrono>
 #include <limits>

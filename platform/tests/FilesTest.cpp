@@ -1,5 +1,5 @@
-#include "Files.h"
-#include "TempFolder.h"
+#include "platform/core/Files.h"
+#include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

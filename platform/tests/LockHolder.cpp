@@ -1,5 +1,5 @@
 // Takes the single-instance lock and holds it until its standard input closes.
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "FakePlatform.h"
-#include "Files.h"
-#include "SingleInstance.h"
-#include "TempFolder.h"
+#include "platform/FakePlatform.h"
+#include "platform/SingleInstance.h"
+#include "platform/core/Files.h"
+#include "platform/testing/TempFolder.h"
 
 #include <QProcess>
 

@@ -1,4 +1,4 @@
-#include "BesteListe.h"
+#include "shell/core/BesteListe.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "Ziffern.h"
+#include "shell/core/Ziffern.h"
 
-#include "BesteListe.h"
+#include "shell/core/BesteListe.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
-#include "ScriptedDialoge.h"
+#include "shell/testing/ScriptedDialoge.h"
 
-#include "Bestenliste.h"
-#include "Umgebung.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
 
 #include <gtest/gtest.h>
 

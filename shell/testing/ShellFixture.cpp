@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "shell/testing/ShellFixture.h"
 
 #include <fstream>
 

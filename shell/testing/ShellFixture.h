@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FakePlatform.h"
-#include "Hauptfenster.h"
-#include "ScriptedDialoge.h"
-#include "TempFolder.h"
-#include "Umgebung.h"
+#include "platform/FakePlatform.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Umgebung.h"
+#include "shell/testing/ScriptedDialoge.h"
 
 #include <QWidget>
 

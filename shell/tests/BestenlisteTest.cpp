@@ -1,7 +1,7 @@
 // The best-players list file and the best-mark check.
-#include "Bestenliste.h"
-#include "Files.h"
-#include "ShellFixture.h"
+#include "shell/Bestenliste.h"
+#include "platform/core/Files.h"
+#include "shell/testing/ShellFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,12 +1,12 @@
 // The real windows: texts, keys, answers, placement and the best-players window.
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "Files.h"
-#include "ShellFixture.h"
-#include "frmBeste.h"
-#include "frmDigital.h"
-#include "frmMsgJa.h"
-#include "frmMsgOk.h"
+#include "platform/core/Files.h"
+#include "shell/Bestenliste.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/frmBeste.h"
+#include "shell/ui/frmDigital.h"
+#include "shell/ui/frmMsgJa.h"
+#include "shell/ui/frmMsgOk.h"
 
 #include <QLabel>
 #include <QLineEdit>

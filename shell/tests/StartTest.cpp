@@ -1,9 +1,9 @@
 // Start-up services: data folder, sounds, single instance, ending.
-#include "Bestenliste.h"
-#include "Einzelstart.h"
-#include "Files.h"
-#include "ShellFixture.h"
-#include "frmHintergrund.h"
+#include "platform/core/Files.h"
+#include "shell/Bestenliste.h"
+#include "shell/Einzelstart.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/ui/frmHintergrund.h"
 
 #include <QApplication>
 #include <QLabel>

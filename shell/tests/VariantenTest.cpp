@@ -1,12 +1,12 @@
 // Where one game's use of the shell differs from the others'.
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "Files.h"
-#include "ShellFixture.h"
-#include "Twips.h"
-#include "frmBeste.h"
-#include "frmBesteAlt.h"
-#include "frmMsgJa.h"
+#include "platform/core/Files.h"
+#include "shell/Bestenliste.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmBeste.h"
+#include "shell/ui/frmBesteAlt.h"
+#include "shell/ui/frmMsgJa.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Ziffern.h"
+#include "shell/core/Ziffern.h"
 
 #include <gtest/gtest.h>
 

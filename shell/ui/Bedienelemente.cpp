@@ -1,4 +1,4 @@
-#include "Bedienelemente.h"
+#include "shell/ui/Bedienelemente.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,13 +1,13 @@
-#include "FensterDialoge.h"
+#include "shell/ui/FensterDialoge.h"
 
-#include "Bestenliste.h"
-#include "Hauptfenster.h"
-#include "Twips.h"
-#include "Umgebung.h"
-#include "frmBeste.h"
-#include "frmBesteAlt.h"
-#include "frmMsgJa.h"
-#include "frmMsgOk.h"
+#include "shell/Bestenliste.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmBeste.h"
+#include "shell/ui/frmBesteAlt.h"
+#include "shell/ui/frmMsgJa.h"
+#include "shell/ui/frmMsgOk.h"
 
 #include <QMessageBox>
 

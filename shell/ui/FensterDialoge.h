@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialoge.h"
+#include "shell/Dialoge.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
-#include "MeldungsFenster.h"
+#include "shell/ui/MeldungsFenster.h"
 
-#include "Bedienelemente.h"
-#include "Hauptfenster.h"
-#include "Twips.h"
-#include "Umgebung.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

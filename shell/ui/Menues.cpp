@@ -1,6 +1,6 @@
-#include "Menues.h"
+#include "shell/ui/Menues.h"
 
-#include "Umgebung.h"
+#include "shell/Umgebung.h"
 
 #include <QAction>
 #include <QMenu>

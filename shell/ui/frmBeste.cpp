@@ -1,11 +1,11 @@
-#include "frmBeste.h"
+#include "shell/ui/frmBeste.h"
 
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "Twips.h"
-#include "Umgebung.h"
-#include "Ziffern.h"
-#include "frmDigital.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/core/Ziffern.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmDigital.h"
 
 #include <QCloseEvent>
 #include <QFrame>

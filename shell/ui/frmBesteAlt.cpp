@@ -1,8 +1,8 @@
-#include "frmBesteAlt.h"
+#include "shell/ui/frmBesteAlt.h"
 
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "Umgebung.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

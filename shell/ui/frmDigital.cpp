@@ -1,4 +1,4 @@
-#include "frmDigital.h"
+#include "shell/ui/frmDigital.h"
 
 namespace shell {
 

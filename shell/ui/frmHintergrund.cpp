@@ -1,7 +1,7 @@
-#include "frmHintergrund.h"
+#include "shell/ui/frmHintergrund.h"
 
-#include "Hauptfenster.h"
-#include "Umgebung.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Umgebung.h"
 
 #include <QEvent>
 #include <QGuiApplication>

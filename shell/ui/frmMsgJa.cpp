@@ -1,8 +1,8 @@
-#include "frmMsgJa.h"
+#include "shell/ui/frmMsgJa.h"
 
-#include "Bedienelemente.h"
-#include "Twips.h"
-#include "Umgebung.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeldungsFenster.h"
+#include "shell/ui/MeldungsFenster.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "CardNumbers.h"
+#include "cards/core/CardNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CardPictures.h"
+#include "cards/core/CardPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CardTable.h"
+#include "cards/core/CardTable.h"
 
-#include "RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CardPictureStore.h"
-#include "CardNumbers.h"
+#include "cards/ui/CardPictureStore.h"
+#include "cards/core/CardNumbers.h"
 
 #include <QImage>
 #include <QLabel>

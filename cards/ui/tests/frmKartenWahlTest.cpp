@@ -1,7 +1,7 @@
 // The card-picture chooser: marking, taking, cancelling, F1.
-#include "frmKartenWahl.h"
-#include "Bedienelemente.h"
-#include "ShellFixture.h"
+#include "cards/ui/frmKartenWahl.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/ui/Bedienelemente.h"
 
 #include <QCoreApplication>
 #include <QPointer>

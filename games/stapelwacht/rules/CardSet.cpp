@@ -1,4 +1,4 @@
-#include "rules/Game.h"
+#include "stapelwacht/rules/Game.h"
 
 namespace stapelwacht {
 

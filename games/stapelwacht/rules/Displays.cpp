@@ -1,4 +1,4 @@
-#include "rules/Displays.h"
+#include "stapelwacht/rules/Displays.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CardPictures.h"
-#include "CardTable.h"
-#include "rules/Layout.h"
-#include "rules/Outcome.h"
+#include "cards/core/CardPictures.h"
+#include "cards/core/CardTable.h"
+#include "stapelwacht/rules/Layout.h"
+#include "stapelwacht/rules/Outcome.h"
 
 #include <array>
 #include <cstdint>

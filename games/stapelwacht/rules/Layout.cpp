@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "stapelwacht/rules/Layout.h"
 
 #include <array>
 #include <stdexcept>

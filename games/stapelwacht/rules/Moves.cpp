@@ -1,6 +1,6 @@
-#include "rules/Game.h"
+#include "stapelwacht/rules/Game.h"
 
-#include "RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 namespace stapelwacht {
 

@@ -1,6 +1,6 @@
-#include "rules/Settings.h"
+#include "stapelwacht/rules/Settings.h"
 
-#include "CardPictures.h"
+#include "cards/core/CardPictures.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ScriptedTable.h"
+#include "stapelwacht/tests/ScriptedTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The card set: the setting file at start and after a change, the chooser from the
 // menu, and the re-skin of the table.
-#include "SpielfeldFixture.h"
+#include "stapelwacht/tests/SpielfeldFixture.h"
 
 #include <QCoreApplication>
 

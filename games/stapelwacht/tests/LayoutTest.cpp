@@ -1,4 +1,4 @@
-#include "rules/Layout.h"
+#include "stapelwacht/rules/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomSource.h"
-#include "rules/Game.h"
+#include "platform/core/RandomSource.h"
+#include "stapelwacht/rules/Game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/Settings.h"
+#include "stapelwacht/rules/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Three lost rounds end the game: the best-list entry, then the game-end question, all
 // started from the click that turned the last talon card.
-#include "SpielfeldFixture.h"
+#include "stapelwacht/tests/SpielfeldFixture.h"
 
 using namespace stapelwacht;
 using namespace stapelwacht::testing_support;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CardPictureStore.h"
-#include "RandomSource.h"
-#include "ShellFixture.h"
-#include "StapelwachtProfil.h"
-#include "Twips.h"
-#include "frmDigital.h"
-#include "frmHintergrund.h"
-#include "frmSpielfeld.h"
-#include "iniSpiel.h"
+#include "cards/ui/CardPictureStore.h"
+#include "platform/core/RandomSource.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmDigital.h"
+#include "shell/ui/frmHintergrund.h"
+#include "stapelwacht/ui/StapelwachtProfil.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
+#include "stapelwacht/ui/iniSpiel.h"
 
 #include <QAction>
 #include <QLabel>

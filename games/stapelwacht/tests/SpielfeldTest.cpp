@@ -1,6 +1,6 @@
 // The main window: start-up, a deal and moves by clicks, the talon question, new game
 // and quitting.
-#include "SpielfeldFixture.h"
+#include "stapelwacht/tests/SpielfeldFixture.h"
 
 #include <algorithm>
 

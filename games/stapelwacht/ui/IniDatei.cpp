@@ -1,10 +1,10 @@
-#include "IniDatei.h"
+#include "stapelwacht/ui/IniDatei.h"
 
-#include "Files.h"
-#include "Texte.h"
-#include "Umgebung.h"
-#include "rules/Outcome.h"
-#include "rules/Settings.h"
+#include "platform/core/Files.h"
+#include "shell/Umgebung.h"
+#include "stapelwacht/rules/Outcome.h"
+#include "stapelwacht/rules/Settings.h"
+#include "stapelwacht/ui/Texte.h"
 
 namespace stapelwacht {
 

@@ -1,4 +1,4 @@
-#include "StapelwachtProfil.h"
+#include "stapelwacht/ui/StapelwachtProfil.h"
 
 namespace stapelwacht {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Profil.h"
+#include "shell/Profil.h"
 
 namespace stapelwacht {
 

@@ -1,9 +1,9 @@
 // The main window's controls at their design places.
-#include "frmSpielfeld.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
 
-#include "Bedienelemente.h"
-#include "Twips.h"
-#include "Umgebung.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

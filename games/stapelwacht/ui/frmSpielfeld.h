@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bedienelemente.h"
-#include "Hauptfenster.h"
-#include "frmKartenWahl.h"
-#include "rules/Game.h"
+#include "cards/ui/frmKartenWahl.h"
+#include "shell/Hauptfenster.h"
+#include "shell/ui/Bedienelemente.h"
+#include "stapelwacht/rules/Game.h"
 
 #include <QMainWindow>
 

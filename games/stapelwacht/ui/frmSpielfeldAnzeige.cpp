@@ -1,11 +1,11 @@
 // How the main window shows the rules' state: pictures of the places, digits, the
 // start and next-level offers and the blinking arrows.
-#include "CardPictureStore.h"
-#include "Texte.h"
-#include "Twips.h"
-#include "frmDigital.h"
-#include "frmSpielfeld.h"
-#include "rules/Displays.h"
+#include "cards/ui/CardPictureStore.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmDigital.h"
+#include "stapelwacht/rules/Displays.h"
+#include "stapelwacht/ui/Texte.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
 
 #include <QAction>
 #include <QLabel>

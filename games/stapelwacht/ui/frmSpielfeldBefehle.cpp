@@ -1,12 +1,12 @@
 // The commands of the main window: load, rounds, moves, talon, new game and closing.
-#include "Bestenliste.h"
-#include "CardCredits.h"
-#include "CardPictureStore.h"
-#include "Einzelstart.h"
-#include "IniDatei.h"
-#include "Texte.h"
-#include "Umgebung.h"
-#include "frmSpielfeld.h"
+#include "cards/ui/CardCredits.h"
+#include "cards/ui/CardPictureStore.h"
+#include "shell/Bestenliste.h"
+#include "shell/Einzelstart.h"
+#include "shell/Umgebung.h"
+#include "stapelwacht/ui/IniDatei.h"
+#include "stapelwacht/ui/Texte.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

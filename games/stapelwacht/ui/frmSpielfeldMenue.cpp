@@ -1,9 +1,9 @@
 // The menus of the main window and their commands.
-#include "Bestenliste.h"
-#include "Menues.h"
-#include "Texte.h"
-#include "Umgebung.h"
-#include "frmSpielfeld.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
+#include "stapelwacht/ui/Texte.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
 
 #include <QMenuBar>
 

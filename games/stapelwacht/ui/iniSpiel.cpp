@@ -1,11 +1,11 @@
-#include "iniSpiel.h"
+#include "stapelwacht/ui/iniSpiel.h"
 
-#include "Bestenliste.h"
-#include "Files.h"
-#include "IniDatei.h"
-#include "Umgebung.h"
-#include "frmHintergrund.h"
-#include "frmSpielfeld.h"
+#include "platform/core/Files.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/frmHintergrund.h"
+#include "stapelwacht/ui/IniDatei.h"
+#include "stapelwacht/ui/frmSpielfeld.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "Displays.h"
+#include "wurfkaskade/rules/Displays.h"
 
-#include "Spiel.h"
+#include "wurfkaskade/rules/Spiel.h"
 
 namespace wurfkaskade {
 

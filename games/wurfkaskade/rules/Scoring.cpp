@@ -1,4 +1,4 @@
-#include "Scoring.h"
+#include "wurfkaskade/rules/Scoring.h"
 
 #include <algorithm>
 

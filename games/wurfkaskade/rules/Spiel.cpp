@@ -1,7 +1,7 @@
-#include "Spiel.h"
+#include "wurfkaskade/rules/Spiel.h"
 
-#include "Texts.h"
-#include "Wuerfel.h"
+#include "shell/core/Wuerfel.h"
+#include "wurfkaskade/rules/Texts.h"
 
 #include <algorithm>
 

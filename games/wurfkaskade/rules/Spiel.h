@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomSource.h"
-#include "Scoring.h"
+#include "platform/core/RandomSource.h"
+#include "wurfkaskade/rules/Scoring.h"
 
 #include <array>
 #include <string>

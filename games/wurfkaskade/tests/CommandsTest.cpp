@@ -1,6 +1,6 @@
 // Commands outside the dice: sound switch, new game during a spin, quitting,
 // manual, information and the best list.
-#include "SpielFeldFixture.h"
+#include "wurfkaskade/tests/SpielFeldFixture.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "SpielFixture.h"
+#include "wurfkaskade/tests/SpielFixture.h"
 
-#include "rules/Displays.h"
+#include "wurfkaskade/rules/Displays.h"
 
 using namespace wurfkaskade;
 

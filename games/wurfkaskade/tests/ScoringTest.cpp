@@ -1,4 +1,4 @@
-#include "rules/Scoring.h"
+#include "wurfkaskade/rules/Scoring.h"
 
 #include <gtest/gtest.h>
 

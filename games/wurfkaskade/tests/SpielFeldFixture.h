@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Bedienelemente.h"
-#include "FakePlatform.h"
-#include "ScriptedDialoge.h"
-#include "TempFolder.h"
-#include "Umgebung.h"
-#include "WurfkaskadeProfil.h"
-#include "frmBilder.h"
-#include "frmDigital.h"
-#include "frmSpielFeld.h"
-#include "iniSpiel.h"
+#include "platform/FakePlatform.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/Umgebung.h"
+#include "shell/testing/ScriptedDialoge.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/frmDigital.h"
+#include "wurfkaskade/ui/WurfkaskadeProfil.h"
+#include "wurfkaskade/ui/frmBilder.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
+#include "wurfkaskade/ui/iniSpiel.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Spiel.h"
+#include "wurfkaskade/rules/Spiel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The program's start: the empty board, the sound menu, the single instance.
-#include "SpielFeldFixture.h"
+#include "wurfkaskade/tests/SpielFeldFixture.h"
 
-#include "Files.h"
-#include "frmHintergrund.h"
+#include "platform/core/Files.h"
+#include "shell/ui/frmHintergrund.h"
 
 #include <QAction>
 #include <QApplication>

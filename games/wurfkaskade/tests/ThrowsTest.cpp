@@ -1,6 +1,6 @@
-#include "SpielFixture.h"
+#include "wurfkaskade/tests/SpielFixture.h"
 
-#include "rules/Texts.h"
+#include "wurfkaskade/rules/Texts.h"
 
 using namespace wurfkaskade;
 

@@ -1,7 +1,7 @@
 // A whole game played by clicks, from the first throw to the best list.
-#include "SpielFeldFixture.h"
+#include "wurfkaskade/tests/SpielFeldFixture.h"
 
-#include "Files.h"
+#include "platform/core/Files.h"
 
 #include <QAction>
 

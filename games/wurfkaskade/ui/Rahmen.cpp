@@ -1,4 +1,4 @@
-#include "Rahmen.h"
+#include "wurfkaskade/ui/Rahmen.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "WurfkaskadeProfil.h"
+#include "wurfkaskade/ui/WurfkaskadeProfil.h"
 
 namespace wurfkaskade {
 

@@ -1,4 +1,4 @@
-#include "frmBilder.h"
+#include "wurfkaskade/ui/frmBilder.h"
 
 namespace wurfkaskade {
 

@@ -1,13 +1,13 @@
 // The main window's life, the throws, holding, taking points and the displays.
-#include "frmSpielFeld.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
 
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "Einzelstart.h"
-#include "Umgebung.h"
-#include "frmBilder.h"
-#include "frmDigital.h"
-#include "rules/Displays.h"
+#include "shell/Bestenliste.h"
+#include "shell/Einzelstart.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/frmDigital.h"
+#include "wurfkaskade/rules/Displays.h"
+#include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
 #include <QCloseEvent>

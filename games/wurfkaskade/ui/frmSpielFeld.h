@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Hauptfenster.h"
-#include "rules/Spiel.h"
+#include "shell/Hauptfenster.h"
+#include "wurfkaskade/rules/Spiel.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
 // The controls of the main window, their places and the menus.
-#include "frmSpielFeld.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
 
-#include "Bedienelemente.h"
-#include "Menues.h"
-#include "Rahmen.h"
-#include "Twips.h"
-#include "frmBilder.h"
-#include "frmDigital.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Menues.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmDigital.h"
+#include "wurfkaskade/ui/Rahmen.h"
+#include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The main window's commands: new game, quit, manual, information, best list,
 // sound switch and the blinking start arrow.
-#include "frmSpielFeld.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
 
-#include "Bedienelemente.h"
-#include "Bestenliste.h"
-#include "FensterTexte.h"
-#include "Umgebung.h"
-#include "frmBilder.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "wurfkaskade/ui/FensterTexte.h"
+#include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "iniSpiel.h"
+#include "wurfkaskade/ui/iniSpiel.h"
 
-#include "Bestenliste.h"
-#include "Umgebung.h"
-#include "frmDigital.h"
-#include "frmHintergrund.h"
-#include "frmSpielFeld.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/frmDigital.h"
+#include "shell/ui/frmHintergrund.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
 
 #include <QAction>
 #include <QGuiApplication>
