@@ -1,0 +1,202 @@
+#include "tippfuchs/rules/Spiel.h"
+
+#include "platform/core/RandomSource.h"
+#include "tippfuchs/rules/Texte.h"
+
+#include <algorithm>
+
+namespace tippfuchs {
+
+namespace {
+
+// Writes a number of up to three digits into digit places, units at place 0; the
+// places before the first digit keep what they show.
+template <std::size_t N> void zahlSchreiben(std::array<int, N>& stellen, int zahl)
+{
+    for (std::size_t i = 0; i < 3 && i < N && (zahl > 0 || i == 0); ++i) {
+        stellen[i] = zahl % 10;
+        zahl /= 10;
+    }
+}
+
+} // namespace
+
+Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
+{
+    neueEingabeZeigen();
+}
+
+int Spiel::ZufallsZahl()
+{
+    return zufall_.draw(1, 999);
+}
+
+void Spiel::NeueRundeVorbereiten()
+{
+    Anzeige& a = anzeige_;
+    a.cmdGesucht = false;
+    a.cmdNeu = false;
+    a.imgPfeil[0] = false;
+    a.imgPfeil[1] = false;
+    a.imgGross = false;
+    a.imgKlein = false;
+    a.cmdKorrektur = false;
+    for (std::size_t stelle = 0; stelle < 3; ++stelle) {
+        a.imgKleiner[stelle] = 0;
+        a.lblEingabe[stelle].clear();
+    }
+    a.imgKleiner[3] = 1;
+    a.imgGroesser = {0, Leer, Leer};
+    a.cmdZahl[0] = false;
+    punktestand_ = 0;
+    eingabeZaehler_ = 0;
+    a.imgVersuch = {0, Leer, Leer, Leer};
+    gesuchteZahl_ = ZufallsZahl();
+}
+
+bool Spiel::ZahlKlicken(int ziffer)
+{
+    if (ziffer < 0 || ziffer > 9 || !anzeige_.cmdZahl[static_cast<std::size_t>(ziffer)]) {
+        return false;
+    }
+    ++eingabeZaehler_;
+    ZifferEingeben(ziffer);
+    return true;
+}
+
+void Spiel::ZifferEingeben(int ziffer)
+{
+    Anzeige& a = anzeige_;
+    a.imgPfeil = {false, false, false};
+    const std::string text = std::to_string(ziffer);
+    switch (eingabeZaehler_) {
+    case 1:
+        a.imgDiggi[2] = ziffer;
+        a.imgPfeil[1] = true;
+        a.lblEingabe[2] = text;
+        a.lblMeldung.clear();
+        a.lblKlein.clear();
+        a.imgKlein = false;
+        a.imgGross = false;
+        a.cmdZahl[0] = true;
+        a.cmdKorrektur = true;
+        a.cmdGesucht = true;
+        break;
+    case 2:
+        a.imgDiggi[1] = ziffer;
+        a.imgPfeil[0] = true;
+        a.lblEingabe[1] = text;
+        break;
+    case 3:
+        a.imgDiggi[0] = ziffer;
+        a.lblEingabe[0] = text;
+        alleTasten(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Spiel::EingabeLoeschen()
+{
+    Anzeige& a = anzeige_;
+    eingabeZaehler_ = 0;
+    for (std::size_t stelle = 0; stelle < 3; ++stelle) {
+        a.imgPfeil[stelle] = false;
+        a.lblEingabe[stelle].clear();
+        a.imgDiggi[stelle] = Leer;
+    }
+    a.imgPfeil[2] = true;
+    alleTasten(true);
+    a.cmdZahl[0] = false;
+    a.cmdGesucht = false;
+    a.cmdKorrektur = false;
+}
+
+// The first digit entered is the most significant.
+int Spiel::eingabe() const
+{
+    const auto ziffer = [this](std::size_t stelle) {
+        return std::stoi(anzeige_.lblEingabe[stelle]);
+    };
+    const bool a = !anzeige_.lblEingabe[0].empty();
+    const bool b = !anzeige_.lblEingabe[1].empty();
+    if (!a && !b) {
+        return ziffer(2);
+    }
+    if (a) {
+        return ziffer(2) * 100 + ziffer(1) * 10 + ziffer(0);
+    }
+    return ziffer(2) * 10 + ziffer(1);
+}
+
+Ergebnis Spiel::GesuchtKlicken()
+{
+    if (!anzeige_.cmdGesucht || anzeige_.lblEingabe[2].empty()) {
+        return {};
+    }
+    const int zahl = eingabe();
+    return {sound::Blip, ZahlPruefen(zahl)};
+}
+
+// Counts the try and answers it; true for a hit.
+bool Spiel::ZahlPruefen(int zahl)
+{
+    Anzeige& a = anzeige_;
+    EingabeLoeschen();
+    a.imgVersuch = {Leer, Leer, Leer, Leer};
+    ++punktestand_;
+    if (punktestand_ < 1000) {
+        zahlSchreiben(a.imgVersuch, punktestand_);
+    }
+    a.lblMeldung = texte::GesuchteZahlIst;
+    if (zahl < gesuchteZahl_) {
+        a.imgGroesser = {Leer, Leer, Leer};
+        a.imgGross = true;
+        a.lblKlein = texte::Groesser + std::to_string(zahl) + texte::Punkt;
+        zahlSchreiben(a.imgGroesser, zahl);
+        return false;
+    }
+    if (zahl > gesuchteZahl_) {
+        a.imgKleiner = {Leer, Leer, Leer, Leer};
+        a.imgKlein = true;
+        a.lblKlein = texte::Kleiner + std::to_string(zahl) + texte::Punkt;
+        zahlSchreiben(a.imgKleiner, zahl);
+        return false;
+    }
+    alleTasten(false);
+    a.lblMeldung = std::string(texte::Richtig) + "\r\n" + std::to_string(zahl) + "\r\n" +
+                   texte::IstGesuchteZahl;
+    return true;
+}
+
+void Spiel::alleTasten(bool an)
+{
+    std::fill(anzeige_.cmdZahl.begin(), anzeige_.cmdZahl.end(), an);
+}
+
+void Spiel::neueEingabeZeigen()
+{
+    anzeige_.lblKlein = texte::Eingabehilfe;
+    anzeige_.lblMeldung = texte::GibEineZahl;
+}
+
+void Spiel::NeuesSpiel()
+{
+    NeueRundeVorbereiten();
+    EingabeLoeschen();
+    eingabeZaehler_ = 0;
+    punktestand_ = 0;
+    anzeige_.imgVersuch = {Leer, Leer, Leer, Leer};
+    neueEingabeZeigen();
+}
+
+void Spiel::NeuesSpielNachTreffer()
+{
+    punktestand_ = 0;
+    neueEingabeZeigen();
+    EingabeLoeschen();
+    NeueRundeVorbereiten();
+}
+
+} // namespace tippfuchs

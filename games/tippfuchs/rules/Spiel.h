@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class RandomSource;
+}
+
+namespace tippfuchs {
+
+// Numbered sounds of the collection that this game plays.
+namespace sound {
+inline constexpr int Start = 1;
+inline constexpr int Frage = 2;
+inline constexpr int Fehler = 3;
+inline constexpr int Blip = 6;
+} // namespace sound
+
+// Index of the blank digit picture.
+inline constexpr int Leer = 10;
+
+// What the main window shows, under the names of its controls. Digit places hold a
+// picture index: 0 to 9 the digit, Leer the blank; place 0 is the units place.
+struct Anzeige {
+    std::array<int, 3> imgDiggi{Leer, Leer, Leer}; // the entry: 2 first digit, 0 third
+    std::array<bool, 3> imgPfeil{false, false, true};
+    std::array<std::string, 3> lblEingabe; // the entered digits as text, same places
+    std::array<bool, 10> cmdZahl{false, true, true, true, true, true, true, true, true, true};
+    bool cmdKorrektur = false;
+    bool cmdGesucht = false;
+    std::array<int, 4> imgVersuch{0, Leer, Leer, Leer}; // tries, black
+    std::array<int, 4> imgKleiner{0, 0, 0, 1};          // last too-big guess, red
+    std::array<int, 3> imgGroesser{0, Leer, Leer};      // last too-small guess, red
+    std::string lblMeldung;
+    std::string lblKlein;
+    bool imgGross = false; // red arrow up: the number is greater
+    bool imgKlein = false; // green arrow down: the number is smaller
+    bool cmdNeu = false;   // the keyboard-only new-game button and its shape
+};
+
+// What a command did, for the window to play and show once it has returned.
+struct Ergebnis {
+    int sound = 0;        // to play first; 0 none
+    bool treffer = false; // the number was found: run the best-list check on the tries
+};
+
+// The secret-number game: a number from 1 to 999, guesses typed on the keypad,
+// hints whether it is smaller or greater, and the tries as the score.
+class Spiel {
+public:
+    explicit Spiel(platform::RandomSource& zufall);
+
+    // A new game: a new secret number, tries 0, the rows at 1000 and 0.
+    void NeueRundeVorbereiten();
+
+    // Click of the digit key cmdZahl(ziffer); false when the key is off.
+    bool ZahlKlicken(int ziffer);
+    // Click of "Korrektur", also the first step of every checked guess.
+    void EingabeLoeschen();
+    // Click of "Gesucht Zahl ?": the entry as a guess; nothing while the button is off.
+    Ergebnis GesuchtKlicken();
+
+    // The keyboard-only button "Neues Spiel": the running game is dropped.
+    void NeuesSpiel();
+    // Yes to the new-game question after a hit.
+    void NeuesSpielNachTreffer();
+    // The best-list dialogs after a hit are over and a new game runs.
+    void NeuKnopfZeigen() { anzeige_.cmdNeu = true; }
+
+    int GesuchteZahl() const { return gesuchteZahl_; }
+    std::int32_t Punktestand() const { return punktestand_; }
+    int EingabeZaehler() const { return eingabeZaehler_; }
+    const Anzeige& anzeige() const { return anzeige_; }
+
+private:
+    int ZufallsZahl();
+    void ZifferEingeben(int ziffer);
+    bool ZahlPruefen(int zahl);
+    int eingabe() const;
+    void alleTasten(bool an);
+    void neueEingabeZeigen();
+
+    platform::RandomSource& zufall_;
+    int gesuchteZahl_ = 0;
+    std::int32_t punktestand_ = 0;
+    int eingabeZaehler_ = 0;
+    Anzeige anzeige_;
+};
+
+} // namespace tippfuchs

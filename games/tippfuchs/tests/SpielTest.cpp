@@ -1,0 +1,250 @@
+// The secret number, the keypad and the answers to the guesses.
+#include "tippfuchs/rules/Spiel.h"
+#include "platform/core/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tippfuchs;
+
+namespace {
+
+class SpielTest : public ::testing::Test {
+protected:
+    // Starts a game with the given secret number.
+    void starte(int geheim)
+    {
+        zufall.push(geheim);
+        spiel.NeueRundeVorbereiten();
+    }
+    void tippe(const std::string& ziffern)
+    {
+        for (char c : ziffern) {
+            spiel.ZahlKlicken(c - '0');
+        }
+    }
+    Ergebnis rate(const std::string& ziffern)
+    {
+        tippe(ziffern);
+        return spiel.GesuchtKlicken();
+    }
+    const Anzeige& a() const { return spiel.anzeige(); }
+
+    platform::ScriptedRandomSource zufall;
+    Spiel spiel{zufall};
+};
+
+using Stellen3 = std::array<int, 3>;
+using Stellen4 = std::array<int, 4>;
+
+TEST_F(SpielTest, AGameBeginsWithAnEmptyKeypadAndTheRowsAt1000And0)
+{
+    starte(500);
+    EXPECT_EQ(spiel.GesuchteZahl(), 500);
+    EXPECT_FALSE(a().cmdZahl[0]);
+    EXPECT_TRUE(a().cmdZahl[1] && a().cmdZahl[9]);
+    EXPECT_FALSE(a().cmdKorrektur);
+    EXPECT_FALSE(a().cmdGesucht);
+    EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(a().imgVersuch, (Stellen4{0, Leer, Leer, Leer}));
+    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer}));
+    EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
+    EXPECT_EQ(a().lblKlein, "Nutze die »Eingabehilfe«.");
+}
+
+TEST_F(SpielTest, ZeroOnlyAfterAFirstDigit)
+{
+    starte(500);
+    EXPECT_FALSE(spiel.ZahlKlicken(0));
+    EXPECT_EQ(spiel.EingabeZaehler(), 0);
+    EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
+    EXPECT_TRUE(spiel.ZahlKlicken(1));
+    EXPECT_TRUE(a().cmdZahl[0]);
+    EXPECT_TRUE(a().cmdKorrektur);
+    EXPECT_TRUE(a().cmdGesucht);
+    EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, true, false}));
+    EXPECT_TRUE(spiel.ZahlKlicken(0));
+    EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, 0, 1}));
+    EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{true, false, false}));
+}
+
+TEST_F(SpielTest, TheKeypadLocksAfterThreeDigits)
+{
+    starte(500);
+    tippe("123");
+    EXPECT_EQ(a().imgDiggi, (Stellen3{3, 2, 1}));
+    EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, false}));
+    for (int d = 0; d <= 9; ++d) {
+        EXPECT_FALSE(spiel.ZahlKlicken(d)) << d;
+    }
+    EXPECT_EQ(spiel.EingabeZaehler(), 3);
+    EXPECT_EQ(a().imgDiggi, (Stellen3{3, 2, 1}));
+    EXPECT_TRUE(a().cmdKorrektur);
+    EXPECT_TRUE(a().cmdGesucht);
+}
+
+TEST_F(SpielTest, KorrekturEmptiesTheEntryAndLeavesTheTextsEmpty)
+{
+    starte(500);
+    tippe("45");
+    spiel.EingabeLoeschen();
+    EXPECT_EQ(spiel.EingabeZaehler(), 0);
+    EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
+    EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, true}));
+    EXPECT_FALSE(a().cmdZahl[0]);
+    EXPECT_FALSE(a().cmdKorrektur);
+    EXPECT_FALSE(a().cmdGesucht);
+    EXPECT_TRUE(a().lblMeldung.empty());
+    EXPECT_TRUE(a().lblKlein.empty());
+    EXPECT_EQ(spiel.GesuchtKlicken().sound, 0) << "nothing to submit";
+    EXPECT_EQ(spiel.Punktestand(), 0);
+}
+
+struct Eingabe {
+    const char* tasten;
+    const char* hinweis;
+};
+
+class EingabeTabelle : public SpielTest, public ::testing::WithParamInterface<Eingabe> {};
+
+TEST_P(EingabeTabelle, TheFirstDigitIsTheMostSignificant)
+{
+    starte(500);
+    const Ergebnis e = rate(GetParam().tasten);
+    EXPECT_EQ(e.sound, sound::Blip);
+    EXPECT_EQ(a().lblKlein, GetParam().hinweis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, EingabeTabelle,
+                         ::testing::Values(Eingabe{"7", "größer 7 ."}, Eingabe{"10", "größer 10 ."},
+                                           Eingabe{"100", "größer 100 ."},
+                                           Eingabe{"456", "größer 456 ."},
+                                           Eingabe{"99", "größer 99 ."},
+                                           Eingabe{"907", "kleiner 907 ."},
+                                           Eingabe{"501", "kleiner 501 ."}));
+
+TEST_F(SpielTest, EachRowShowsTheLatestGuessOfItsKind)
+{
+    starte(500);
+    rate("700");
+    rate("900");
+    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 9, Leer}));
+    EXPECT_EQ(a().lblKlein, "kleiner 900 .");
+    EXPECT_TRUE(a().imgKlein);
+    EXPECT_FALSE(a().imgGross);
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer})) << "no guess was too small";
+    rate("400");
+    rate("400");
+    EXPECT_EQ(spiel.Punktestand(), 4);
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, 0, 4}));
+    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 9, Leer}));
+    EXPECT_TRUE(a().imgGross);
+    EXPECT_FALSE(a().imgKlein);
+    EXPECT_EQ(a().lblMeldung, "Die gesuchte Zahl ist");
+    EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer})) << "the entry is emptied";
+}
+
+TEST_F(SpielTest, AShortGuessBlanksTheRestOfItsRow)
+{
+    starte(5);
+    rate("123");
+    rate("7");
+    EXPECT_EQ(a().imgKleiner, (Stellen4{7, Leer, Leer, Leer}));
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer})) << "no guess was too small";
+}
+
+TEST_F(SpielTest, AFirstDigitRemovesThePreviousAnswer)
+{
+    starte(500);
+    rate("300");
+    tippe("6");
+    EXPECT_TRUE(a().lblMeldung.empty());
+    EXPECT_TRUE(a().lblKlein.empty());
+    EXPECT_FALSE(a().imgGross);
+    EXPECT_FALSE(a().imgKlein);
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, 0, 3})) << "the rows stay";
+}
+
+TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
+{
+    starte(42);
+    const Ergebnis e = rate("42");
+    EXPECT_TRUE(e.treffer);
+    EXPECT_EQ(e.sound, sound::Blip);
+    EXPECT_EQ(spiel.Punktestand(), 1);
+    EXPECT_EQ(a().imgVersuch, (Stellen4{1, Leer, Leer, Leer}));
+    EXPECT_EQ(a().lblMeldung, "Richtig\r\n42\r\nist gesuchte Zahl !");
+    EXPECT_TRUE(a().lblKlein.empty());
+    EXPECT_FALSE(a().imgGross || a().imgKlein);
+    for (int d = 0; d <= 9; ++d) {
+        EXPECT_FALSE(spiel.ZahlKlicken(d)) << d;
+    }
+    EXPECT_FALSE(a().cmdGesucht);
+    EXPECT_FALSE(a().cmdNeu) << "shown only once the dialogs are over";
+}
+
+TEST_F(SpielTest, TheSecretNumberMayBeEitherEnd)
+{
+    for (int geheim : {1, 999}) {
+        zufall.push(geheim);
+        spiel.NeuesSpiel();
+        EXPECT_TRUE(rate(std::to_string(geheim)).treffer) << geheim;
+    }
+}
+
+TEST_F(SpielTest, TriesCountOnPast999WithABlankDisplay)
+{
+    starte(500);
+    for (int i = 0; i < 999; ++i) {
+        rate("1");
+    }
+    EXPECT_EQ(a().imgVersuch, (Stellen4{9, 9, 9, Leer}));
+    rate("1");
+    EXPECT_EQ(spiel.Punktestand(), 1000);
+    EXPECT_EQ(a().imgVersuch, (Stellen4{Leer, Leer, Leer, Leer}));
+    EXPECT_TRUE(rate("500").treffer);
+    EXPECT_EQ(spiel.Punktestand(), 1001);
+}
+
+TEST_F(SpielTest, TheNewGameButtonDropsTheGameAndShowsNoTries)
+{
+    starte(500);
+    rate("700");
+    rate("3");
+    tippe("12");
+    zufall.push(77);
+    spiel.NeuesSpiel();
+    EXPECT_EQ(spiel.GesuchteZahl(), 77);
+    EXPECT_EQ(spiel.Punktestand(), 0);
+    EXPECT_EQ(spiel.EingabeZaehler(), 0);
+    EXPECT_EQ(a().imgVersuch, (Stellen4{Leer, Leer, Leer, Leer}));
+    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
+    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer}));
+    EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
+    EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
+    EXPECT_EQ(a().lblKlein, "Nutze die »Eingabehilfe«.");
+    EXPECT_FALSE(a().cmdNeu);
+}
+
+TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
+{
+    starte(8);
+    rate("9");
+    rate("8");
+    zufall.push(640);
+    spiel.NeuesSpielNachTreffer();
+    spiel.NeuKnopfZeigen();
+    EXPECT_EQ(spiel.GesuchteZahl(), 640);
+    EXPECT_EQ(spiel.Punktestand(), 0);
+    EXPECT_EQ(a().imgVersuch, (Stellen4{0, Leer, Leer, Leer}));
+    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
+    EXPECT_TRUE(a().cmdZahl[9]);
+    EXPECT_FALSE(a().cmdZahl[0]);
+    EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
+    EXPECT_TRUE(a().cmdNeu);
+    EXPECT_TRUE(rate("640").treffer);
+}
+
+} // namespace
