@@ -1,44 +1,19 @@
 #include "stapelwacht/rules/Settings.h"
 
 #include "cards/core/CardPictures.h"
-
-#include <charconv>
-#include <cstdint>
+#include "shell/core/Werte.h"
 
 namespace stapelwacht {
 
-namespace {
-
-std::string trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
-
-// The first value runs up to the first comma or the line end.
+// A missing, empty or foreign first value gives set 1.
 int parseKartensatz(const std::vector<std::string>& lines)
 {
-    if (lines.empty()) {
+    const auto werte = shell::ersteWerte(lines, 1);
+    if (!werte) {
         return 1;
     }
-    std::string value = trimmed(lines.front().substr(0, lines.front().find(',')));
-    if (!value.empty() && value.front() == '+') {
-        value.erase(0, 1);
-    }
-    std::int16_t number = 0;
-    const char* end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (value.empty() || error != std::errc() || stop != end || !cards::isCardSet(number)) {
-        return 1;
-    }
-    return number;
+    const auto number = shell::ganzeZahl(werte->front(), 1, 3);
+    return number && cards::isCardSet(static_cast<int>(*number)) ? static_cast<int>(*number) : 1;
 }
 
 std::vector<std::string> formatKartensatz(int kartensatz)
