@@ -1,0 +1,101 @@
+// The evaluation of a round, the start of the next one and the end of a game.
+#include "augenspitz/rules/Bestmarke.h"
+#include "augenspitz/rules/Spiel.h"
+#include "augenspitz/rules/Texte.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace augenspitz {
+
+namespace {
+
+// A number text as the evaluation reads it, a 16-bit integer; anything else is 0.
+int alsZahl(const std::string& text)
+{
+    int zahl = 0;
+    std::from_chars(text.data(), text.data() + text.size(), zahl);
+    return zahl;
+}
+
+} // namespace
+
+// The four numbers in text order, as the sorted list keeps them: with three digits
+// each that is their numeric order. A tie at the top moves nothing and the user begins.
+Ergebnis Spiel::RundeAuswerten()
+{
+    std::vector<std::string> lstErgebnis(lblErgebnis.begin(), lblErgebnis.end());
+    std::sort(lstErgebnis.begin(), lstErgebnis.end());
+    const int hoechste = alsZahl(lstErgebnis[3]);
+    const int zweite = alsZahl(lstErgebnis[2]);
+    std::size_t gewinner = 0;
+    if (hoechste != zweite) {
+        for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
+            if (alsZahl(lblErgebnis[i]) == hoechste) {
+                gewinner = i;
+            }
+        }
+        lblGewonnen = SpielerName[gewinner] + std::string(texte::HatMit) +
+                      std::to_string(hoechste) + std::string(texte::Gewonnen);
+        for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
+            Guthaben[i] += i == gewinner ? 3 : -1;
+        }
+    }
+    imgNaechsterLevel = true;
+    imgNeuerWurf = true;
+    lblInfo = texte::KlickeNaechsterLevel;
+    RundenBeginner.fill(false);
+    Wurfsumme.fill(0);
+    RundenBeginner[gewinner] = true;
+    Punktestand = Guthaben[0];
+    if (IstBestmarke(Punktestand, FuenfterBester)) {
+        imgBeste = true;
+    }
+    ZeigeGuthaben();
+    return GuthabenAufgebraucht();
+}
+
+// The end of a game when a credit is used up; the user's own end comes first.
+Ergebnis Spiel::GuthabenAufgebraucht()
+{
+    Ergebnis e;
+    if (Punktestand < 1) {
+        e.sounds.push_back(sound::Fehler);
+        e.ende = Spielende::SpielerOhneGuthaben;
+        return e;
+    }
+    for (int c = SpielerAnzahl - 1; c >= 1; --c) {
+        if (Guthaben[static_cast<std::size_t>(c)] < 1) {
+            e.sounds.push_back(sound::Fehler);
+            e.ende = Spielende::ComputerOhneGuthaben;
+            e.verlierer = c;
+            return e;
+        }
+    }
+    return e;
+}
+
+Ergebnis Spiel::NeueSpielrunde()
+{
+    imgWurf.fill(LeererWuerfel);
+    StelleBelegt.fill(false);
+    for (int c = 1; c < SpielerAnzahl; ++c) {
+        Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
+        WurfText[static_cast<std::size_t>(c)].clear();
+    }
+    int beginner = 0;
+    for (int i = 0; i < SpielerAnzahl; ++i) {
+        if (RundenBeginner[static_cast<std::size_t>(i)]) {
+            beginner = i;
+        }
+    }
+    SpielerWurfNr = 0;
+    lblGewonnen = SpielerName[static_cast<std::size_t>(beginner)] + std::string(texte::Beginnt);
+    if (beginner == 0) {
+        ZeigeWuerfeln();
+        return {};
+    }
+    return ComputerAnimation(beginner);
+}
+
+} // namespace augenspitz

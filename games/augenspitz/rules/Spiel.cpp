@@ -1,0 +1,110 @@
+// Set-up of a game and the commands of the main window.
+#include "augenspitz/rules/Spiel.h"
+
+#include "augenspitz/rules/Texte.h"
+
+namespace augenspitz {
+
+Spiel::Spiel(platform::RandomSource& random) : random_(random)
+{
+    imgDiggi.fill(LeereZiffer);
+    lblInfo = texte::KlickeNeuesSpiel;
+}
+
+void Spiel::NeuesSpielVorbereiten()
+{
+    SpielerName = {"Spieler", "Helga", "Konrad", "Marlene"};
+    Wurfsumme.fill(0);
+    Guthaben.fill(Startguthaben);
+    RundenBeginner.fill(false);
+    ComputerDreht.fill(false);
+    ZeigeGuthaben();
+    RundenBeginner[0] = true;
+    imgNaechsterLevel = false;
+}
+
+void Spiel::SpielfeldZuruecksetzen()
+{
+    SpielerWurfNr = 0;
+    imgBeste = false;
+    imgDiggi.fill(LeereZiffer);
+    for (int c = 1; c < SpielerAnzahl; ++c) {
+        WurfText[static_cast<std::size_t>(c)].clear();
+        Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
+    }
+    StelleBelegt.fill(false);
+}
+
+Ergebnis Spiel::ErstesSpielStarten()
+{
+    if (!imgNeu) {
+        return abgelehnt();
+    }
+    imgNeu = false;
+    ZeigeWuerfeln();
+    ZeigeGuthaben();
+    return {};
+}
+
+Ergebnis Spiel::NaechsterLevel()
+{
+    if (!imgNaechsterLevel) {
+        return abgelehnt();
+    }
+    lblInfo.clear();
+    imgNaechsterLevel = false;
+    imgNeuerWurf = false;
+    return NeueSpielrunde();
+}
+
+void Spiel::BesteGeklickt()
+{
+    imgBeste = false;
+}
+
+void Spiel::Aktiviert()
+{
+    imgDiggi.fill(LeereZiffer);
+}
+
+bool Spiel::NeuesSpielAnbieten() const
+{
+    for (std::int32_t g : Guthaben) {
+        if (g == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Ergebnis Spiel::NeuesSpiel()
+{
+    NeuesSpielVorbereiten();
+    SpielfeldZuruecksetzen();
+    ZeigeGuthaben();
+    return NeueSpielrunde();
+}
+
+std::array<int, 2> GuthabenZiffern(std::int32_t guthaben)
+{
+    if (guthaben < 0) {
+        return {LeereZiffer, LeereZiffer};
+    }
+    if (guthaben < 10) {
+        return {guthaben, LeereZiffer};
+    }
+    const std::string text = std::to_string(guthaben);
+    return {text.back() - '0', text.front() - '0'};
+}
+
+void Spiel::ZeigeGuthaben()
+{
+    imgDiggi.fill(LeereZiffer);
+    for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
+        const std::array<int, 2> ziffern = GuthabenZiffern(Guthaben[i]);
+        imgDiggi[2 * i] = ziffern[0];
+        imgDiggi[2 * i + 1] = ziffern[1];
+    }
+}
+
+} // namespace augenspitz

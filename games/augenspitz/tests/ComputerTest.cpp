@@ -1,0 +1,130 @@
+// The computer players' moves: placement by die value and hand-over.
+#include "SpielFixture.h"
+
+using augenspitz::Animation;
+using augenspitz::Ergebnis;
+using augenspitz::LeererWuerfel;
+using augenspitz::Spielende;
+
+namespace {
+constexpr int E = 0; // units
+constexpr int Z = 1; // tens
+constexpr int H = 2; // hundreds
+} // namespace
+
+// Konrad throws with some places taken; the die goes into the first free place of
+// the order its value gives.
+TEST_F(SpielTest, ComputerPlacesByDieValue)
+{
+    struct Fall {
+        std::vector<int> belegt;
+        int wert;
+        int wurfNr;
+        int platz;
+    };
+    const Fall faelle[] = {
+        {{}, 1, 0, E},     {{E}, 2, 1, Z},    {{E, Z}, 1, 2, H}, {{E, Z}, 2, 2, H}, {{}, 3, 0, Z},
+        {{Z}, 4, 1, E},    {{Z, E}, 3, 2, H}, {{E, Z}, 4, 2, H}, {{}, 6, 0, H},     {{H}, 6, 1, Z},
+        {{H, Z}, 6, 2, E}, {{}, 5, 2, H},     {{}, 5, 1, Z},     {{Z}, 5, 1, E},    {{}, 5, 3, Z},
+        {{H}, 5, 2, Z},    {{Z, E}, 5, 1, H},
+    };
+    for (const Fall& f : faelle) {
+        spiel.Platz[2].fill(LeererWuerfel);
+        spiel.Wurfsumme[2] = 0;
+        for (int k : f.belegt) {
+            spiel.Platz[2][static_cast<std::size_t>(k)] = 3;
+        }
+        spiel.SpielerWurfNr = f.wurfNr;
+        spiel.AktuellerComputer = 2;
+        computer(f.wert);
+        EXPECT_EQ(spiel.Platz[2][static_cast<std::size_t>(f.platz)], f.wert)
+            << "value " << f.wert << " at throw number " << f.wurfNr;
+        const int stellenwert = f.platz == E ? 1 : f.platz == Z ? 10 : 100;
+        EXPECT_EQ(spiel.lblErgebnis[2], std::to_string(f.wert * stellenwert));
+        EXPECT_EQ(spiel.WurfText[2], "Konrad würfelt eine " + std::to_string(f.wert));
+    }
+}
+
+TEST_F(SpielTest, ComputersHandOnAndMarleneHandsBackToTheUser)
+{
+    spiel.ErstesSpielStarten();
+    wirf(4);
+    Ergebnis e = spiel.Auswahl(2);
+    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(spiel.AktuellerComputer, 1);
+    spiel.ComputerWuerfelDrehen();
+    EXPECT_TRUE(spiel.ComputerDreht[1]);
+    e = computer(6);
+    EXPECT_FALSE(spiel.ComputerDreht[1]) << "the spinning die is hidden before the move";
+    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(spiel.AktuellerComputer, 2);
+    EXPECT_EQ(spiel.lblErgebnis[1], "600");
+    EXPECT_EQ(computer(1).animation, Animation::Computer);
+    e = computer(1);
+    EXPECT_EQ(e.animation, Animation::Keine) << "Marlene hands over at once";
+    EXPECT_EQ(spiel.AktuellerComputer, 3);
+    EXPECT_TRUE(spiel.imgWuerfeln);
+    EXPECT_EQ(spiel.lblInfo, "Klicke auf »Würfeln«");
+}
+
+// A whole round that the user begins: Helga's 5 at her second throw goes to the
+// hundreds, and Marlene's third throw evaluates the round.
+TEST_F(SpielTest, RoundTheUserBeginsEndsWithMarlene)
+{
+    spiel.ErstesSpielStarten();
+    wirf(6);
+    spiel.Auswahl(3);
+    computer(2);
+    computer(1);
+    computer(6);
+    wirf(4);
+    spiel.Auswahl(2);
+    computer(5);
+    computer(5);
+    computer(3);
+    const Ergebnis dritter = wirf(1);
+    EXPECT_EQ(dritter.animation, Animation::Computer);
+    computer(6);
+    computer(4);
+    EXPECT_FALSE(spiel.imgNaechsterLevel);
+    const Ergebnis letzter = computer(2);
+    EXPECT_EQ(letzter.animation, Animation::Keine) << "no die spins after the last throw";
+    EXPECT_FALSE(spiel.imgWuerfeln);
+    EXPECT_TRUE(spiel.imgNaechsterLevel);
+    EXPECT_EQ(spiel.lblErgebnis, (std::array<std::string, 4>{"641", "562", "541", "632"}));
+    EXPECT_EQ(spiel.lblGewonnen, "Spieler hat mit 641 gewonnen!");
+    EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{15, 11, 11, 11}));
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
+// In a round Konrad begins the computers before the user read one throw less: Konrad's
+// 5 goes to the tens at his second throw and to the hundreds at his third; Helga's
+// third throw is the last of the round.
+TEST_F(SpielTest, RoundKonradBeginsEndsWithHelga)
+{
+    auswerten({521, 612, 643, 315});
+    EXPECT_EQ(spiel.NaechsterLevel().animation, Animation::Computer);
+    computer(1);                                            // Konrad
+    EXPECT_TRUE(computer(1).animation == Animation::Keine); // Marlene, then the user
+    wirf(2);
+    spiel.Auswahl(1);
+    computer(1); // Helga
+    computer(5); // Konrad, SpielerWurfNr 1: tens
+    EXPECT_EQ(spiel.Platz[2][Z], 5);
+    computer(1);
+    wirf(3);
+    spiel.Auswahl(2);
+    computer(1);
+    computer(5); // Konrad, SpielerWurfNr 2: hundreds
+    EXPECT_EQ(spiel.Platz[2][H], 5);
+    computer(1);
+    EXPECT_EQ(wirf(4).animation, Animation::Computer);
+    const Ergebnis e = computer(6);
+    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_TRUE(spiel.imgNaechsterLevel);
+    EXPECT_EQ(spiel.lblErgebnis[0], "432");
+    EXPECT_EQ(spiel.lblErgebnis[1], "611");
+    EXPECT_EQ(spiel.lblErgebnis[2], "551");
+    EXPECT_EQ(spiel.lblGewonnen, "Helga hat mit 611 gewonnen!");
+    EXPECT_EQ(e.ende, Spielende::Keines);
+}
