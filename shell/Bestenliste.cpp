@@ -75,14 +75,14 @@ void BesteListeVorbereiten(Umgebung& u)
     BesteListeEinlesen(u);
 }
 
-void PruefeBestmarke(Umgebung& u, BestmarkenForm form)
+void PruefeBestmarke(Umgebung& u, std::int32_t punkte, BestmarkenForm form)
 {
     const BesteTexte& t = u.profil().besteTexte;
     const bool gefunden = form == BestmarkenForm::Gefunden;
     if (!gefunden) {
         u.BesteEintragen = false;
     }
-    u.BestePlatz = u.beste.platzFuer(u.Punktestand, u.profil().kleinerIstBesser);
+    u.BestePlatz = u.beste.platzFuer(punkte, u.profil().kleinerIstBesser);
     if (u.BestePlatz < 0) {
         besteSound(u, 4);
         const bool eigenerText = gefunden && !t.keinPlatzObenGefunden.empty();
@@ -94,15 +94,15 @@ void PruefeBestmarke(Umgebung& u, BestmarkenForm form)
     const int antwort = u.Frage(t.frageOben, t.frageUnten);
     if (antwort == 1 || u.profil().besteImmerEintragen) {
         u.BesteEintragen = true;
-        SpielerEintragen(u, u.BestePlatz);
+        SpielerEintragen(u, u.BestePlatz, punkte);
     } else {
         externesEnde(u);
     }
 }
 
-void SpielerEintragen(Umgebung& u, int platz)
+void SpielerEintragen(Umgebung& u, int platz, std::int32_t punkte)
 {
-    u.beste.eintragen(platz, u.Punktestand);
+    u.beste.eintragen(platz, punkte);
     const int versatz = -u.profil().besteEintragVersatzTwips;
     u.dialoge().beste(u, Platzierung::versatz(versatz, versatz));
     externesEnde(u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ bool BesteListeSpeichern(Umgebung& u);
 // Start-up: the file is written with its defaults when missing, then read.
 void BesteListeVorbereiten(Umgebung& u);
 
-// The check for u.Punktestand at the end of a game; ends in exactly one call of
-// the main window's ExternesEnde. The second form (the secret-number game when the
+// The check of a game's score at its end; ends in exactly one call of the main
+// window's ExternesEnde. The second form (the secret-number game when the
 // number is found) keeps BesteEintragen as it is and has its own refusal text.
 enum class BestmarkenForm { Standard, Gefunden };
-void PruefeBestmarke(Umgebung& u, BestmarkenForm form = BestmarkenForm::Standard);
-void SpielerEintragen(Umgebung& u, int platz);
+void PruefeBestmarke(Umgebung& u, std::int32_t punkte,
+                     BestmarkenForm form = BestmarkenForm::Standard);
+// The score goes into row `platz`, the window takes the name, then ExternesEnde.
+void SpielerEintragen(Umgebung& u, int platz, std::int32_t punkte);
 
 // Shows the list for viewing, placed by offset (twips) from the main window.
 void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips);

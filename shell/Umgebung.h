@@ -23,7 +23,6 @@ public:
     bool SoundAn = true;
     bool SoundkarteDa = false;
     int MeldungsAntwort = 0;
-    std::int32_t Punktestand = 0;
     int BestePlatz = -1;
     bool BesteEintragen = false;
     BesteListe beste; // the hidden lists of the best-players window

@@ -32,10 +32,9 @@ TEST_F(BestenlisteTest, MissingFileIsWrittenWithDefaults)
 
 TEST_F(BestenlisteTest, EntryIsTakenUnderTheTypedName)
 {
-    u->Punktestand = 10000;
     dialoge.antworte(1);
     dialoge.tippeName("Jörg");
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 10000);
     EXPECT_EQ(u->BestePlatz, 1) << "below the equal score";
     EXPECT_EQ(haupt.externesEnde, 1);
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
@@ -50,10 +49,9 @@ TEST_F(BestenlisteTest, EntryIsTakenUnderTheTypedName)
 
 TEST_F(BestenlisteTest, EmptyNameBecomesSpieler)
 {
-    u->Punktestand = 20000;
     dialoge.antworte(1);
     dialoge.tippeName("");
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 20000);
     EXPECT_EQ(datei()[0], "Spieler");
 }
 
@@ -62,9 +60,8 @@ TEST_F(BestenlisteTest, DecliningEndsOnceAndLeavesTheFile)
     const auto vorher = datei();
     for (int antwort : {2, 3}) {
         haupt.externesEnde = 0;
-        u->Punktestand = 9999;
         dialoge.antworte(antwort);
-        PruefeBestmarke(*u);
+        PruefeBestmarke(*u, 9999);
         EXPECT_EQ(haupt.externesEnde, 1);
         EXPECT_FALSE(u->BesteEintragen);
         EXPECT_EQ(datei(), vorher);
@@ -75,9 +72,8 @@ TEST_F(BestenlisteTest, NoPlaceIsToldThenEnds)
 {
     soundDateien();
     u->Soundtest();
-    u->Punktestand = 8000;
     dialoge.bestaetige();
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 8000);
     EXPECT_EQ(u->BestePlatz, -1);
     EXPECT_EQ(haupt.externesEnde, 1);
     EXPECT_EQ(dialoge.gezeigt[0].oben,
@@ -95,14 +91,12 @@ TEST_F(BestenlisteTest, FewerIsBetterWhereTheGameSaysSo)
     neu(p);
     u->DatenOrdnerEinrichten();
     BesteListeVorbereiten(*u);
-    u->Punktestand = 15;
     dialoge.bestaetige();
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 15);
     EXPECT_EQ(u->BestePlatz, -1);
-    u->Punktestand = 14;
     dialoge.antworte(1);
     dialoge.tippeName("Ina");
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 14);
     EXPECT_EQ(u->BestePlatz, 0);
     EXPECT_EQ(datei()[5], "14");
 }
@@ -125,9 +119,8 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndMadeWhole)
         EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: " + std::to_string(f.fehler));
         ASSERT_EQ(u->beste.lstPunkte.size(), 5u);
         ASSERT_EQ(u->beste.lstName.size(), 5u);
-        u->Punktestand = 1;
         dialoge.bestaetige();
-        PruefeBestmarke(*u); // must not crash or index past the end
+        PruefeBestmarke(*u, 1); // must not crash or index past the end
     }
     EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
 }
@@ -154,11 +147,10 @@ TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
 {
     const auto vorher = datei();
     std::filesystem::create_directory(datenOrdner() + "/.probe.txt.tmp"); // blocks the write
-    u->Punktestand = 20000;
     dialoge.antworte(1);
     dialoge.tippeName("Neu");
     dialoge.bestaetige();
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 20000);
     EXPECT_EQ(dialoge.gezeigt.back().oben,
               "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
     EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
@@ -169,10 +161,9 @@ TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
 TEST_F(BestenlisteTest, CloseBoxInEntryModeTakesNothing)
 {
     const auto vorher = datei();
-    u->Punktestand = 20000;
     dialoge.antworte(1);
     dialoge.schliesseBeste();
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 20000);
     EXPECT_EQ(haupt.externesEnde, 1);
     EXPECT_EQ(datei(), vorher);
     EXPECT_EQ(u->beste.lstName[0], "Niemand");
@@ -180,10 +171,9 @@ TEST_F(BestenlisteTest, CloseBoxInEntryModeTakesNothing)
 
 TEST_F(BestenlisteTest, EmptyingAsksThenWritesTheDefaults)
 {
-    u->Punktestand = 20000;
     dialoge.antworte(1);
     dialoge.tippeName("Anna");
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 20000);
     u->BesteEintragen = false; // the list is now viewed
 
     dialoge.antworte(2);

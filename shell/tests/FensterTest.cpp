@@ -159,8 +159,7 @@ TEST_F(BesteFensterTest, ViewDrawsScoresRightAlignedAndHidesEmptying)
 
 TEST_F(BesteFensterTest, EntryModeSelectsSpielerAndSavesTheTypedName)
 {
-    u->Punktestand = 9600;
-    u->beste.eintragen(1, u->Punktestand);
+    u->beste.eintragen(1, 9600);
     u->BestePlatz = 1;
     u->BesteEintragen = true;
     frmBeste fenster(*u);

@@ -61,10 +61,9 @@ TEST_F(VariantenTest, EntryFollowsEveryAnswerWithoutSounds)
     start(p);
     soundDateien();
     u->Soundtest();
-    u->Punktestand = 20000;
     dialoge.antworte(2);
     dialoge.tippeName("Tom");
-    PruefeBestmarke(*u);
+    PruefeBestmarke(*u, 20000);
     EXPECT_EQ(haupt.externesEnde, 1);
     EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[0], "Tom");
     EXPECT_TRUE(plattform->soundsPlayed.empty());
@@ -78,9 +77,8 @@ TEST_F(VariantenTest, SecondFormOfTheCheckHasItsOwnRefusal)
     p.besteTexte.keinPlatzObenGefunden = "Ein Eintrag in die Liste der »Besten Spieler«";
     start(p);
     u->BesteEintragen = true;
-    u->Punktestand = 15;
     dialoge.bestaetige();
-    PruefeBestmarke(*u, BestmarkenForm::Gefunden);
+    PruefeBestmarke(*u, 15, BestmarkenForm::Gefunden);
     EXPECT_EQ(dialoge.gezeigt.back().oben, "Ein Eintrag in die Liste der »Besten Spieler«");
     EXPECT_TRUE(u->BesteEintragen) << "the second form leaves it as it was";
     EXPECT_EQ(haupt.externesEnde, 1);
@@ -133,8 +131,7 @@ protected:
         p.alteFenster = true;
         p.handbuchBeste = "Bestespieler_neu.pdf";
         start(p);
-        u->Punktestand = 9700;
-        u->beste.eintragen(1, u->Punktestand);
+        u->beste.eintragen(1, 9700);
         u->BestePlatz = 1;
         u->BesteEintragen = true;
     }

@@ -127,8 +127,7 @@ void frmSpielfeld::spielen(const std::vector<int>& sounds)
 
 void frmSpielfeld::spielEnde()
 {
-    u_.Punktestand = spiel_.Punktestand();
-    shell::PruefeBestmarke(u_);
+    shell::PruefeBestmarke(u_, spiel_.Punktestand());
 }
 
 void frmSpielfeld::ExternesEnde()

@@ -181,8 +181,7 @@ void frmSpielFeld::cmdGenug_Click()
     zeigeSpiel();
     if (outcome.gameEnded) {
         startpfeilAnhalten();
-        u_.Punktestand = spiel_.Punktestand();
-        shell::PruefeBestmarke(u_);
+        shell::PruefeBestmarke(u_, spiel_.Punktestand());
     }
 }
 
@@ -197,7 +196,6 @@ void frmSpielFeld::zeigeSpiel()
     lblWurf->setText(QString::fromStdString(spiel_.lblWurf()));
     ZeigeZwischenstand();
     ErgibtDigitalAnzeigen();
-    u_.Punktestand = spiel_.Punktestand();
 }
 
 void frmSpielFeld::zeigeWuerfel()
