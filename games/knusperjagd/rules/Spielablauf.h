@@ -1,0 +1,96 @@
+#pragma once
+
+#include "knusperjagd/rules/Labyrinth.h"
+#include "knusperjagd/rules/Records.h"
+#include "knusperjagd/rules/Zeichnen.h"
+#include "platform/core/RandomSource.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace knusperjagd {
+
+// Arrow keys as the game loop reads them in one tick.
+struct Tasten {
+    bool oben = false;
+    bool unten = false;
+    bool links = false;
+    bool rechts = false;
+};
+
+// The named sounds of the "Spiele" sub-folder.
+enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik };
+const char* tonDatei(Ton ton);
+
+// What a command or tick did, for the window to draw and play.
+struct Ergebnis {
+    Zeichenliste zeichnen;
+    std::vector<Ton> toene;
+    bool intro = false;     // the ready phase begins: loop timer off, ready timer on
+    bool spielEnde = false; // game over: loop timer off, best-list check with the score
+    bool turnWechsel = false;
+};
+
+// One step of the ready timer.
+struct Bereitschritt {
+    bool text = false;   // "Mach Dich bereit!" shown (odd step), else empty
+    bool fertig = false; // ready phase over: ready timer off, loop timer on
+};
+
+// The maze game as a deterministic model: the 10 ms loop is tick(), the 500 ms ready
+// timer BereitTakt(); the window draws what they return. Random draws come only from
+// the injected source, for the direction in which a ghost leaves the door.
+class Spielablauf {
+public:
+    static constexpr std::array<std::int32_t, 4> GeistPunkte{200, 400, 800, 1600};
+
+    explicit Spielablauf(platform::RandomSource& zufall);
+
+    // New game in the chosen mode (1 or 2 players); refused while a game runs.
+    const Ergebnis& neuesSpiel(int spielerzahl);
+    // One tick of the game loop.
+    const Ergebnis& tick(const Tasten& tasten);
+    Bereitschritt BereitTakt();
+
+    // The state, named as the window and the tests read it.
+    Labyrinth labyrinth;
+    SpielerZustand Spieler;
+    std::array<SpielerZustand, 2> SpielerSpeicher{};
+    SpielDaten Spiel;
+    std::array<GeistDaten, 5> Geist{}; // 1..4
+    std::array<FigurBild, 6> Figur{};  // 0 figure, 1..4 ghosts, 5 fruit
+    bool BereitPhase = false;
+    int BereitSchritt = 0;
+
+    void SpielerBewegen(const Tasten& tasten);
+    void GeisterBewegen();
+    void KollisionenPruefen();
+    void PunkteAddieren(std::int32_t punkte);
+    void FigurenSetzen();
+
+private:
+    Ergebnis& beginne();
+    void GeistBewegen(int i);
+    void GeistImHaus(int i);
+    void GeistDraussen(int i, bool& gehalten);
+    int GeistWaehlt(int i) const;
+    void FigurenZeichnen();
+    void FigurenLoeschen();
+    void FigurZeichnen(int x, int y, int bildX, int bildY, int k);
+    void HintergrundZurueck(int x, int y, int k);
+    void StatusZeichnen();
+    void LabyrinthAufbauen();
+    void PunkteZeichnen();
+    void SpielStarten();
+    void PlayIntro() { e_.intro = true; }
+    void FressDied();
+    void LevelGeschafft();
+    void ExtraLeben();
+    void ton(Ton t) { e_.toene.push_back(t); }
+
+    platform::RandomSource& zufall_;
+    Ergebnis e_;
+};
+
+} // namespace knusperjagd
