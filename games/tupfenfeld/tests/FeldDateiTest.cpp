@@ -1,0 +1,143 @@
+// The field file: written with every new field, read back whole for the repeat.
+#include "tupfenfeld/tests/SpielFixture.h"
+
+using namespace tupfenfeld;
+using namespace tupfenfeld::testfelder;
+
+namespace {
+
+std::string zeilenText(const std::array<int, Zellen>& farben, std::size_t anzahl = Zellen)
+{
+    std::string text;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        text += std::to_string(farben[i]) + "\r\n";
+    }
+    return text;
+}
+
+std::string dateiInhalt(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using FeldDateiTest = SpielFixture;
+
+TEST_F(FeldDateiTest, NewFieldIsSavedLineByLineInCellOrder)
+{
+    std::array<int, Zellen> farben = ohnePaar();
+    farben[1] = 4; // cell 2: row 2 of column 1
+    const Ergebnis out = neuesSpiel(farben);
+    EXPECT_EQ(out.hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.Level(), 1);
+    EXPECT_EQ(spiel.LevelPunkte(), 0);
+    EXPECT_EQ(felder(), farben);
+    EXPECT_TRUE(markierte(spiel.feld()).empty());
+    EXPECT_EQ(dateiInhalt(ordner.file("tupfen.ini")), zeilenText(farben));
+}
+
+TEST_F(FeldDateiTest, RepeatBringsBackTheLastFieldDealt)
+{
+    neuesSpiel(einfarbig());
+    naechstesFeld(einZug());
+    spiel.Starten(); // a second field at once
+    levelBisZumEnde();
+    EXPECT_EQ(spiel.Level(), 2);
+    const Ergebnis out = spiel.WiederholenTaste();
+    EXPECT_EQ(out.hinweis, Hinweis::Keiner);
+    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(felder(), einZug());
+    EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, 2}));
+    EXPECT_EQ(spiel.Level(), 3);
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+}
+
+TEST_F(FeldDateiTest, ValuesEndAtACommaOrALineEndAndZeroIsAnEmptyCell)
+{
+    std::array<int, Zellen> farben = ohnePaar();
+    farben[0] = 0;
+    std::string text = " 0 , " + std::to_string(farben[1]) + "\r\n";
+    for (std::size_t i = 2; i < farben.size(); ++i) {
+        text += std::to_string(farben[i]) + (i % 2 == 0 ? "," : "\n");
+    }
+    ASSERT_EQ(FeldWerte({" 0 , 3", "4"}), std::nullopt) << "three values are too few";
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    schreibeDatei(text);
+    EXPECT_EQ(spiel.WiederholenTaste().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(felder(), farben);
+    EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, 0}));
+}
+
+// A damaged file changes no cell, no level and no total; only the next level is offered.
+TEST_F(FeldDateiTest, DamagedFileChangesNothing)
+{
+    const std::array<int, Zellen> gut = ohnePaar();
+    const std::string faelle[] = {zeilenText(gut, 139),
+                                  zeilenText(gut, 70) + "abc\r\n" + zeilenText(gut, 69),
+                                  zeilenText(gut, 139) + "7\r\n", "\r\n" + zeilenText(gut, 139),
+                                  zeilenText(gut, 139) + "99999\r\n"};
+    for (const std::string& inhalt : faelle) {
+        SetUp();
+        neuesSpiel(einZug());
+        levelBisZumEnde();
+        spiel.setzeZaehler(2, 500, 300, 0);
+        schreibeDatei(inhalt);
+        for (bool bild : {true, false}) {
+            const auto vorher = felder();
+            const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
+            EXPECT_EQ(out.hinweis, Hinweis::LeseFehler);
+            EXPECT_EQ(out.sounds, std::vector<int>{sound::Fehler});
+            EXPECT_EQ(felder(), vorher);
+            EXPECT_EQ(spiel.Level(), 2);
+            EXPECT_EQ(spiel.Punkte(), 500);
+            EXPECT_FALSE(spiel.WiederholenAngeboten());
+            EXPECT_FALSE(spiel.imgWiederholen());
+            EXPECT_FALSE(spiel.imgNochEinmal());
+            EXPECT_TRUE(spiel.imgNaechsterLevel());
+        }
+    }
+}
+
+TEST_F(FeldDateiTest, MissingFileOffersOnlyTheNextLevel)
+{
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    std::filesystem::remove(ordner.file("tupfen.ini"));
+    const Ergebnis out = spiel.WiederholenKlicken();
+    EXPECT_EQ(out.hinweis, Hinweis::DateiFehlt);
+    EXPECT_TRUE(out.sounds.empty());
+    EXPECT_EQ(spiel.Level(), 1);
+    EXPECT_TRUE(spiel.imgNaechsterLevel());
+    EXPECT_FALSE(spiel.imgWiederholen());
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+}
+
+// A failed write is reported; a later repeat never brings back an older field.
+TEST_F(FeldDateiTest, FailedWriteLeavesNoOlderFieldToRepeat)
+{
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    // The new file cannot be made: a folder stands where it is written first.
+    std::filesystem::create_directories(ordner.file(".tupfen.ini.tmp/belegt"));
+    naechstesFeld(einZug());
+    const Ergebnis out = spiel.NaechsterLevelKlicken();
+    EXPECT_EQ(out.hinweis, Hinweis::SchreibFehler);
+    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(felder(), einZug()) << "the new field stays in play";
+    EXPECT_EQ(spiel.Level(), 2);
+    levelBisZumEnde();
+    EXPECT_EQ(spiel.WiederholenKlicken().hinweis, Hinweis::DateiFehlt);
+    EXPECT_EQ(spiel.Level(), 2);
+}
+
+TEST_F(FeldDateiTest, FileFollowsTheGivenFolder)
+{
+    TempFolder programm;
+    spiel.setFeldDatei(programm.file("tupfen.ini"));
+    neuesSpiel(einZug());
+    EXPECT_EQ(dateiInhalt(programm.file("tupfen.ini")), zeilenText(einZug()));
+    EXPECT_FALSE(platform::fileExists(ordner.file("tupfen.ini")));
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// Moves, the level end with its two choices, the bonus, the repeat and new games.
+#include "tupfenfeld/tests/SpielFixture.h"
+
+using namespace tupfenfeld;
+using namespace tupfenfeld::testfelder;
+
+namespace {
+
+using LevelTest = SpielFixture;
+
+TEST_F(LevelTest, StartUpWaitsWithAnEmptyFieldAndTheBlinkingArrow)
+{
+    EXPECT_TRUE(spiel.KeinSpiel());
+    EXPECT_TRUE(spiel.StartpfeilBlinkt());
+    EXPECT_EQ(spiel.lblMeldung(), Meldezeile::NeuesSpiel);
+    EXPECT_EQ(spiel.Level(), 0);
+    EXPECT_EQ(spiel.feld().SteineZaehlen(), 0);
+    EXPECT_EQ(spiel.feld().bild(70), (Bild{Satz::Grund, 0}));
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+    EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen() || spiel.imgNochEinmal());
+}
+
+TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
+{
+    neuesSpiel(gruppe({45, 46, 55, 65, 75, 76, 86, 96, 97, 98}));
+    const Ergebnis out = zug(55);
+    EXPECT_EQ(out.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(spiel.ZugPunkte(), 100);
+    EXPECT_EQ(spiel.LevelPunkte(), 100);
+    EXPECT_EQ(spiel.Punkte(), 100);
+    EXPECT_EQ(spiel.anzeige().Punkte, 100);
+    EXPECT_EQ(spiel.anzeige().Level, 1);
+    EXPECT_EQ(spiel.feld().SteineZaehlen(), 130);
+    EXPECT_EQ(spiel.feld().lblSumme(), (Statuszeile{Statuszeile::Art::Punkte, 100}));
+
+    const auto vorher = felder();
+    EXPECT_TRUE(zug(1).sounds.empty()) << "a lone stone";
+    EXPECT_EQ(spiel.ZugPunkte(), 0);
+    EXPECT_EQ(spiel.Punkte(), 100);
+    EXPECT_EQ(felder(), vorher);
+    EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, vorher[0]}));
+
+    spiel.ZelleZeigen(12);
+    EXPECT_EQ(spiel.ZelleKlicken(12, false).hinweis, Hinweis::Keiner);
+    EXPECT_EQ(felder(), vorher) << "right button";
+}
+
+TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
+{
+    neuesSpiel(einZug());
+    const Ergebnis out = zug(1);
+    EXPECT_EQ(out.hinweis, Hinweis::KeinZug);
+    EXPECT_EQ(out.reststeine, 138);
+    EXPECT_EQ(spiel.feld().SteineZaehlen(), 138) << "the stones stay for the message";
+    EXPECT_FALSE(spiel.LevelEnde().spielEnde);
+    EXPECT_EQ(spiel.feld().SteineZaehlen(), 0);
+    EXPECT_TRUE(spiel.imgNaechsterLevel() && spiel.imgWiederholen() && spiel.imgNochEinmal());
+    EXPECT_TRUE(spiel.imgNextPfeil());
+    EXPECT_TRUE(spiel.WiederholenAngeboten());
+    EXPECT_EQ(spiel.lblMeldung(), Meldezeile::NaechsterOderWiederholen);
+    EXPECT_EQ(spiel.feld().lblSumme().art, Statuszeile::Art::Leer);
+}
+
+// The repeat picture brings back the total of the level's start and keeps the level
+// number; afterwards the level end offers only the next level.
+TEST_F(LevelTest, RepeatPictureRestoresTheLevelOnce)
+{
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    naechstesFeld(einZug());
+    spiel.NaechsterLevelKlicken();
+    EXPECT_EQ(spiel.StartPunkte(), 4);
+    levelBisZumEnde();
+    EXPECT_EQ(spiel.Punkte(), 8);
+
+    EXPECT_EQ(spiel.WiederholenKlicken().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.Level(), 2);
+    EXPECT_EQ(spiel.Punkte(), 4) << "points of the first level stay";
+    EXPECT_EQ(spiel.Wiederholt(), 1);
+    EXPECT_EQ(spiel.anzeige().Level, 1) << "until the first removal";
+    EXPECT_EQ(felder(), einZug());
+    EXPECT_FALSE(spiel.StartpfeilBlinkt());
+    EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen());
+
+    levelBisZumEnde();
+    EXPECT_EQ(spiel.anzeige().Level, 2);
+    EXPECT_TRUE(spiel.imgNaechsterLevel());
+    EXPECT_FALSE(spiel.imgWiederholen() || spiel.imgNochEinmal());
+    EXPECT_EQ(spiel.lblMeldung(), Meldezeile::NurNaechster);
+    EXPECT_TRUE(spiel.WiederholenAngeboten()) << "the key and menu repeat stay";
+
+    naechstesFeld(einZug());
+    const Ergebnis out = spiel.NaechsterLevelKlicken();
+    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(spiel.Level(), 3);
+    EXPECT_EQ(spiel.Wiederholt(), 0);
+    levelBisZumEnde();
+    EXPECT_TRUE(spiel.imgWiederholen()) << "both choices again";
+}
+
+TEST_F(LevelTest, KeyRepeatKeepsTheTotalAndCountsANewLevel)
+{
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    EXPECT_EQ(spiel.WiederholenTaste().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.Level(), 2);
+    EXPECT_EQ(spiel.Punkte(), 4);
+    EXPECT_EQ(felder(), einZug());
+    EXPECT_TRUE(spiel.imgNaechsterLevel() && spiel.imgWiederholen()) << "the choice stays";
+    EXPECT_EQ(spiel.lblMeldung(), Meldezeile::NaechsterOderWiederholen);
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+}
+
+TEST_F(LevelTest, EndOfTheFifthLevelEndsTheGameWithTheStonesInPlace)
+{
+    neuesSpiel(einZug());
+    spiel.setzeZaehler(4, 900, 800, 0);
+    naechstesFeld(einZug());
+    spiel.Starten();
+    EXPECT_EQ(spiel.Level(), 5);
+    ASSERT_EQ(zug(1).hinweis, Hinweis::KeinZug);
+    EXPECT_TRUE(spiel.LevelEnde().spielEnde);
+    EXPECT_EQ(spiel.feld().SteineZaehlen(), 138);
+    EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen());
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+    EXPECT_EQ(spiel.Punkte(), 904);
+}
+
+TEST_F(LevelTest, LevelEndPastTheFifthEndsTheGameToo)
+{
+    neuesSpiel(einZug());
+    spiel.setzeZaehler(5, 0, 0, 0);
+    naechstesFeld(einZug());
+    spiel.Starten(); // Enter deals level 6
+    levelBisZumEnde();
+    ASSERT_EQ(spiel.Level(), 6);
+    EXPECT_FALSE(spiel.imgNaechsterLevel());
+}
+
+TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
+{
+    neuesSpiel(einfarbig());
+    spiel.setzeZaehler(2, 50, 10, 1);
+    const Ergebnis out = zug(77);
+    EXPECT_EQ(out.hinweis, Hinweis::Bonus);
+    EXPECT_EQ(out.sounds, (std::vector<int>{sound::Whoosh, sound::Tada}));
+    EXPECT_EQ(spiel.ZugPunkte(), 19600);
+    EXPECT_EQ(spiel.feld().lblSumme().art, Statuszeile::Art::Leer);
+
+    naechstesFeld(einZug());
+    EXPECT_FALSE(spiel.BonusNehmen().spielEnde);
+    EXPECT_EQ(spiel.Punkte(), 50 + 19600 + 1000);
+    EXPECT_EQ(spiel.Level(), 3);
+    EXPECT_EQ(spiel.LevelPunkte(), 0);
+    EXPECT_EQ(spiel.StartPunkte(), spiel.Punkte());
+    EXPECT_EQ(spiel.Wiederholt(), 0);
+    EXPECT_EQ(spiel.anzeige().Level, 3);
+    EXPECT_EQ(spiel.anzeige().Punkte, spiel.Punkte());
+    EXPECT_EQ(spiel.anzeige().LevelPunkte, 0);
+
+    levelBisZumEnde();
+    spiel.WiederholenKlicken();
+    EXPECT_EQ(spiel.Punkte(), 50 + 19600 + 1000) << "the repeat keeps the bonus";
+    EXPECT_EQ(felder(), einZug());
+}
+
+TEST_F(LevelTest, EmptiedFifthLevelEndsTheGameAfterTheBonus)
+{
+    neuesSpiel(einfarbig());
+    spiel.setzeZaehler(5, 0, 0, 0);
+    ASSERT_EQ(zug(1).hinweis, Hinweis::Bonus);
+    EXPECT_TRUE(spiel.BonusNehmen().spielEnde);
+    EXPECT_EQ(spiel.Punkte(), 20600);
+    EXPECT_EQ(spiel.anzeige().Punkte, 20600);
+    EXPECT_EQ(zufall.remaining(), 0u) << "no field dealt";
+}
+
+TEST_F(LevelTest, EnterDealsTheNextFieldWithoutQuestion)
+{
+    naechstesFeld(einZug());
+    const Ergebnis erstes = spiel.Starten();
+    EXPECT_TRUE(erstes.sounds.empty());
+    EXPECT_EQ(erstes.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_FALSE(spiel.KeinSpiel());
+    EXPECT_TRUE(spiel.StartpfeilBlinkt()) << "only the mouse stops the arrow";
+    zug(1);
+    naechstesFeld(ohnePaar());
+    spiel.Starten();
+    EXPECT_EQ(spiel.Level(), 2);
+    EXPECT_EQ(spiel.Punkte(), 4);
+    EXPECT_EQ(felder(), ohnePaar());
+}
+
+TEST_F(LevelTest, NewGameAsksOnlyWhileAGameRuns)
+{
+    const Ergebnis erstes = neuesSpiel(einZug());
+    EXPECT_EQ(erstes.hinweis, Hinweis::Keiner);
+    EXPECT_FALSE(spiel.StartpfeilBlinkt());
+    levelBisZumEnde();
+
+    const Ergebnis frage = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(frage.hinweis, Hinweis::NeuesSpielFrage);
+    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen()) << "hidden even on Nein";
+    EXPECT_TRUE(spiel.WiederholenAngeboten());
+    EXPECT_EQ(spiel.Punkte(), 4);
+
+    naechstesFeld(ohnePaar());
+    spiel.NeuesSpielBestaetigt();
+    EXPECT_EQ(spiel.Level(), 1);
+    EXPECT_EQ(spiel.Punkte(), 0);
+    EXPECT_EQ(spiel.anzeige().Punkte, 0);
+    EXPECT_EQ(spiel.lblMeldung(), Meldezeile::Leer);
+    EXPECT_FALSE(spiel.WiederholenAngeboten());
+}
+
+TEST_F(LevelTest, NewGameAfterTheEndStartsAtLevelOne)
+{
+    neuesSpiel(einZug());
+    spiel.setzeZaehler(5, 700, 600, 1);
+    naechstesFeld(ohnePaar());
+    spiel.NeuesSpielNachEnde();
+    EXPECT_EQ(spiel.Level(), 1);
+    EXPECT_EQ(spiel.Punkte(), 0);
+    EXPECT_EQ(spiel.StartPunkte(), 0);
+    EXPECT_EQ(spiel.Wiederholt(), 0);
+    EXPECT_EQ(spiel.anzeige().Level, 1);
+    EXPECT_FALSE(spiel.KeinSpiel());
+}
+
+TEST_F(LevelTest, MarginGivesTheStonesTheirPicturesBackAndKeepsTheMarks)
+{
+    neuesSpiel(gruppe({57, 67}));
+    spiel.ZelleZeigen(57);
+    spiel.RandZeigen();
+    EXPECT_EQ(spiel.feld().bild(57), (Bild{Satz::Bild, 1}));
+    EXPECT_EQ(spiel.feld().lblSumme().art, Statuszeile::Art::Leer);
+    EXPECT_TRUE(spiel.feld().istMarkiert(67));
+}
+
+} // namespace
