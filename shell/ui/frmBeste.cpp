@@ -2,9 +2,9 @@
 
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
-#include "shell/core/Ziffern.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
+#include "shell/ui/Ziffernanzeige.h"
 #include "shell/ui/frmDigital.h"
 
 #include <QCloseEvent>
@@ -120,15 +120,10 @@ void frmBeste::layoutRegel()
 
 void frmBeste::punkteZeichnen()
 {
-    const frmDigital& store = frmDigital::instance();
-    for (int r = 0; r < 5; ++r) {
-        const auto row = static_cast<std::size_t>(r);
-        const std::string text = row < u_.beste.lstPunkte.size() ? u_.beste.lstPunkte[row] : "";
-        const std::vector<int> ziffern = ziffernFuer(text, u_.profil().besteStellen);
-        for (std::size_t k = 0; k < 7; ++k) {
-            const int ziffer = k < ziffern.size() ? ziffern[k] : kLeer;
-            imgDiggi[7 * row + k]->setPixmap(store.imgDiggi[static_cast<std::size_t>(ziffer)]);
-        }
+    for (std::size_t r = 0; r < 5; ++r) {
+        const std::string text = r < u_.beste.lstPunkte.size() ? u_.beste.lstPunkte[r] : "";
+        zeigeZiffern(std::span(imgDiggi).subspan(7 * r, 7),
+                     ziffernFuer(text, u_.profil().besteStellen));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "cards/ui/CardPictureStore.h"
 #include "platform/core/RandomSource.h"
 #include "shell/testing/ShellFixture.h"
+#include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
-#include "shell/ui/frmDigital.h"
 #include "shell/ui/frmHintergrund.h"
 #include "stapelwacht/ui/StapelwachtProfil.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
@@ -100,27 +100,10 @@ protected:
     }
 
     // The digit a place shows, 10 for the blank.
-    static int ziffer(const QLabel* stelle)
-    {
-        const auto& bilder = shell::frmDigital::instance().imgDiggi;
-        for (std::size_t d = 0; d < bilder.size(); ++d) {
-            if (stelle->pixmap().cacheKey() == bilder[d].cacheKey()) {
-                return static_cast<int>(d);
-            }
-        }
-        return -1;
-    }
+    static int ziffer(const QLabel* stelle) { return shell::zifferVon(stelle); }
 
     // What the six score places show, leftmost first; blanks as ' '.
-    std::string punkte()
-    {
-        std::string text;
-        for (int i = 5; i >= 0; --i) {
-            const int d = ziffer(f().imgPunkte[static_cast<std::size_t>(i)]);
-            text += d == 10 ? ' ' : static_cast<char>('0' + d);
-        }
-        return text;
-    }
+    std::string punkte() { return shell::anzeigeVon(f().imgPunkte); }
 
     std::string datei(const std::string& name) const { return datenOrdner() + "/" + name; }
     void schreibe(const std::string& name, const std::string& inhalt)

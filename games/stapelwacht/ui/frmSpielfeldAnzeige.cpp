@@ -2,8 +2,7 @@
 // start and next-level offers and the blinking arrows.
 #include "cards/ui/CardPictureStore.h"
 #include "shell/ui/Twips.h"
-#include "shell/ui/frmDigital.h"
-#include "stapelwacht/rules/Displays.h"
+#include "shell/ui/Ziffernanzeige.h"
 #include "stapelwacht/ui/Texte.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
 
@@ -37,18 +36,6 @@ void pfeil(QLabel* label, int frame)
     }
 }
 
-void ziffer(QLabel* stelle, int digit)
-{
-    stelle->setPixmap(shell::frmDigital::instance().imgDiggi[static_cast<std::size_t>(digit)]);
-}
-
-void zweiStellen(QLabel* einer, QLabel* zehner, std::optional<int> zahl)
-{
-    const auto digits = twoPlaceDigits(zahl);
-    ziffer(einer, digits[0]);
-    ziffer(zehner, digits[1]);
-}
-
 } // namespace
 
 void frmSpielfeld::zeigen()
@@ -75,16 +62,16 @@ void frmSpielfeld::kartenZeigen()
                                                          : QString());
 }
 
+// The counters show one digit below ten and nothing beyond two places.
 void frmSpielfeld::ziffernZeigen()
 {
     const Displays& d = spiel_.displays();
-    zweiStellen(imgDiggi[0], imgDiggi[1], d.round);
-    zweiStellen(imgDiggi[2], imgDiggi[3], d.maxRounds);
-    zweiStellen(imgDiggi[4], imgDiggi[5], d.talon);
-    const auto punkte = scoreDigits(d.score);
-    for (std::size_t i = 0; i < imgPunkte.size(); ++i) {
-        ziffer(imgPunkte[i], punkte[i]);
-    }
+    constexpr shell::ZiffernRegel zaehler{1, shell::ZiffernRegel::Ueberlauf::Leer};
+    const std::span<QLabel* const> stellen(imgDiggi);
+    shell::zeigeZahl(stellen.subspan(0, 2), d.round, zaehler);
+    shell::zeigeZahl(stellen.subspan(2, 2), d.maxRounds, zaehler);
+    shell::zeigeZahl(stellen.subspan(4, 2), d.talon, zaehler);
+    shell::zeigeZahl(imgPunkte, d.score);
 }
 
 // Between rounds the next level is offered with its blinking arrow; before the first

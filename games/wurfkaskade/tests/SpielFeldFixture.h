@@ -4,8 +4,8 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/Umgebung.h"
 #include "shell/testing/ScriptedDialoge.h"
+#include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Bedienelemente.h"
-#include "shell/ui/frmDigital.h"
 #include "wurfkaskade/ui/WurfkaskadeProfil.h"
 #include "wurfkaskade/ui/frmBilder.h"
 #include "wurfkaskade/ui/frmSpielFeld.h"
@@ -84,18 +84,7 @@ protected:
     // A digit display as text, highest place first; a blank place is a blank.
     template <std::size_t N> static std::string anzeige(const std::array<QLabel*, N>& places)
     {
-        const auto& store = shell::frmDigital::instance().imgDiggi;
-        std::string result;
-        for (std::size_t i = N; i-- > 0;) {
-            char c = '?';
-            for (std::size_t d = 0; d < store.size(); ++d) {
-                if (zeigt(places[i], store[d])) {
-                    c = d == 10 ? ' ' : static_cast<char>('0' + d);
-                }
-            }
-            result += c;
-        }
-        return result;
+        return shell::anzeigeVon(places);
     }
 
     // The faces shown by the dice, free or held: 0 the blank die, -1 hidden or another picture.

@@ -5,7 +5,7 @@
 #include "shell/Einzelstart.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
-#include "shell/ui/frmDigital.h"
+#include "shell/ui/Ziffernanzeige.h"
 #include "wurfkaskade/rules/Displays.h"
 #include "wurfkaskade/ui/frmBilder.h"
 
@@ -19,15 +19,6 @@
 namespace wurfkaskade {
 
 namespace {
-
-template <std::size_t N>
-void zeigeZiffern(const std::array<QLabel*, N>& places, const std::array<int, N>& digits)
-{
-    const auto& store = shell::frmDigital::instance().imgDiggi;
-    for (std::size_t i = 0; i < N; ++i) {
-        places[i]->setPixmap(store[static_cast<std::size_t>(digits[i])]);
-    }
-}
 
 void pfeil(QLabel* image, bool shown)
 {
@@ -228,13 +219,13 @@ void frmSpielFeld::zeigePfeile()
 
 void frmSpielFeld::ZeigeZwischenstand()
 {
-    zeigeZiffern(imgDiggi, pointsDigits(spiel_));
+    shell::zeigeZiffern(imgDiggi, pointsDigits(spiel_));
 }
 
 void frmSpielFeld::ErgibtDigitalAnzeigen()
 {
-    zeigeZiffern(imgErgibt, totalDigits(spiel_));
-    zeigeZiffern(imgVersuche, attemptDigits(spiel_));
+    shell::zeigeZiffern(imgErgibt, totalDigits(spiel_));
+    shell::zeigeZiffern(imgVersuche, attemptDigits(spiel_));
 }
 
 } // namespace wurfkaskade

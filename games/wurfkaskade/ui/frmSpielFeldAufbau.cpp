@@ -4,7 +4,7 @@
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
-#include "shell/ui/frmDigital.h"
+#include "shell/ui/Ziffernanzeige.h"
 #include "wurfkaskade/ui/Rahmen.h"
 #include "wurfkaskade/ui/frmBilder.h"
 
@@ -131,7 +131,7 @@ void frmSpielFeld::anzeigenAufbauen()
     lblHilfe->installEventFilter(this);
     lblInfo1->installEventFilter(this);
 
-    const QPixmap& leer = shell::frmDigital::instance().imgDiggi[10];
+    const QPixmap& leer = shell::ziffernBild(shell::kLeer);
     Image5 = bild(flaeche, 240, 4500, 2865, 630, QStringLiteral("punkte.png"));
     static constexpr std::array<int, 5> ergibt{2700, 2490, 2280, 2070, 1860};
     for (std::size_t i = 0; i < imgErgibt.size(); ++i) {
