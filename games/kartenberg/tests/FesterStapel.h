@@ -1,0 +1,116 @@
+#pragma once
+
+#include "cards/core/CardNumbers.h"
+#include "kartenberg/rules/Spiel.h"
+#include "platform/core/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+namespace kartenberg::test {
+
+// Draws the cards it is given, in order, from the game's own table; once they are used
+// up it draws the lowest undrawn card.
+class FesterStapel : public platform::RandomSource {
+public:
+    void setTabelle(const KartenTabelle& tabelle) { tabelle_ = &tabelle; }
+    void legen(const std::vector<int>& karten) { karten_.assign(karten.begin(), karten.end()); }
+
+    int draw(int lo, int hi) override
+    {
+        if (karten_.empty()) {
+            return lo;
+        }
+        const int gewuenscht = karten_.front();
+        karten_.pop_front();
+        if (tabelle_->karte(gewuenscht).Gezogen) {
+            throw std::logic_error("card already drawn");
+        }
+        int davor = 0;
+        for (int n = 1; n < gewuenscht; ++n) {
+            davor += tabelle_->karte(n).Gezogen ? 0 : 1;
+        }
+        if (davor < lo || davor > hi) {
+            throw std::logic_error("draw out of range");
+        }
+        return davor;
+    }
+
+private:
+    const KartenTabelle* tabelle_ = nullptr;
+    std::deque<int> karten_;
+};
+
+inline int karo(cards::Rank r)
+{
+    return cards::cardNumber(cards::Suit::Karo, r);
+}
+inline int herz(cards::Rank r)
+{
+    return cards::cardNumber(cards::Suit::Herz, r);
+}
+inline int pik(cards::Rank r)
+{
+    return cards::cardNumber(cards::Suit::Pik, r);
+}
+inline int kreuz(cards::Rank r)
+{
+    return cards::cardNumber(cards::Suit::Kreuz, r);
+}
+
+// A triangle that clears row by row from the bottom: pairs of neighbours and one King in
+// rows 7, 5 and 3; place 1 gets the card given.
+inline std::vector<int> raeumbaresDreieck(int platzEins)
+{
+    using R = cards::Rank;
+    return {platzEins,                                        // row 1
+            herz(R::Sechs),  herz(R::Sieben),                 // row 2
+            herz(R::Fuenf),  herz(R::Acht),   pik(R::Koenig), // row 3
+            herz(R::Drei),   herz(R::Zehn),   herz(R::Vier),  herz(R::Neun),   herz(R::As),
+            herz(R::Dame),   herz(R::Zwei),   herz(R::Bube),  herz(R::Koenig), karo(R::Vier),
+            karo(R::Neun),   karo(R::Fuenf),  karo(R::Acht),  karo(R::Sechs),
+            karo(R::Sieben), // row 6
+            karo(R::As),     karo(R::Dame),   karo(R::Zwei),  karo(R::Bube),   karo(R::Drei),
+            karo(R::Zehn),   karo(R::Koenig)}; // row 7
+}
+
+// Clicks that clear places 2 to 28 of that triangle.
+inline void dreieckRaeumen(Spiel& spiel)
+{
+    for (int platz : {22, 23, 24, 25, 26, 27, 28, 16, 17, 18, 19, 20, 21, 11,
+                      12, 13, 14, 15, 7,  8,  9,  10, 4,  5,  6,  2,  3}) {
+        spiel.DreieckKlicken(platz);
+    }
+}
+
+// A game on a fixed deck: the cards given are dealt to places 1 to 28, then turned from
+// the talon in order.
+class SpielFixture : public ::testing::Test {
+protected:
+    SpielFixture() { stapel.setTabelle(spiel.Karten()); }
+
+    Ergebnis austeilen(const std::vector<int>& karten)
+    {
+        stapel.legen(karten);
+        return spiel.NeuesSpiel();
+    }
+
+    // Clicks the talon until it has run out once more; returns the last click's result.
+    Ergebnis talonDurchlaufen()
+    {
+        Ergebnis e;
+        const int durchgang = spiel.TalonDurchgang();
+        while (spiel.TalonDurchgang() == durchgang) {
+            e = spiel.TalonKlicken();
+        }
+        return e;
+    }
+
+    FesterStapel stapel;
+    Spiel spiel{stapel};
+};
+
+} // namespace kartenberg::test

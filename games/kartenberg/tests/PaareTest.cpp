@@ -1,0 +1,241 @@
+#include "FesterStapel.h"
+
+#include "kartenberg/rules/Texte.h"
+
+using namespace kartenberg;
+using namespace kartenberg::test;
+using R = cards::Rank;
+
+namespace {
+
+// Rows 1 to 6 hold Herz Zwei to As and Pik Zwei to Neun; row 7 (places 22 to 28) holds
+// Karo As, Dame, Zehn, König, Drei, Sechs and Sieben.
+std::vector<int> untereReihe()
+{
+    std::vector<int> karten;
+    for (int i = 0; i < 13; ++i) {
+        karten.push_back(herz(R::Zwei) + i);
+    }
+    for (int i = 0; i < 8; ++i) {
+        karten.push_back(pik(R::Zwei) + i);
+    }
+    for (R r : {R::As, R::Dame, R::Zehn, R::Koenig, R::Drei, R::Sechs, R::Sieben}) {
+        karten.push_back(karo(r));
+    }
+    return karten;
+}
+
+class Paare : public SpielFixture {
+protected:
+    void SetUp() override { austeilen(untereReihe()); }
+};
+
+TEST_F(Paare, APairToThirteenGoesToTheDiscardPile)
+{
+    spiel.DreieckKlicken(22);
+    EXPECT_TRUE(spiel.markiert(22));
+    EXPECT_EQ(spiel.wertAnzeige(), 1);
+    EXPECT_EQ(spiel.meldung().text, "As  wurde markiert");
+    spiel.DreieckKlicken(23);
+    EXPECT_EQ(spiel.dreieck(22), DreieckZustand::Leer);
+    EXPECT_EQ(spiel.dreieck(23), DreieckZustand::Leer);
+    EXPECT_EQ(spiel.ablageKarte(), karo(R::Dame));
+    EXPECT_EQ(spiel.AblageAnzahl(), 2);
+    EXPECT_EQ(spiel.ablageAnzeige(), 2);
+    EXPECT_EQ(spiel.meldung().text, "As  und  Dame  wurden abgelegt.");
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Blau);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_FALSE(spiel.markiert(22));
+    EXPECT_EQ(spiel.wertAnzeige(), 0);
+    EXPECT_TRUE(spiel.Karten().karte(karo(R::Dame)).Gebunden);
+}
+
+TEST_F(Paare, APairNotToThirteenIsReportedInRedAndTheFirstCardStaysSelected)
+{
+    spiel.DreieckKlicken(22); // As
+    spiel.DreieckKlicken(24); // Zehn
+    EXPECT_EQ(spiel.meldung().text, "1  + 10  ergibt nicht 13 !");
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Rot);
+    EXPECT_EQ(spiel.dreieck(24), DreieckZustand::Karte);
+    EXPECT_TRUE(spiel.IstMarkiert());
+    EXPECT_TRUE(spiel.markiert(22));
+    EXPECT_EQ(spiel.MarkWert(1), 0);
+    spiel.DreieckKlicken(23); // Dame: the As is still the first card
+    EXPECT_EQ(spiel.AblageAnzahl(), 2);
+    EXPECT_EQ(spiel.dreieck(22), DreieckZustand::Leer);
+}
+
+TEST_F(Paare, AKingGoesAloneAndEndsTheSelection)
+{
+    spiel.DreieckKlicken(26); // Drei selected
+    spiel.DreieckKlicken(25);
+    EXPECT_EQ(spiel.dreieck(25), DreieckZustand::Leer);
+    EXPECT_EQ(spiel.ablageKarte(), karo(R::Koenig));
+    EXPECT_EQ(spiel.AblageAnzahl(), 1);
+    EXPECT_EQ(spiel.dreieck(26), DreieckZustand::Karte);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_FALSE(spiel.markiert(26));
+    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+}
+
+TEST_F(Paare, TheSelectedCardOrItsMarkerCancels)
+{
+    spiel.DreieckKlicken(27);
+    spiel.DreieckKlicken(27);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+    spiel.DreieckKlicken(27);
+    spiel.MarkerKlicken(27);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_FALSE(spiel.markiert(27));
+    EXPECT_EQ(spiel.wertAnzeige(), 0);
+}
+
+TEST_F(Paare, ACoveredPlaceIsFreeOnlyWhenBothCoveringPlacesAreEmpty)
+{
+    spiel.DreieckKlicken(16);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    spiel.DreieckKlicken(27);
+    spiel.DreieckKlicken(21); // covered by 27 and 28: the Sechs stays selected
+    EXPECT_TRUE(spiel.markiert(27));
+    EXPECT_EQ(spiel.MarkPosition(1), 0);
+    spiel.DreieckKlicken(28); // Sechs and Sieben
+    EXPECT_TRUE(spiel.frei(21));
+    EXPECT_FALSE(spiel.frei(20)); // 26 still lies there
+    spiel.DreieckKlicken(16);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    spiel.DreieckKlicken(22);
+    spiel.DreieckKlicken(23);
+    EXPECT_TRUE(spiel.frei(16));
+    spiel.DreieckKlicken(16);
+    EXPECT_TRUE(spiel.markiert(16));
+}
+
+TEST_F(Paare, WastePairsKingsAndTheirEmptyPictures)
+{
+    stapel.legen({kreuz(R::Zwei), kreuz(R::Koenig), kreuz(R::Bube)});
+    spiel.TalonKlicken();
+    spiel.TalonKlicken();
+    EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Koenig));
+    EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Zwei));
+    spiel.OffenKlicken(kOffen2);
+    EXPECT_TRUE(spiel.markiert(kOffen2));
+    spiel.OffenKlicken(kOffen1); // the King goes alone, the Zwei stays selected
+    EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+    EXPECT_EQ(spiel.meldung().text, texte::KoenigAbgelegt);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    spiel.OffenKlicken(kOffen1); // empty: nothing
+    spiel.TalonKlicken();        // Bube onto the emptied waste 1, waste 2 keeps the Zwei
+    EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Bube));
+    EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Zwei));
+    spiel.OffenKlicken(kOffen1);
+    EXPECT_EQ(spiel.meldung().text, "Bube wurde markiert.");
+    spiel.OffenKlicken(kOffen2);
+    EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
+    EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::shadow());
+    EXPECT_EQ(spiel.meldung().text, "Bube  und  Zwei  wurden abgelegt.");
+}
+
+TEST_F(Paare, AKingFromWasteTwoLeavesTheEmptyCard)
+{
+    stapel.legen({kreuz(R::Koenig), kreuz(R::Zwei)});
+    spiel.TalonKlicken();
+    spiel.TalonKlicken();
+    spiel.OffenKlicken(kOffen2);
+    EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::emptyCard());
+    EXPECT_EQ(spiel.meldung().text, texte::KoenigAbgelegt);
+    spiel.OffenKlicken(kOffen2);
+    EXPECT_EQ(spiel.AblageAnzahl(), 1);
+}
+
+TEST_F(Paare, AWasteCardPairsWithATriangleCard)
+{
+    stapel.legen({kreuz(R::Zehn)});
+    spiel.TalonKlicken();
+    spiel.DreieckKlicken(26); // Drei
+    spiel.OffenKlicken(kOffen1);
+    EXPECT_EQ(spiel.dreieck(26), DreieckZustand::Leer);
+    EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+    EXPECT_EQ(spiel.meldung().text, "Drei  und  Zehn  wurden abgelegt.");
+}
+
+TEST(SpielVorDerErstenRunde, ClicksOnTheEmptyTableChangeNothing)
+{
+    FesterStapel stapel;
+    Spiel spiel(stapel);
+    for (int platz = 1; platz <= kDreieckPlaetze; ++platz) {
+        spiel.DreieckKlicken(platz);
+        EXPECT_EQ(spiel.dreieckBild(platz), cards::PictureId::shadow());
+    }
+    spiel.OffenKlicken(kOffen1);
+    spiel.OffenKlicken(kOffen2);
+    EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::empty());
+    EXPECT_EQ(spiel.meldung().text, texte::KlickenSieAufNeu);
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_TRUE(spiel.KeinSpiel());
+}
+
+class Gewinn : public SpielFixture {};
+
+TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
+{
+    austeilen(raeumbaresDreieck(kreuz(R::Dame)));
+    stapel.legen({kreuz(R::As)});
+    spiel.TalonKlicken();
+    dreieckRaeumen(spiel);
+    EXPECT_EQ(spiel.AblageAnzahl(), 27);
+    spiel.DreieckKlicken(1);
+    const Ergebnis e = spiel.OffenKlicken(kOffen1);
+    EXPECT_EQ(e.frage, Frage::Gewonnen);
+    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_EQ(e.sounds, std::vector<int>{sound::Tada});
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
+    EXPECT_EQ(spiel.TalonAnzahl(), 23);
+
+    const Ergebnis neu = spiel.RundenEnde(true);
+    EXPECT_TRUE(neu.rundeBegonnen);
+    EXPECT_FALSE(spiel.KeinSpiel());
+    EXPECT_EQ(spiel.ablageAnzeige(), 0);
+    EXPECT_EQ(spiel.meldung().text, texte::NeuesSpiel);
+}
+
+TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
+{
+    austeilen(raeumbaresDreieck(kreuz(R::Dame)));
+    stapel.legen({kreuz(R::As)});
+    spiel.TalonKlicken();
+    dreieckRaeumen(spiel);
+    spiel.DreieckKlicken(1);
+    EXPECT_EQ(spiel.OffenKlicken(kOffen1).frage, Frage::Gewonnen);
+    EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
+    EXPECT_TRUE(spiel.RundenEnde(false).programmEnde);
+}
+
+TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
+{
+    austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
+    dreieckRaeumen(spiel);
+    EXPECT_EQ(spiel.DreieckKlicken(1).frage, Frage::Gewonnen);
+    spiel.RundenEnde(true);
+    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+    EXPECT_EQ(spiel.dreieck(1), DreieckZustand::Karte);
+}
+
+TEST_F(Gewinn, KartenbilderSetzenRedrawsCardsButNotEmptyPlaces)
+{
+    austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
+    spiel.DreieckKlicken(22);
+    spiel.DreieckKlicken(23);
+    spiel.KartenbilderSetzen(3);
+    EXPECT_EQ(spiel.dreieckBild(1), cards::PictureId::face(3, kreuz(R::Koenig)));
+    EXPECT_EQ(spiel.dreieckBild(22), cards::PictureId::empty());
+    EXPECT_EQ(spiel.ablageBild(), cards::PictureId::face(3, karo(R::Dame)));
+    EXPECT_EQ(spiel.talonBild(), cards::PictureId::back(3));
+    EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
+    EXPECT_EQ(spiel.meldung().text, "As  und  Dame  wurden abgelegt.");
+}
+
+} // namespace

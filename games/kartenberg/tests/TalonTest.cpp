@@ -1,0 +1,204 @@
+#include "FesterStapel.h"
+
+#include "kartenberg/rules/Texte.h"
+
+using namespace kartenberg;
+using namespace kartenberg::test;
+using R = cards::Rank;
+
+namespace {
+
+class Talon : public SpielFixture {
+protected:
+    void SetUp() override { austeilen({}); }
+};
+
+TEST_F(Talon, TheDealLeavesTwentyFourCardsAndEachTurnOneLess)
+{
+    EXPECT_EQ(spiel.talonAnzeige(), 24);
+    EXPECT_EQ(spiel.talonBild(), cards::PictureId::back(1));
+    EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
+    for (int i = 0; i < 15; ++i) {
+        spiel.TalonKlicken();
+    }
+    EXPECT_EQ(spiel.talonAnzeige(), 9);
+    const Ergebnis e = talonDurchlaufen();
+    EXPECT_EQ(spiel.talonAnzeige(), 0);
+    EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
+    EXPECT_EQ(spiel.talonBild(), cards::PictureId::empty());
+    EXPECT_EQ(e.frage, Frage::Keine);
+}
+
+TEST_F(Talon, ATurnedCardPushesTheWasteAlongAndIsNamed)
+{
+    stapel.legen({kreuz(R::Fuenf), kreuz(R::Bube), kreuz(R::As)});
+    spiel.TalonKlicken();
+    EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Fuenf));
+    EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
+    EXPECT_EQ(spiel.meldung().text, "Fünf wurde neu aufgedeckt.");
+    spiel.TalonKlicken();
+    spiel.TalonKlicken();
+    EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
+    EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Bube));
+    EXPECT_EQ(spiel.TalonAnzahl(), 21);
+}
+
+TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
+{
+    talonDurchlaufen();
+    spiel.TalonKlicken(); // recycle
+    EXPECT_EQ(spiel.kreis(), Kreis::Keiner);
+    EXPECT_EQ(spiel.talonAnzeige(), 24);
+    talonDurchlaufen();
+    EXPECT_EQ(spiel.TalonDurchgang(), 2);
+    spiel.TalonKlicken();
+    const Ergebnis e = talonDurchlaufen();
+    EXPECT_EQ(spiel.TalonDurchgang(), 3);
+    EXPECT_EQ(spiel.kreis(), Kreis::Rot);
+    EXPECT_EQ(e.frage, Frage::Verloren);
+    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_EQ(e.sounds, std::vector<int>{sound::Fehler});
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.meldung().farbe, Farbe::Rot);
+    EXPECT_TRUE(spiel.cmdNeuSichtbar());
+    EXPECT_NE(spiel.karteAuf(kOffen1), 0); // the last card was not played
+
+    const Ergebnis neu = spiel.RundenEnde(true);
+    EXPECT_TRUE(neu.rundeBegonnen);
+    EXPECT_EQ(spiel.kreis(), Kreis::Keiner);
+    EXPECT_EQ(spiel.TalonDurchgang(), 0);
+    EXPECT_EQ(spiel.talonAnzeige(), 24);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+}
+
+TEST_F(Talon, ARecycleReturnsOnlyCardsThatWereNotRemoved)
+{
+    stapel.legen({kreuz(R::Koenig)});
+    spiel.TalonKlicken();
+    spiel.OffenKlicken(kOffen1);
+    talonDurchlaufen();
+    spiel.TalonKlicken();
+    EXPECT_EQ(spiel.talonAnzeige(), 23);
+    EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+    EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
+    for (int n = 1; n <= 52; ++n) {
+        const KartenDaten& k = spiel.Karten().karte(n);
+        EXPECT_EQ(k.Gezogen, k.Gebunden) << "card " << n;
+    }
+}
+
+TEST_F(Talon, ATalonClickEndsTheSelection)
+{
+    spiel.TalonKlicken();
+    spiel.OffenKlicken(kOffen1);
+    spiel.TalonKlicken();
+    EXPECT_FALSE(spiel.IstMarkiert());
+    EXPECT_FALSE(spiel.markiert(kOffen1));
+    EXPECT_FALSE(spiel.markiert(kOffen2));
+    EXPECT_EQ(spiel.wertAnzeige(), 0);
+}
+
+// The talon holds Kreuz and most of Pik in pairs to 13 with their Kings, so every turned
+// card can be removed from the waste at once.
+class LeererDurchgang : public SpielFixture {
+protected:
+    void SetUp() override
+    {
+        std::vector<int> karten;
+        for (int n = 1; n <= 26; ++n) {
+            karten.push_back(n); // Karo and Herz
+        }
+        karten.push_back(pik(R::Sechs));
+        karten.push_back(pik(R::Sieben));
+        const std::vector<std::pair<R, R>> paare{{R::As, R::Dame},
+                                                 {R::Zwei, R::Bube},
+                                                 {R::Drei, R::Zehn},
+                                                 {R::Vier, R::Neun},
+                                                 {R::Fuenf, R::Acht}};
+        for (const auto& [a, b] : paare) {
+            talon_.push_back({kreuz(a), kreuz(b)});
+            talon_.push_back({pik(a), pik(b)});
+        }
+        talon_.push_back({kreuz(R::Sechs), kreuz(R::Sieben)});
+        talon_.push_back({kreuz(R::Koenig)});
+        talon_.push_back({pik(R::Koenig)});
+        for (const auto& zug : talon_) {
+            karten.insert(karten.end(), zug.begin(), zug.end());
+        }
+        austeilen(karten);
+    }
+
+    std::vector<std::vector<int>> talon_;
+};
+
+TEST_F(LeererDurchgang, ARecycleThatBringsNothingBackCountsTheNextRunOutAtOnce)
+{
+    for (const auto& zug : talon_) {
+        for (std::size_t i = 0; i < zug.size(); ++i) {
+            spiel.TalonKlicken();
+        }
+        spiel.OffenKlicken(kOffen1);
+        if (zug.size() == 2) {
+            spiel.OffenKlicken(kOffen2);
+        }
+    }
+    ASSERT_EQ(spiel.AblageAnzahl(), 24);
+    EXPECT_EQ(spiel.TalonDurchgang(), 1);
+    EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
+    EXPECT_EQ(spiel.TalonKlicken().frage, Frage::Keine);
+    EXPECT_EQ(spiel.TalonDurchgang(), 2);
+    EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
+    EXPECT_EQ(spiel.talonAnzeige(), 0);
+    EXPECT_EQ(spiel.TalonKlicken().frage, Frage::Verloren);
+    EXPECT_EQ(spiel.kreis(), Kreis::Rot);
+}
+
+TEST(TalonVorDerErstenRunde, AClickChangesNothingAndCountsNothing)
+{
+    FesterStapel stapel;
+    Spiel spiel(stapel);
+    stapel.setTabelle(spiel.Karten());
+    for (int i = 0; i < 80; ++i) {
+        const Ergebnis e = spiel.TalonKlicken();
+        EXPECT_FALSE(e.statistikSpeichern);
+    }
+    EXPECT_EQ(spiel.Karten().anzahlGezogen(), 0);
+    EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::empty());
+    EXPECT_EQ(spiel.talonBild(), cards::PictureId::shadow());
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+    EXPECT_FALSE(spiel.talonAnzeige());
+}
+
+class NeuesSpiel : public SpielFixture {};
+
+TEST_F(NeuesSpiel, AtStartNoQuestionAndNoCount)
+{
+    const Ergebnis e = austeilen({});
+    EXPECT_EQ(e.frage, Frage::Keine);
+    EXPECT_TRUE(e.rundeBegonnen);
+    EXPECT_FALSE(e.statistikSpeichern);
+    EXPECT_FALSE(spiel.KeinSpiel());
+    EXPECT_EQ(spiel.meldung().text, texte::NeuesSpiel);
+    EXPECT_EQ(spiel.ablageAnzeige(), 0);
+}
+
+TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
+{
+    austeilen({});
+    spiel.Statistik() = {3, 5};
+    spiel.TalonKlicken();
+    const Ergebnis frage = spiel.NeuesSpiel();
+    EXPECT_EQ(frage.frage, Frage::NeuesSpiel);
+    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_FALSE(frage.statistikSpeichern);
+    EXPECT_EQ(spiel.TalonAnzahl(), 23); // nothing changed yet
+    const Ergebnis ja = spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(ja.statistikSpeichern);
+    EXPECT_TRUE(ja.rundeBegonnen);
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 3);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 6);
+    EXPECT_EQ(spiel.TalonAnzahl(), 24);
+    EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+}
+
+} // namespace
