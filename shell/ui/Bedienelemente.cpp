@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QShortcutEvent>
 
 namespace shell {
 
@@ -68,6 +69,17 @@ bool FensterZiehen::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool ZugriffsKnopf::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 const QCursor& handCursor()

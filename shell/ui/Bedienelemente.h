@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPoint>
+#include <QPushButton>
 
 #include <functional>
 
@@ -43,6 +44,17 @@ private:
     QWidget* window_;
     QPoint grab_;
     bool dragging_ = false;
+};
+
+// A command button that acts at once on its access key (Alt and the marked letter),
+// without the delayed animated click: the keyboard-only buttons beside a window's
+// client area, which the mouse cannot reach.
+class ZugriffsKnopf : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The collection's hand cursor.
