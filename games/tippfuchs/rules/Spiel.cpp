@@ -7,20 +7,6 @@
 
 namespace tippfuchs {
 
-namespace {
-
-// Writes a number of up to three digits into digit places, units at place 0; the
-// places before the first digit keep what they show.
-template <std::size_t N> void zahlSchreiben(std::array<int, N>& stellen, int zahl)
-{
-    for (std::size_t i = 0; i < 3 && i < N && (zahl > 0 || i == 0); ++i) {
-        stellen[i] = zahl % 10;
-        zahl /= 10;
-    }
-}
-
-} // namespace
-
 Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
 {
     neueEingabeZeigen();
@@ -41,16 +27,15 @@ void Spiel::NeueRundeVorbereiten()
     a.imgGross = false;
     a.imgKlein = false;
     a.cmdKorrektur = false;
-    for (std::size_t stelle = 0; stelle < 3; ++stelle) {
-        a.imgKleiner[stelle] = 0;
-        a.lblEingabe[stelle].clear();
+    for (std::string& stelle : a.lblEingabe) {
+        stelle.clear();
     }
-    a.imgKleiner[3] = 1;
-    a.imgGroesser = {0, Leer, Leer};
+    a.imgKleiner = 1000;
+    a.imgGroesser = 0;
     a.cmdZahl[0] = false;
     punktestand_ = 0;
     eingabeZaehler_ = 0;
-    a.imgVersuch = {0, Leer, Leer, Leer};
+    a.imgVersuch = 0;
     gesuchteZahl_ = ZufallsZahl();
 }
 
@@ -144,24 +129,19 @@ bool Spiel::ZahlPruefen(int zahl)
 {
     Anzeige& a = anzeige_;
     EingabeLoeschen();
-    a.imgVersuch = {Leer, Leer, Leer, Leer};
     ++punktestand_;
-    if (punktestand_ < 1000) {
-        zahlSchreiben(a.imgVersuch, punktestand_);
-    }
+    a.imgVersuch = punktestand_;
     a.lblMeldung = texte::GesuchteZahlIst;
     if (zahl < gesuchteZahl_) {
-        a.imgGroesser = {Leer, Leer, Leer};
+        a.imgGroesser = zahl;
         a.imgGross = true;
         a.lblKlein = texte::Groesser + std::to_string(zahl) + texte::Punkt;
-        zahlSchreiben(a.imgGroesser, zahl);
         return false;
     }
     if (zahl > gesuchteZahl_) {
-        a.imgKleiner = {Leer, Leer, Leer, Leer};
+        a.imgKleiner = zahl;
         a.imgKlein = true;
         a.lblKlein = texte::Kleiner + std::to_string(zahl) + texte::Punkt;
-        zahlSchreiben(a.imgKleiner, zahl);
         return false;
     }
     alleTasten(false);
@@ -187,7 +167,7 @@ void Spiel::NeuesSpiel()
     EingabeLoeschen();
     eingabeZaehler_ = 0;
     punktestand_ = 0;
-    anzeige_.imgVersuch = {Leer, Leer, Leer, Leer};
+    anzeige_.imgVersuch.reset();
     neueEingabeZeigen();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shell/core/Ziffern.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,10 +22,13 @@ inline constexpr int Blip = 6;
 } // namespace sound
 
 // Index of the blank digit picture.
-inline constexpr int Leer = 10;
+inline constexpr int Leer = shell::kLeer;
 
-// What the main window shows, under the names of its controls. Digit places hold a
-// picture index: 0 to 9 the digit, Leer the blank; place 0 is the units place.
+// The tries and the two rows show at least one digit; the tries from 1000 on none.
+inline constexpr shell::ZiffernRegel AnzeigeRegel{1, shell::ZiffernRegel::Ueberlauf::Leer};
+
+// What the main window shows, under the names of its controls. The entry places hold
+// a picture index: 0 to 9 the digit, Leer the blank; place 0 is the right place.
 struct Anzeige {
     std::array<int, 3> imgDiggi{Leer, Leer, Leer}; // the entry: 2 first digit, 0 third
     std::array<bool, 3> imgPfeil{false, false, true};
@@ -30,9 +36,9 @@ struct Anzeige {
     std::array<bool, 10> cmdZahl{false, true, true, true, true, true, true, true, true, true};
     bool cmdKorrektur = false;
     bool cmdGesucht = false;
-    std::array<int, 4> imgVersuch{0, Leer, Leer, Leer}; // tries, black
-    std::array<int, 4> imgKleiner{0, 0, 0, 1};          // last too-big guess, red
-    std::array<int, 3> imgGroesser{0, Leer, Leer};      // last too-small guess, red
+    std::optional<std::int32_t> imgVersuch = 0; // tries, black; none: blank
+    int imgKleiner = 1000;                      // last too-big guess, red
+    int imgGroesser = 0;                        // last too-small guess, red
     std::string lblMeldung;
     std::string lblKlein;
     bool imgGross = false; // red arrow up: the number is greater

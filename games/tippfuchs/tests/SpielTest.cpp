@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace tippfuchs;
 
@@ -36,7 +38,22 @@ protected:
 };
 
 using Stellen3 = std::array<int, 3>;
-using Stellen4 = std::array<int, 4>;
+
+// A display's places as the window shows them, leftmost first, blanks as ' '.
+std::string zeigt(std::optional<std::int32_t> zahl, int stellen)
+{
+    std::string text(static_cast<std::size_t>(stellen), ' ');
+    if (!zahl) {
+        return text;
+    }
+    const std::vector<int> z = shell::ziffernFuer(*zahl, stellen, AnzeigeRegel);
+    for (int i = 0; i < stellen; ++i) {
+        const int d = z[static_cast<std::size_t>(i)];
+        text[static_cast<std::size_t>(stellen - 1 - i)] =
+            d == Leer ? ' ' : static_cast<char>('0' + d);
+    }
+    return text;
+}
 
 TEST_F(SpielTest, AGameBeginsWithAnEmptyKeypadAndTheRowsAt1000And0)
 {
@@ -47,9 +64,9 @@ TEST_F(SpielTest, AGameBeginsWithAnEmptyKeypadAndTheRowsAt1000And0)
     EXPECT_FALSE(a().cmdKorrektur);
     EXPECT_FALSE(a().cmdGesucht);
     EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(a().imgVersuch, (Stellen4{0, Leer, Leer, Leer}));
-    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "  0");
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), "1000");
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0");
     EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
     EXPECT_EQ(a().lblKlein, "Nutze die »Eingabehilfe«.");
 }
@@ -130,16 +147,16 @@ TEST_F(SpielTest, EachRowShowsTheLatestGuessOfItsKind)
     starte(500);
     rate("700");
     rate("900");
-    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 9, Leer}));
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), " 900");
     EXPECT_EQ(a().lblKlein, "kleiner 900 .");
     EXPECT_TRUE(a().imgKlein);
     EXPECT_FALSE(a().imgGross);
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer})) << "no guess was too small";
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0") << "no guess was too small";
     rate("400");
     rate("400");
     EXPECT_EQ(spiel.Punktestand(), 4);
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, 0, 4}));
-    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 9, Leer}));
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "400");
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), " 900");
     EXPECT_TRUE(a().imgGross);
     EXPECT_FALSE(a().imgKlein);
     EXPECT_EQ(a().lblMeldung, "Die gesuchte Zahl ist");
@@ -151,8 +168,8 @@ TEST_F(SpielTest, AShortGuessBlanksTheRestOfItsRow)
     starte(5);
     rate("123");
     rate("7");
-    EXPECT_EQ(a().imgKleiner, (Stellen4{7, Leer, Leer, Leer}));
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer})) << "no guess was too small";
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), "   7");
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0") << "no guess was too small";
 }
 
 TEST_F(SpielTest, AFirstDigitRemovesThePreviousAnswer)
@@ -164,7 +181,7 @@ TEST_F(SpielTest, AFirstDigitRemovesThePreviousAnswer)
     EXPECT_TRUE(a().lblKlein.empty());
     EXPECT_FALSE(a().imgGross);
     EXPECT_FALSE(a().imgKlein);
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, 0, 3})) << "the rows stay";
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "300") << "the rows stay";
 }
 
 TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
@@ -174,7 +191,7 @@ TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
     EXPECT_TRUE(e.treffer);
     EXPECT_EQ(e.sound, sound::Blip);
     EXPECT_EQ(spiel.Punktestand(), 1);
-    EXPECT_EQ(a().imgVersuch, (Stellen4{1, Leer, Leer, Leer}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "  1");
     EXPECT_EQ(a().lblMeldung, "Richtig\r\n42\r\nist gesuchte Zahl !");
     EXPECT_TRUE(a().lblKlein.empty());
     EXPECT_FALSE(a().imgGross || a().imgKlein);
@@ -200,10 +217,10 @@ TEST_F(SpielTest, TriesCountOnPast999WithABlankDisplay)
     for (int i = 0; i < 999; ++i) {
         rate("1");
     }
-    EXPECT_EQ(a().imgVersuch, (Stellen4{9, 9, 9, Leer}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "999");
     rate("1");
     EXPECT_EQ(spiel.Punktestand(), 1000);
-    EXPECT_EQ(a().imgVersuch, (Stellen4{Leer, Leer, Leer, Leer}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "   ");
     EXPECT_TRUE(rate("500").treffer);
     EXPECT_EQ(spiel.Punktestand(), 1001);
 }
@@ -219,9 +236,9 @@ TEST_F(SpielTest, TheNewGameButtonDropsTheGameAndShowsNoTries)
     EXPECT_EQ(spiel.GesuchteZahl(), 77);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.EingabeZaehler(), 0);
-    EXPECT_EQ(a().imgVersuch, (Stellen4{Leer, Leer, Leer, Leer}));
-    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
-    EXPECT_EQ(a().imgGroesser, (Stellen3{0, Leer, Leer}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "   ");
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), "1000");
+    EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0");
     EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
     EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
     EXPECT_EQ(a().lblKlein, "Nutze die »Eingabehilfe«.");
@@ -238,8 +255,8 @@ TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
     spiel.NeuKnopfZeigen();
     EXPECT_EQ(spiel.GesuchteZahl(), 640);
     EXPECT_EQ(spiel.Punktestand(), 0);
-    EXPECT_EQ(a().imgVersuch, (Stellen4{0, Leer, Leer, Leer}));
-    EXPECT_EQ(a().imgKleiner, (Stellen4{0, 0, 0, 1}));
+    EXPECT_EQ(zeigt(a().imgVersuch, 3), "  0");
+    EXPECT_EQ(zeigt(a().imgKleiner, 4), "1000");
     EXPECT_TRUE(a().cmdZahl[9]);
     EXPECT_FALSE(a().cmdZahl[0]);
     EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");

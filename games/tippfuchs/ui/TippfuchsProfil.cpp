@@ -1,0 +1,32 @@
+#include "tippfuchs/ui/TippfuchsProfil.h"
+
+#include "tippfuchs/rules/Texte.h"
+
+namespace tippfuchs {
+
+shell::Profil tippfuchsProfil(shell::Version version)
+{
+    shell::Profil p;
+    p.programm = "Tippfuchs";
+    p.titelOk = texte::Titel;
+    p.version = version;
+    p.sounds = shell::standardSounds(6);
+    p.handbuchOk = "Meldefenster.pdf";
+    p.handbuchJa = "Meldefenster.pdf";
+    p.handbuchBeste = "Bestespieler.pdf";
+    p.besteDatei = "tippfuchs.txt";
+    p.besteStandard = {15, 15, 15, 15, 15};
+    p.kleinerIstBesser = true;
+    p.besteEintragVersatzTwips = 1000;
+    p.besteTexte = shell::BesteTexte::du();
+    p.besteTexte.frageUnten = "Möchtest Du dich in die Liste der »Besten Spieler« eintragen?";
+    p.besteTexte.keinPlatzUnten = "Mehr Erfolg beim nächsten » Spiel «.";
+    p.besteTexte.leseFehlerOben =
+        "Die Daten für » Beste Spieler «\r\nkonnten nicht gelesen werden!";
+    p.besteTexte.leseFehlerUnten = "Fehlernummer: ";
+    p.besteTexte.spalte = "Versuche";
+    p.besteStellen = 3;
+    return p;
+}
+
+} // namespace tippfuchs

@@ -1,0 +1,268 @@
+// The main window's controls at their design places.
+#include "tippfuchs/ui/frmSpielfeld.h"
+
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/Ziffernanzeige.h"
+#include "tippfuchs/rules/Texte.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tippfuchs {
+
+namespace {
+
+using shell::tw;
+using shell::twPlace;
+
+QFont arial(qreal points, bool bold = true)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+QPixmap bild(const char* datei)
+{
+    return QPixmap(QStringLiteral(":/tippfuchs/") + QLatin1String(datei));
+}
+
+// A transparent label with coloured, centred, wrapped text.
+QLabel* textLabel(QWidget* parent, int left, int top, int width, int height, qreal points,
+                  const char* farbe)
+{
+    auto* label = new QLabel(parent);
+    twPlace(label, left, top, width, height);
+    label->setFont(arial(points));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(farbe)));
+    return label;
+}
+
+QLabel* bildLabel(QWidget* parent, const char* datei, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    twPlace(label, left, top, width, height);
+    label->setPixmap(bild(datei));
+    return label;
+}
+
+// Digit places of 210 x 420 twips, one at each left, all at one top.
+template <std::size_t N>
+void stellen(QWidget* parent, std::array<QLabel*, N>& ziel, const std::array<int, N>& links,
+             int top)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        ziel[i] = new QLabel(parent);
+        twPlace(ziel[i], links[i], top, 210, 420);
+    }
+}
+
+QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
+{
+    auto* shape = new QFrame(parent);
+    twPlace(shape, left, top, width, height);
+    shape->setAutoFillBackground(true);
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::Window, farbe);
+    shape->setPalette(pal);
+    return shape;
+}
+
+} // namespace
+
+frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(zufall)
+{
+    setWindowIcon(QIcon(bild("icon.png")));
+    auto* flaecheFenster = new QWidget(this);
+    flaecheFenster->setFixedSize(tw(7470), tw(5820));
+    flaecheFenster->setAutoFillBackground(true);
+    QPalette pal = flaecheFenster->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
+    flaecheFenster->setPalette(pal);
+    setCentralWidget(flaecheFenster);
+    bildLabel(flaecheFenster, "hintergrund.png", 0, 0, 7500, 7500);
+    linkeSeite();
+    eingabe();
+    tastenfeld();
+    reihen();
+    knoepfe();
+    menues();
+    setFixedSize(sizeHint());
+}
+
+frmSpielfeld::~frmSpielfeld() = default;
+
+// Title, picture buttons, the answer and the tries.
+void frmSpielfeld::linkeSeite()
+{
+    QWidget* f = centralWidget();
+    Label1[1] = textLabel(f, 1350, 480, 2025, 405, 15.75, "#0000FF");
+    Label1[0] = textLabel(f, 1380, 450, 1965, 405, 15.75, "#FFFF00");
+    for (QLabel* titel : Label1) {
+        titel->setText(QStringLiteral("Tippfuchs"));
+    }
+    const auto knopf = [f](int top, const char* datei, const char* gedrueckt, const char* tip) {
+        auto* label = new shell::KlickBild(f);
+        twPlace(label, 210, top, 1440, 630);
+        label->setPixmap(bild(datei));
+        label->setGedrueckt(bild(gedrueckt));
+        label->setCursor(shell::handCursor());
+        label->setToolTip(QString::fromUtf8(tip));
+        return label;
+    };
+    lblHilfe = knopf(1380, "hilfe.png", "hilfe_gruen.png", "Spielanleitung");
+    connect(lblHilfe, &shell::KlickBild::clicked, this, &frmSpielfeld::lblHilfe_Click);
+    lblInfo = knopf(2070, "info.png", "info_gruen.png", "Allgemeine Informationen");
+    connect(lblInfo, &shell::KlickBild::clicked, this, &frmSpielfeld::lblInfo_Click);
+
+    lblMeldung = textLabel(f, 1680, 1620, 1515, 1155, 9.75, "#0000FF");
+    imgGross = bildLabel(f, "gross.png", 1950, 2430, 720, 720);
+    imgKlein = bildLabel(f, "klein.png", 1950, 2430, 720, 720);
+    lblKlein = textLabel(f, 1410, 3210, 1785, 675, 9.75, "#FF0000");
+
+    Image2 = bildLabel(f, "versuche.png", 120, 4320, 2865, 630);
+    stellen<4>(f, imgVersuch, {2520, 2310, 2100, 1890}, 4440);
+    imgVersuch[3]->hide();
+    imgEnde = bildLabel(f, "beenden.png", 180, 5100, 2040, 630);
+    lblEnde = new shell::KlickBild(f);
+    twPlace(lblEnde, 300, 5100, 1935, 615);
+    for (QWidget* w : {static_cast<QWidget*>(imgEnde), static_cast<QWidget*>(lblEnde)}) {
+        w->setCursor(shell::handCursor());
+        w->setToolTip(QStringLiteral("Spiel beenden"));
+    }
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpielfeld::lblEnde_Click);
+}
+
+// The three large entry places with their arrows and the hidden digit labels.
+void frmSpielfeld::eingabe()
+{
+    QWidget* f = centralWidget();
+    const std::array<int, 3> links{4440, 3960, 3480};
+    const std::array<int, 3> pfeilLinks{4530, 4050, 3540};
+    for (std::size_t i = 0; i < 3; ++i) {
+        imgDiggi[i] = new QLabel(f);
+        twPlace(imgDiggi[i], links[i], 780, 480, 825);
+        imgDiggi[i]->setScaledContents(true);
+        imgPfeil[i] = bildLabel(f, "pfeil.png", pfeilLinks[i], 390, 345, 330);
+        lblEingabe[i] = new QLabel(f);
+        lblEingabe[i]->hide();
+    }
+}
+
+// The frame "Eingabehilfe" with its keys, and the submit button below it.
+void frmSpielfeld::tastenfeld()
+{
+    QWidget* f = centralWidget();
+    Frame1 = new QGroupBox(QStringLiteral("Eingabehilfe"), f);
+    twPlace(Frame1, 3150, 1710, 2115, 3015);
+    Frame1->setFont(arial(12));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    for (int i = 0; i <= 9; ++i) {
+        auto* taste = new QPushButton(QString::number(i), Frame1);
+        const int spalte = i == 0 ? 0 : (i - 1) % 3;
+        const int zeile = i == 0 ? 3 : (i - 1) / 3;
+        const int left = spalte == 2 && zeile == 2 ? 1440 : 90 + 660 * spalte;
+        twPlace(taste, left, 360 + 630 * zeile + (zeile == 3 ? 30 : 0), 615, 585);
+        taste->setFont(arial(18));
+        taste->setCursor(shell::handCursor());
+        connect(taste, &QPushButton::clicked, this, [this, i] { cmdZahl_Click(i); });
+        cmdZahl[static_cast<std::size_t>(i)] = taste;
+    }
+    cmdKorrektur = new QPushButton(QStringLiteral("Korrektur"), Frame1);
+    twPlace(cmdKorrektur, 810, 2280, 1245, 615);
+    cmdKorrektur->setFont(arial(9.75));
+    cmdKorrektur->setCursor(shell::handCursor());
+    cmdKorrektur->setToolTip(QStringLiteral("Eingabe korregieren"));
+    connect(cmdKorrektur, &QPushButton::clicked, this, &frmSpielfeld::cmdKorrektur_Click);
+
+    picGesucht = flaeche(f, 3150, 4980, 2145, 525, QColor(0xFF, 0x00, 0x00));
+    cmdGesucht = new QPushButton(QStringLiteral("Gesucht Zahl ?"), f);
+    twPlace(cmdGesucht, 3120, 4920, 2145, 525);
+    cmdGesucht->setFont(arial(9.75));
+    cmdGesucht->setCursor(shell::handCursor());
+    cmdGesucht->setToolTip(QStringLiteral("Ist das die gesuchte Zahl?"));
+    connect(cmdGesucht, &QPushButton::clicked, this, &frmSpielfeld::cmdGesucht_Click);
+}
+
+// The last too-big guess above the last too-small one.
+void frmSpielfeld::reihen()
+{
+    QWidget* f = centralWidget();
+    Image4 = bildLabel(f, "kleiner.png", 5430, 1710, 1995, 630);
+    stellen<4>(f, imgKleiner, {7020, 6780, 6540, 6300}, 1830);
+    lblEingabe[4] = textLabel(f, 5700, 2400, 1485, 525, 9.75, "#008000");
+    lblEingabe[4]->setText(QString::fromUtf8(texte::ZahlIstKleiner));
+    lblEingabe[3] = textLabel(f, 5730, 3420, 1485, 525, 9.75, "#C00000");
+    lblEingabe[3]->setText(QString::fromUtf8(texte::ZahlIstGroesser));
+    Image5 = bildLabel(f, "groesser.png", 5400, 4050, 1995, 630);
+    stellen<3>(f, imgGroesser, {6960, 6690, 6420}, 4170);
+}
+
+void frmSpielfeld::knoepfe()
+{
+    QWidget* f = centralWidget();
+    cmdNeu = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("&Neues Spiel"), f);
+    twPlace(cmdNeu, 7890, 5310, 1365, 885);
+    cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);
+    shpNeu = flaeche(f, 11040, 3570, 1305, 885, QColor(0x00, 0x80, 0x00));
+    cmdEnde = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("B&eenden"), f);
+    twPlace(cmdEnde, 10980, 300, 1335, 945);
+    cmdEnde->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
+    connect(cmdEnde, &QPushButton::clicked, this, &frmSpielfeld::cmdEnde_Click);
+}
+
+// Shows the rules' state: digits, texts, arrows and the keys' colours.
+void frmSpielfeld::zeigen()
+{
+    using shell::Ziffernfarbe;
+    const Anzeige& a = spiel_.anzeige();
+    for (std::size_t i = 0; i < 3; ++i) {
+        imgPfeil[i]->setVisible(a.imgPfeil[i]);
+        lblEingabe[i]->setText(QString::fromStdString(a.lblEingabe[i]));
+    }
+    shell::zeigeZiffern(imgDiggi, {a.imgDiggi.begin(), a.imgDiggi.end()});
+    shell::zeigeZahl(std::span(imgVersuch).first<3>(), a.imgVersuch, AnzeigeRegel);
+    imgVersuch[3]->setPixmap(shell::ziffernBild(Leer));
+    shell::zeigeZahl(imgKleiner, a.imgKleiner, AnzeigeRegel, Ziffernfarbe::Rot);
+    shell::zeigeZahl(imgGroesser, a.imgGroesser, AnzeigeRegel, Ziffernfarbe::Rot);
+    lblMeldung->setText(QString::fromStdString(a.lblMeldung));
+    lblKlein->setText(QString::fromStdString(a.lblKlein));
+    imgGross->setVisible(a.imgGross);
+    imgKlein->setVisible(a.imgKlein);
+    cmdNeu->setVisible(a.cmdNeu);
+    shpNeu->setVisible(a.cmdNeu);
+    tastenZeigen();
+}
+
+// A key that is on is light green, one that is off light red; the edge of the submit
+// button shows green or red.
+void frmSpielfeld::tastenZeigen()
+{
+    const Anzeige& a = spiel_.anzeige();
+    const auto faerben = [](QPushButton* taste, bool an) {
+        taste->setEnabled(an);
+        taste->setStyleSheet(an ? QStringLiteral("background: #C0FFC0;")
+                                : QStringLiteral("background: #FFC0C0;"));
+    };
+    for (std::size_t i = 0; i < cmdZahl.size(); ++i) {
+        faerben(cmdZahl[i], a.cmdZahl[i]);
+    }
+    faerben(cmdKorrektur, a.cmdKorrektur);
+    faerben(cmdGesucht, a.cmdGesucht);
+    QPalette pal = picGesucht->palette();
+    pal.setColor(QPalette::Window, a.cmdGesucht ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0, 0));
+    picGesucht->setPalette(pal);
+}
+
+} // namespace tippfuchs

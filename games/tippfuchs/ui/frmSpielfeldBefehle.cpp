@@ -1,0 +1,131 @@
+// The commands of the main window: load, keypad, guesses, new game, manual and quitting.
+#include "shell/Bestenliste.h"
+#include "shell/Einzelstart.h"
+#include "shell/Umgebung.h"
+#include "tippfuchs/rules/Texte.h"
+#include "tippfuchs/ui/frmSpielfeld.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tippfuchs {
+
+bool frmSpielfeld::Form_Load()
+{
+    bool abbruch = false;
+    shell::PruefeNurEinStart(u_, abbruch);
+    if (abbruch) {
+        Form_Unload();
+        return false;
+    }
+    const shell::Version& v = u_.profil().version;
+    setWindowTitle(QString::fromUtf8(texte::Titel) +
+                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { background: rgb(226, 230, 242); "
+                                         "color: #0000C0; }"));
+    zeigen();
+    return true;
+}
+
+void frmSpielfeld::ErsteRunde()
+{
+    spiel_.NeueRundeVorbereiten();
+    zeigen();
+}
+
+void frmSpielfeld::cmdZahl_Click(int index)
+{
+    if (spiel_.ZahlKlicken(index)) {
+        zeigen();
+    }
+}
+
+void frmSpielfeld::cmdKorrektur_Click()
+{
+    spiel_.EingabeLoeschen();
+    zeigen();
+}
+
+// A hit ends in the best-list dialogs, whose end either starts the next game or ends
+// the program; once the program has ended this window is not touched again.
+void frmSpielfeld::cmdGesucht_Click()
+{
+    const Ergebnis e = spiel_.GesuchtKlicken();
+    u_.SpieleSound(e.sound);
+    zeigen();
+    if (!e.treffer) {
+        return;
+    }
+    shell::PruefeBestmarke(u_, spiel_.Punktestand(), shell::BestmarkenForm::Gefunden);
+    if (u_.beendet()) {
+        return;
+    }
+    spiel_.NeuKnopfZeigen();
+    zeigen();
+}
+
+void frmSpielfeld::cmdNeu_Click()
+{
+    spiel_.NeuesSpiel();
+    zeigen();
+}
+
+// After every hit: a new game, or the end of the program. The entry of this game is
+// made by then, so no flag of it is left for the next one.
+void frmSpielfeld::ExternesEnde()
+{
+    u_.BesteEintragen = false;
+    u_.SpieleSound(sound::Frage);
+    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) != 1) {
+        Form_Unload();
+        return;
+    }
+    spiel_.NeuesSpielNachTreffer();
+    zeigen();
+}
+
+void frmSpielfeld::BeendenFragen()
+{
+    u_.SpieleSound(sound::Frage);
+    if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1) {
+        Form_Unload();
+    }
+}
+
+void frmSpielfeld::lblHilfe_Click()
+{
+    u_.HandbuchOeffnen(texte::Handbuch);
+}
+
+void frmSpielfeld::lblInfo_Click()
+{
+    u_.SpieleSound(sound::Blip);
+    u_.Meldung(texte::InfoOben, texte::InfoUnten);
+}
+
+void frmSpielfeld::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        lblHilfe_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// The close box unloads the window without a question.
+void frmSpielfeld::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+// The program ends with this window; nothing is saved.
+void frmSpielfeld::Form_Unload()
+{
+    hide();
+    u_.beenden();
+}
+
+} // namespace tippfuchs
