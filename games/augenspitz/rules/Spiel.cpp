@@ -2,6 +2,7 @@
 #include "augenspitz/rules/Spiel.h"
 
 #include "augenspitz/rules/Texte.h"
+#include "shell/core/Ziffern.h"
 
 namespace augenspitz {
 
@@ -85,23 +86,12 @@ Ergebnis Spiel::NeuesSpiel()
     return NeueSpielrunde();
 }
 
-std::array<int, 2> GuthabenZiffern(std::int32_t guthaben)
-{
-    if (guthaben < 0) {
-        return {LeereZiffer, LeereZiffer};
-    }
-    if (guthaben < 10) {
-        return {guthaben, LeereZiffer};
-    }
-    const std::string text = std::to_string(guthaben);
-    return {text.back() - '0', text.front() - '0'};
-}
-
 void Spiel::ZeigeGuthaben()
 {
     imgDiggi.fill(LeereZiffer);
     for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
-        const std::array<int, 2> ziffern = GuthabenZiffern(Guthaben[i]);
+        // A credit of 0 shows the digit 0; a negative one shows nothing.
+        const std::vector<int> ziffern = shell::ziffernFuer(Guthaben[i], 2, {.mindestStellen = 1});
         imgDiggi[2 * i] = ziffern[0];
         imgDiggi[2 * i + 1] = ziffern[1];
     }

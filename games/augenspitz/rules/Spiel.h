@@ -144,7 +144,4 @@ private:
 // value first, second and third; a 5 goes to the hundreds first at SpielerWurfNr 2.
 std::array<int, 3> Platzfolge(int wert, int SpielerWurfNr);
 
-// The two digit pictures of a credit, units first.
-std::array<int, 2> GuthabenZiffern(std::int32_t guthaben);
-
 } // namespace augenspitz

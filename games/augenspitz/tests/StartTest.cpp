@@ -1,0 +1,223 @@
+// Start-up, the first game, the window's layout, quitting and the modal windows.
+#include "SpielfeldFixture.h"
+
+#include "augenspitz/ui/frmBilder.h"
+#include "shell/ui/Twips.h"
+
+using namespace augenspitz;
+using namespace augenspitz::testing_support;
+
+TEST_F(SpielfeldTest, FirstStartWritesTheDefaultListWithoutAWord)
+{
+    starten();
+    EXPECT_TRUE(beobachtet.gezeigt.empty());
+    const auto datei = platform::readTextFile(bestePfad());
+    EXPECT_EQ(datei.lines, (std::vector<std::string>{"Niemand", "Niemand", "Niemand", "Niemand",
+                                                     "Niemand", "26", "24", "22", "20", "18"}));
+    EXPECT_EQ(f().spiel().FuenfterBester, 18);
+    EXPECT_EQ(f().windowTitle(), "Augenspitz  Vers: 3.1.0");
+    EXPECT_TRUE(plattform->soundsPlayed.empty()) << "no sound at start";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(guthabenAnzeige(i), "  ") << "blank until the first game";
+    }
+    EXPECT_TRUE(f().imgNeu->isVisible());
+    EXPECT_FALSE(f().imgWuerfeln->isVisible());
+    EXPECT_EQ(f().lblInfo->text(), "Klicke auf »Neues Spiel«");
+}
+
+// A damaged list is reported, made whole from the defaults, and the game starts.
+TEST_F(SpielfeldTest, DamagedBestListNeverBreaksStartUp)
+{
+    const std::vector<std::string> dateien = {
+        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n",
+        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n",
+        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n",
+    };
+    for (const std::string& inhalt : dateien) {
+        schreibeBeste(inhalt);
+        beobachtet.gezeigt.clear();
+        beobachtet.bestaetige();
+        starten();
+        ASSERT_EQ(beobachtet.gezeigt.size(), 1u) << inhalt;
+        EXPECT_EQ(beobachtet.gezeigt[0].oben,
+                  "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!");
+        EXPECT_EQ(f().spiel().FuenfterBester, 18);
+        klick(f().imgNeu);
+        EXPECT_EQ(guthabenAnzeige(0), "12");
+        ini.reset();
+    }
+}
+
+TEST_F(SpielfeldTest, FifthScoreIsTakenOnceAtStart)
+{
+    schreibeBeste("A\r\nB\r\nC\r\nD\r\nE\r\n40\r\n35\r\n33\r\n31\r\n30\r\n");
+    starten();
+    EXPECT_EQ(f().spiel().FuenfterBester, 30);
+    u->beste.eintragen(0, 45);
+    EXPECT_EQ(f().spiel().FuenfterBester, 30);
+}
+
+TEST_F(SpielfeldTest, FirstGameShowsCreditsAndTheThrowButtonOnce)
+{
+    starten();
+    const QPixmap vorher = f().imgStart->pixmap();
+    f().StartpfeilBlinken();
+    EXPECT_NE(f().imgStart->pixmap().cacheKey(), vorher.cacheKey()) << "the start arrow blinks";
+    EXPECT_EQ(f().timStart->interval(), 400);
+    klick(f().imgNeu);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(guthabenAnzeige(i), "12");
+    }
+    EXPECT_TRUE(f().imgWuerfeln->isVisible());
+    EXPECT_EQ(f().lblInfo->text(), "Klicke auf »Würfeln«");
+    EXPECT_FALSE(f().imgNeu->isVisible());
+    EXPECT_FALSE(f().mnuSpiel[1]->isEnabled());
+    EXPECT_FALSE(f().timStart->isActive());
+    EXPECT_TRUE(f().imgStart->pixmap().isNull());
+    f().mnuSpiel[1]->trigger();
+    EXPECT_TRUE(f().imgWuerfeln->isVisible());
+}
+
+TEST_F(SpielfeldTest, ComputerDiceStandInRowsOf1050Twips)
+{
+    starten();
+    for (int c = 1; c <= 3; ++c) {
+        const auto& plaetze = f().computerPlaetze(c);
+        const QLabel* dreh = f().imgWurf[static_cast<std::size_t>(c + 3)];
+        EXPECT_EQ(dreh->x(), f().imgWurf[4]->x());
+        EXPECT_FALSE(dreh->isVisible());
+        EXPECT_EQ(plaetze[2]->x(), f().imgHelga[2]->x());
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(plaetze[k]->y(), dreh->y());
+        }
+        EXPECT_EQ(plaetze[1]->x() - plaetze[2]->x(), shell::tw(1050));
+        EXPECT_EQ(plaetze[0]->x() - plaetze[1]->x(), shell::tw(1050));
+        const QFrame* rahmen = f().Shape1[static_cast<std::size_t>(c - 1)];
+        EXPECT_EQ(rahmen->x(), plaetze[2]->x() + shell::tw(-70));
+        EXPECT_EQ(rahmen->y(), plaetze[2]->y() + shell::tw(-50));
+    }
+}
+
+// A computer die spins only during its own 500 ms, then that player moves.
+TEST_F(SpielfeldTest, ComputerDieSpinsThenMoves)
+{
+    starten();
+    klick(f().imgNeu);
+    wirf(6);
+    klick(f().imgAuswahl[3]);
+    EXPECT_EQ(f().timComputerStopp->interval(), 500);
+    EXPECT_EQ(f().timComputerDrehe->interval(), 30);
+    f().timComputerDrehe_Timer();
+    EXPECT_TRUE(f().imgWurf[4]->isVisible());
+    EXPECT_FALSE(f().imgWurf[5]->isVisible());
+    zufall.push(6);
+    f().timComputerStopp_Timer();
+    EXPECT_FALSE(f().imgWurf[4]->isVisible());
+    EXPECT_EQ(f().lblHelga->text(), "Helga würfelt eine 6");
+    EXPECT_EQ(f().imgHelga[2]->pixmap().cacheKey(), frmBilder::instance().imgWurf[6].cacheKey());
+    EXPECT_TRUE(f().timComputerStopp->isActive()) << "Konrad's turn";
+    EXPECT_EQ(f().imgWurf[3]->pixmap().cacheKey(), frmBilder::instance().imgWurf[6].cacheKey());
+}
+
+// The quit question, an information message or the best list while a computer die
+// spins: no throw lands and no round is evaluated behind the open window, and the die
+// spins on afterwards for the rest of its time.
+TEST_F(SpielfeldTest, AnimationsHoldWhileAModalWindowIsOpen)
+{
+    starten();
+    klick(f().imgNeu);
+    wirf(2);
+    klick(f().imgAuswahl[1]);
+    const std::vector<std::function<void()>> oeffnen = {
+        [this] {
+            beobachtet.antworte(2);
+            klick(f().imgEnde);
+        },
+        [this] {
+            beobachtet.bestaetige();
+            klick(f().lblAllgemein);
+        },
+        [this] {
+            beobachtet.schliesseBeste();
+            f().mnuInfo[4]->trigger();
+        },
+    };
+    for (const auto& fenster : oeffnen) {
+        int offen = 0;
+        beobachtet.beimOeffnen = [this, &offen] {
+            ++offen;
+            EXPECT_FALSE(f().timComputerStopp->isActive());
+            EXPECT_FALSE(f().timComputerDrehe->isActive());
+        };
+        fenster();
+        EXPECT_EQ(offen, 1);
+        EXPECT_TRUE(f().timComputerStopp->isActive());
+        EXPECT_TRUE(f().timComputerDrehe->isActive());
+        EXPECT_EQ(f().spiel().AktuellerComputer, 1);
+    }
+    beobachtet.beimOeffnen = {};
+    EXPECT_TRUE(beobachtet.allesBeantwortet());
+    computer(3);
+    EXPECT_EQ(f().lblHelga->text(), "Helga würfelt eine 3");
+}
+
+TEST_F(SpielfeldTest, UserSpinHoldsToo)
+{
+    starten();
+    klick(f().imgNeu);
+    klick(f().imgWuerfeln);
+    beobachtet.beimOeffnen = [this] { EXPECT_FALSE(f().timZeit->isActive()); };
+    beobachtet.bestaetige();
+    klick(f().lblAllgemein);
+    EXPECT_TRUE(f().timZeit->isActive());
+    EXPECT_TRUE(f().timDrehen->isActive());
+}
+
+TEST_F(SpielfeldTest, ClosingAModalWindowBlanksTheCredits)
+{
+    starten();
+    klick(f().imgNeu);
+    beobachtet.bestaetige();
+    f().mnuInfo[2]->trigger();
+    const auto& m = beobachtet.gezeigt.back();
+    EXPECT_EQ(m.oben.substr(0, 17), "Programmierung:\r\n");
+    EXPECT_EQ(m.platz.dxTwips, -100);
+    EXPECT_EQ(guthabenAnzeige(0), "  ");
+    EXPECT_TRUE(f().imgWuerfeln->isVisible()) << "the game goes on";
+}
+
+TEST_F(SpielfeldTest, EndButtonAsksOnlyWhileTheUserHasCredit)
+{
+    starten();
+    klick(f().imgNeu);
+    beobachtet.antworte(2);
+    klick(f().imgEnde);
+    const auto& frage = beobachtet.gezeigt.back();
+    EXPECT_EQ(frage.oben, "\r\nBist Du sicher,\r\ndass Du das Spiel beenden möchtest?");
+    EXPECT_EQ(frage.platz.dxTwips, 1000);
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"FRAGE.WAV"});
+    EXPECT_FALSE(u->beendet());
+
+    f().spiel().Guthaben[0] = 0;
+    klick(f().imgEnde);
+    EXPECT_TRUE(u->beendet()) << "no question with no credit";
+    EXPECT_EQ(beobachtet.gezeigt.size(), 1u);
+}
+
+TEST_F(SpielfeldTest, YesToTheQuitQuestionEnds)
+{
+    starten();
+    beobachtet.antworte(1);
+    klick(f().imgEnde);
+    EXPECT_TRUE(u->beendet());
+    EXPECT_FALSE(f().timStart->isActive());
+}
+
+TEST_F(SpielfeldTest, MenuEndNeverAsks)
+{
+    starten();
+    klick(f().imgNeu);
+    f().mnuSpiel[3]->trigger();
+    EXPECT_TRUE(u->beendet());
+    EXPECT_TRUE(beobachtet.gezeigt.empty());
+}

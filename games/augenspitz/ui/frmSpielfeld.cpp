@@ -1,0 +1,229 @@
+// The main window's life, the display of the rules' state and the dice animations.
+#include "augenspitz/ui/frmSpielfeld.h"
+
+#include "augenspitz/ui/Texte.h"
+#include "augenspitz/ui/frmBilder.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Ziffernanzeige.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace augenspitz {
+
+namespace {
+
+void pfeil(QLabel* image, bool shown)
+{
+    image->setPixmap(shown ? frmBilder::instance().imgPfeilrechts[1] : QPixmap());
+}
+
+} // namespace
+
+frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(random)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/augenspitz/icon.png")));
+    aufbauen();
+    setFixedSize(sizeHint());
+}
+
+frmSpielfeld::~frmSpielfeld()
+{
+    if (u_.hauptfenster() == this) {
+        u_.setHauptfenster(nullptr);
+    }
+}
+
+void frmSpielfeld::Form_Load()
+{
+    timStart->start(StartpfeilInterval);
+    const shell::Version& v = u_.profil().version;
+    setWindowTitle(QString::fromUtf8(texte::Titel) +
+                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    zeigen();
+}
+
+void frmSpielfeld::Form_Activate()
+{
+    spiel_.Aktiviert();
+    zeigeGuthaben();
+}
+
+void frmSpielfeld::Form_Unload()
+{
+    if (entladen_) {
+        return;
+    }
+    entladen_ = true;
+    for (QTimer* timer : {timComputerDrehe, timComputerStopp, timDrehen, timZeit, timStart}) {
+        timer->stop();
+    }
+    u_.beenden();
+    hide();
+}
+
+void frmSpielfeld::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmSpielfeld::zeigen()
+{
+    zeigeWuerfel();
+    zeigeGuthaben();
+    const Spiel& s = spiel_;
+    imgWuerfeln->setVisible(s.imgWuerfeln);
+    imgNaechsterLevel->setVisible(s.imgNaechsterLevel);
+    imgBeste->setVisible(s.imgBeste);
+    imgNeu->setVisible(s.imgNeu);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        imgAuswahl[i]->setVisible(s.imgAuswahl[i]);
+    }
+    pfeil(imgAuswahlTreffen, s.imgAuswahlTreffen);
+    pfeil(imgNeuerWurf, s.imgNeuerWurf);
+    lblInfo->setText(QString::fromStdString(s.lblInfo));
+    lblGewonnen->setText(QString::fromStdString(s.lblGewonnen));
+    lblHelga->setText(QString::fromStdString(s.WurfText[1]));
+    lblKonrad->setText(QString::fromStdString(s.WurfText[2]));
+    lblMarlene->setText(QString::fromStdString(s.WurfText[3]));
+}
+
+void frmSpielfeld::zeigeWuerfel()
+{
+    const frmBilder& bilder = frmBilder::instance();
+    for (std::size_t i = 0; i <= 3; ++i) {
+        imgWurf[i]->setPixmap(bilder.wuerfel(spiel_.imgWurf[i]));
+    }
+    for (int c = 1; c <= 3; ++c) {
+        const auto ci = static_cast<std::size_t>(c);
+        QLabel* dreh = imgWurf[ci + 3];
+        dreh->setVisible(spiel_.ComputerDreht[ci]);
+        dreh->setPixmap(bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehphase)]);
+        for (std::size_t k = 0; k < 3; ++k) {
+            computerPlaetze(c)[k]->setPixmap(bilder.wuerfel(spiel_.Platz[ci][k]));
+        }
+    }
+}
+
+void frmSpielfeld::zeigeGuthaben()
+{
+    shell::zeigeZiffern(imgDiggi, {spiel_.imgDiggi.begin(), spiel_.imgDiggi.end()});
+}
+
+// The rules' state is final here; sounds, the next animation and the end of a game
+// follow in this order.
+void frmSpielfeld::nachBefehl(const Ergebnis& e)
+{
+    if (!e.angenommen) {
+        return;
+    }
+    zeigen();
+    for (int nummer : e.sounds) {
+        u_.SpieleSound(nummer);
+    }
+    animieren(e.animation);
+    if (e.ende != Spielende::Keines) {
+        spielEnde(e);
+    }
+}
+
+void frmSpielfeld::animieren(Animation animation)
+{
+    if (animation == Animation::Spieler) {
+        timZeit->start(SpielerWurfDauer);
+        timDrehen->start(SpinFrameInterval);
+    } else if (animation == Animation::Computer) {
+        timComputerDrehe->start(SpinFrameInterval);
+        timComputerStopp->start(ComputerWurfDauer);
+    }
+}
+
+// A credit is used up: the end message, then the best-list check with the user's
+// credit when a computer player ran out; either way the new-game question follows.
+void frmSpielfeld::spielEnde(const Ergebnis& e)
+{
+    const bool computer = e.ende == Spielende::ComputerOhneGuthaben;
+    const std::string wer = computer ? spiel_.SpielerName[static_cast<std::size_t>(e.verlierer)] +
+                                           texte::KeinGuthabenComputer
+                                     : std::string(texte::KeinGuthabenSpieler);
+    modal([this, &wer] {
+        u_.Meldung(std::string(texte::SpielBeendetOben) + wer, texte::SpielendeUnten);
+    });
+    if (computer) {
+        // No animation runs at the end of a game; the check ends in ExternesEnde.
+        shell::PruefeBestmarke(u_, spiel_.Punktestand);
+    } else {
+        ExternesEnde();
+    }
+}
+
+void frmSpielfeld::modal(const std::function<void()>& fenster)
+{
+    struct Gehalten {
+        QTimer* timer;
+        int rest;
+    };
+    std::vector<Gehalten> gehalten;
+    for (QTimer* timer : {timDrehen, timZeit, timComputerDrehe, timComputerStopp}) {
+        if (timer->isActive()) {
+            gehalten.push_back({timer, timer->remainingTime()});
+            timer->stop();
+        }
+    }
+    fenster();
+    if (u_.beendet() || entladen_) {
+        return;
+    }
+    for (const Gehalten& g : gehalten) {
+        if (!g.timer->isActive()) {
+            const bool periodisch = g.timer == timDrehen || g.timer == timComputerDrehe;
+            g.timer->start(periodisch ? SpinFrameInterval : std::max(g.rest, 0));
+        }
+    }
+    Form_Activate();
+}
+
+void frmSpielfeld::imgWuerfeln_Click()
+{
+    nachBefehl(spiel_.Wuerfeln());
+}
+
+void frmSpielfeld::imgAuswahl_Click(int index)
+{
+    nachBefehl(spiel_.Auswahl(index));
+}
+
+void frmSpielfeld::timDrehen_Timer()
+{
+    spiel_.SpielerWuerfelDrehen();
+    zeigeWuerfel();
+}
+
+void frmSpielfeld::timZeit_Timer()
+{
+    timDrehen->stop();
+    timZeit->stop();
+    nachBefehl(spiel_.SpielerWuerfelt());
+}
+
+void frmSpielfeld::timComputerDrehe_Timer()
+{
+    spiel_.ComputerWuerfelDrehen();
+    zeigeWuerfel();
+}
+
+void frmSpielfeld::timComputerStopp_Timer()
+{
+    timComputerDrehe->stop();
+    timComputerStopp->stop();
+    nachBefehl(spiel_.ComputerWurfStoppen());
+}
+
+} // namespace augenspitz

@@ -1,0 +1,243 @@
+// The controls of the main window at their design places, and the menus.
+#include "augenspitz/ui/frmSpielfeld.h"
+
+#include "augenspitz/ui/frmBilder.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Menues.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/frmDigital.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace augenspitz {
+
+namespace {
+
+using shell::twPlace;
+
+constexpr int ClientWidth = 10350;
+constexpr int ClientHeight = 6840;
+constexpr int WuerfelTwips = 900;
+// Top of the computer players' rows in Picture1, twips.
+constexpr std::array<int, 3> ZeilenOben{210, 2160, 4110};
+
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* bild(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    twPlace(label, left, top, width, height);
+    return label;
+}
+
+QLabel* text(QWidget* parent, int left, int top, int width, int height, const QFont& font,
+             const char* colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel* label = bild(parent, left, top, width, height);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+
+shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
+                        const QString& datei, const char* tip)
+{
+    auto* button = new shell::KlickBild(parent);
+    twPlace(button, left, top, width, height);
+    button->setPixmap(QPixmap(QStringLiteral(":/augenspitz/") + datei));
+    button->setCursor(shell::handCursor());
+    button->setToolTip(QString::fromUtf8(tip));
+    return button;
+}
+
+// A plate "Guthaben" with the two digit places of a credit in its window.
+void guthaben(QWidget* parent, int left, int top, bool klein, QLabel*& einer, QLabel*& zehner)
+{
+    QLabel* platte = bild(parent, left, top, klein ? 1500 : 2250, klein ? 480 : 510);
+    platte->setPixmap(QPixmap(klein ? QStringLiteral(":/augenspitz/guthaben_klein.png")
+                                    : QStringLiteral(":/augenspitz/guthaben.png")));
+    platte->setToolTip(QStringLiteral("Guthaben"));
+    const int zehnerLinks = left + (klein ? 915 : 1635);
+    const int oben = top + (klein ? 30 : 45);
+    zehner = bild(parent, zehnerLinks, oben, 210, 420);
+    einer = bild(parent, zehnerLinks + 240, oben, 210, 420);
+}
+
+} // namespace
+
+void frmSpielfeld::aufbauen()
+{
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
+    setCentralWidget(flaeche);
+    QLabel* hintergrund = bild(flaeche, 0, 0, ClientWidth, ClientHeight);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/augenspitz/hintergrund.png")));
+
+    Label1[1] = text(flaeche, 330, 150, 4800, 750, arial(26, true), "#FFFFC0");
+    Label1[0] = text(flaeche, 300, 120, 4800, 750, arial(26, true), "#0000C0");
+    for (QLabel* titel : Label1) {
+        titel->setText(QStringLiteral("Augenspitz"));
+    }
+    Line1 = new QFrame(flaeche);
+    twPlace(Line1, 5280, 120, 30, 6000);
+    Line1->setStyleSheet(QStringLiteral("background: #0000FF;"));
+    spielerAufbauen();
+    computerAufbauen();
+    knoepfeAufbauen();
+    menuesAufbauen();
+
+    timDrehen = new QTimer(this);
+    timZeit = new QTimer(this);
+    timComputerDrehe = new QTimer(this);
+    timComputerStopp = new QTimer(this);
+    timStart = new QTimer(this);
+    verbinden();
+}
+
+void frmSpielfeld::spielerAufbauen()
+{
+    QWidget* flaeche = centralWidget();
+    constexpr std::array<int, 4> links{300, 3750, 2700, 1650}; // die, units, tens, hundreds
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        imgWurf[i] = bild(flaeche, links[i], 1950, WuerfelTwips, WuerfelTwips);
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        imgAuswahl[i] =
+            knopf(flaeche, links[i], 2940, WuerfelTwips, 390, "auswahl.png", "Anzahl wählen");
+    }
+    imgAuswahlTreffen = bild(flaeche, 1080, 2955, 495, 360);
+    imgWuerfeln = knopf(flaeche, 1650, 3660, 3000, 540, "wuerfeln.png", "Würfeln");
+    imgNaechsterLevel =
+        knopf(flaeche, 1650, 3660, 3000, 540, "naechster_level.png", "Nächsten Level spielen");
+    imgNeuerWurf = bild(flaeche, 1080, 3750, 495, 360);
+    guthaben(flaeche, 300, 4410, false, imgDiggi[0], imgDiggi[1]);
+    lblInfo = text(flaeche, 300, 5850, 4950, 330, arial(9.75, true), "#A00000");
+    lblGewonnen = text(flaeche, 300, 6315, 9750, 390, arial(12, true), "#0000C0", Qt::AlignCenter);
+}
+
+void frmSpielfeld::computerAufbauen()
+{
+    Picture1 = new QWidget(centralWidget());
+    twPlace(Picture1, 5400, 0, 4950, 6180);
+    const std::array<const char*, 3> namen{"Helga", "Konrad", "Marlene"};
+    const std::array<std::array<QLabel*, 3>*, 3> plaetze{&imgHelga, &imgKonrad, &imgMarlene};
+    const std::array<QLabel**, 3> wurfTexte{&lblHelga, &lblKonrad, &lblMarlene};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int oben = ZeilenOben[k];
+        Label2[k] = text(Picture1, 240, oben, 2250, 330, arial(12, true), "#000080");
+        Label2[k]->setText(QString::fromLatin1(namen[k]));
+        guthaben(Picture1, 3210, oben - 45, true, imgDiggi[2 * k + 2], imgDiggi[2 * k + 3]);
+        // Design places; ComputerWuerfelAnordnen lays them out.
+        imgWurf[k + 4] = bild(Picture1, k == 0 ? 240 : 0, oben + 450, WuerfelTwips, WuerfelTwips);
+        for (std::size_t i = 0; i < 3; ++i) {
+            (*plaetze[k])[i] =
+                bild(Picture1, k == 0 && i == 2 ? 1500 : 0, oben + 450, WuerfelTwips, WuerfelTwips);
+        }
+        Shape1[k] = new QFrame(Picture1);
+        twPlace(Shape1[k], 0, 0, 3140, 1000);
+        Shape1[k]->setStyleSheet(
+            QStringLiteral("border: 2px solid #0000FF; background: transparent;"));
+        *wurfTexte[k] = text(Picture1, 1500, oben + 1470, 3300, 300, arial(9.75, true), "#202020");
+    }
+}
+
+void frmSpielfeld::knoepfeAufbauen()
+{
+    QWidget* flaeche = centralWidget();
+    const frmBilder& bilder = frmBilder::instance();
+    lblHilfe = knopf(flaeche, 300, 990, 1440, 540, "hilfe.png", "Spielanleitung");
+    lblHilfe->setGedrueckt(bilder.cmdHilfeGruen);
+    lblAllgemein = knopf(flaeche, 1860, 990, 1440, 540, "info.png", "Allgemeine Informationen");
+    lblAllgemein->setGedrueckt(bilder.cmdallgemeinGruen);
+    imgEnde = knopf(flaeche, 3420, 990, 1650, 540, "beenden.png", "Spiel beenden");
+    imgBeste = knopf(flaeche, 2700, 4410, 1950, 510, "beste.png", "Beste Spieler");
+    imgNeu = knopf(flaeche, 300, 5130, 2250, 540, "neues_spiel.png", "Neues Spiel beginnen");
+    imgStart = bild(flaeche, 2640, 5220, 495, 360);
+}
+
+void frmSpielfeld::menuesAufbauen()
+{
+    QMenu* spiel = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 15));
+    mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neues Spiel"));
+    spiel->addSeparator();
+    mnuSpiel[3] = spiel->addAction(QStringLiteral("b&eenden"));
+    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    QMenu* optionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 15));
+    shell::soundMenue(optionen, u_, mnuSoundan[1], mnuSoundan[2]);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
+    mnuInfo[1] = info->addAction(QStringLiteral("&Spielanleitung"));
+    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuInfo[2] = info->addAction(QStringLiteral("zur Anwendung..."));
+    info->addSeparator();
+    mnuInfo[4] = info->addAction(QStringLiteral("&Beste Spieler..."));
+}
+
+void frmSpielfeld::verbinden()
+{
+    for (int i = 1; i <= 3; ++i) {
+        connect(imgAuswahl[static_cast<std::size_t>(i)], &shell::KlickBild::clicked, this,
+                [this, i] { imgAuswahl_Click(i); });
+    }
+    connect(imgWuerfeln, &shell::KlickBild::clicked, this, &frmSpielfeld::imgWuerfeln_Click);
+    connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
+            &frmSpielfeld::imgNaechsterLevel_Click);
+    connect(imgNeu, &shell::KlickBild::clicked, this, &frmSpielfeld::imgNeu_Click);
+    connect(imgEnde, &shell::KlickBild::clicked, this, &frmSpielfeld::imgEnde_Click);
+    connect(imgBeste, &shell::KlickBild::clicked, this, &frmSpielfeld::imgBeste_Click);
+    connect(lblHilfe, &shell::KlickBild::clicked, this, &frmSpielfeld::lblHilfe_Click);
+    connect(lblAllgemein, &shell::KlickBild::clicked, this, &frmSpielfeld::lblAllgemein_Click);
+    connect(timDrehen, &QTimer::timeout, this, &frmSpielfeld::timDrehen_Timer);
+    connect(timZeit, &QTimer::timeout, this, &frmSpielfeld::timZeit_Timer);
+    connect(timComputerDrehe, &QTimer::timeout, this, &frmSpielfeld::timComputerDrehe_Timer);
+    connect(timComputerStopp, &QTimer::timeout, this, &frmSpielfeld::timComputerStopp_Timer);
+    connect(timStart, &QTimer::timeout, this, &frmSpielfeld::StartpfeilBlinken);
+    for (int i : {1, 3}) {
+        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuSpiel_Click(i); });
+    }
+    for (int i : {1, 2, 4}) {
+        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuInfo_Click(i); });
+    }
+}
+
+// The spinning dice share one left edge; each player's hundreds die stands at the top
+// of its spinning die, its tens and units 1050 twips further right each.
+void frmSpielfeld::ComputerWuerfelAnordnen()
+{
+    imgWurf[5]->move(imgWurf[4]->x(), imgWurf[5]->y());
+    imgWurf[6]->move(imgWurf[4]->x(), imgWurf[6]->y());
+    const int hundertLinks = imgHelga[2]->x();
+    for (int c = 1; c <= 3; ++c) {
+        const auto& plaetze = computerPlaetze(c);
+        QLabel* dreh = imgWurf[static_cast<std::size_t>(c + 3)];
+        plaetze[2]->move(hundertLinks, dreh->y());
+        for (std::size_t i = 2; i-- > 0;) {
+            plaetze[i]->move(plaetze[i + 1]->x() + shell::tw(1050), plaetze[i + 1]->y());
+        }
+        dreh->hide();
+        Shape1[static_cast<std::size_t>(c - 1)]->move(plaetze[2]->x() + shell::tw(-70),
+                                                      plaetze[2]->y() + shell::tw(-50));
+    }
+}
+
+const std::array<QLabel*, 3>& frmSpielfeld::computerPlaetze(int c) const
+{
+    return c == 1 ? imgHelga : c == 2 ? imgKonrad : imgMarlene;
+}
+
+} // namespace augenspitz
