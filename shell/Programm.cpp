@@ -1,10 +1,13 @@
 #include "shell/Programm.h"
 
 #include "platform/RealPlatform.h"
+#include "platform/StartMarks.h"
+#include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/FensterDialoge.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <exception>
 
@@ -46,6 +49,9 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
     const std::shared_ptr<void> spiel = start(u, zufall);
     if (u.beendet()) {
         return 0;
+    }
+    if (u.hauptfenster() != nullptr) {
+        platform::watchStartMarks(u.hauptfenster()->fenster()->windowHandle());
     }
     return app.exec();
 }
