@@ -1,8 +1,8 @@
 #include "platform/StartMarks.h"
 
-#include <QEvent>
-#include <QMetaObject>
-#include <QWindow>
+#include "platform/FirstPaint.h"
+
+#include <QtGlobal>
 
 #include <cstdio>
 #include <ctime>
@@ -20,37 +20,15 @@ void printMark(const char* name)
     std::fflush(stderr);
 }
 
-// Marks the first expose; the paint it triggers runs synchronously in the window's
-// own handler, so a call queued from here runs after the paint has been flushed.
-class MarkFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed()) {
-            printMark("map");
-            window->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    printMark("paint");
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void watchStartMarks(QWindow* window)
 {
-    if (window == nullptr || !qEnvironmentVariableIsSet("LVB_START_MARKS")) {
+    if (!qEnvironmentVariableIsSet("LVB_START_MARKS")) {
         return;
     }
-    window->installEventFilter(new MarkFilter(window));
+    onFirstPaint(
+        window, [] { printMark("map"); }, [] { printMark("paint"); });
 }
 
 } // namespace platform

@@ -3,10 +3,13 @@
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/testing/ShellFixture.h"
+#include "shell/ui/X11Hintergrund.h"
 #include "shell/ui/frmHintergrund.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 
 #include <filesystem>
 #include <fstream>
@@ -164,11 +167,42 @@ TEST_F(StartTest, AProgramStartsAsTheGamesDo)
     EXPECT_TRUE(platform::fileExists(datenOrdner() + "/probe.txt"));
     frmHintergrund hintergrund(*u);
     hintergrund.show();
+    EXPECT_FALSE(hintergrund.isVisible()) << "the background waits for the main window";
     hintergrund.Form_Activate();
     u->SpieleSound(1);
-    EXPECT_TRUE(hintergrund.isVisible());
     EXPECT_TRUE(haupt.widget.isVisible());
-    EXPECT_EQ(hintergrund.Image1->size(), hintergrund.size()) << "the picture fills the screen";
+    QElapsedTimer warten;
+    warten.start();
+    while (!hintergrund.isVisible() && warten.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(hintergrund.isVisible()) << "shown once the main window has painted";
+    EXPECT_EQ(hintergrund.geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_FALSE(hintergrund.Image1.isNull());
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
     EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+// On X11 the stretched picture goes to the server in strips: put together they must be
+// the picture stretched in one piece, without seams.
+TEST(HintergrundStreifen, StripsPutTogetherAreTheWholeStretchedPicture)
+{
+    QImage bild(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            bild.setPixel(x, y, qRgb(x * 36, y * 50, (x * y * 13) % 256));
+        }
+    }
+    const QSize ziel(30, 23);
+    const QImage ganz = gestreckterStreifen(bild, ziel, 0, ziel.height());
+    ASSERT_EQ(ganz.size(), ziel);
+    EXPECT_NE(ganz.pixel(0, 0), ganz.pixel(29, 22)) << "the picture is stretched, not cut";
+    for (const int zeilen : {1, 4, 7}) {
+        for (int erste = 0; erste < ziel.height(); erste += zeilen) {
+            const int n = std::min(zeilen, ziel.height() - erste);
+            EXPECT_EQ(gestreckterStreifen(bild, ziel, erste, n),
+                      ganz.copy(0, erste, ziel.width(), n))
+                << "strip of " << zeilen << " rows at row " << erste;
+        }
+    }
 }

@@ -1,25 +1,26 @@
 #include "shell/ui/frmHintergrund.h"
 
+#include "platform/FirstPaint.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/X11Hintergrund.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
 namespace shell {
 
 frmHintergrund::frmHintergrund(Umgebung& u)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), u_(u)
+    : Image1(QStringLiteral(":/shell/hintergrund.png")), u_(u)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/shell/hintergrund.png")));
-    Image1->setScaledContents(true);
+    setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    connect(this, &QWindow::activeChanged, this, [this] {
+        if (isActive()) {
+            Form_Activate();
+        }
+    });
     Form_Load();
 }
 
@@ -27,7 +28,6 @@ void frmHintergrund::Form_Load()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 928, 713));
-    Image1->setGeometry(rect());
 }
 
 void frmHintergrund::Form_Activate()
@@ -41,18 +41,63 @@ void frmHintergrund::Form_Activate()
     main->activateWindow();
 }
 
-bool frmHintergrund::event(QEvent* event)
+void frmHintergrund::show()
 {
-    if (event->type() == QEvent::WindowActivate) {
-        Form_Activate();
+    QWidget* main = u_.hauptfenster() != nullptr ? u_.hauptfenster()->fenster() : nullptr;
+    QWindow* fenster = main != nullptr ? main->windowHandle() : nullptr;
+    if (main == nullptr || (fenster != nullptr && fenster->isExposed())) {
+        zeigen();
+        return;
     }
-    return QWidget::event(event);
+    if (wartet_) {
+        return;
+    }
+    wartet_ = true;
+    main->winId(); // the native window, so that its first paint can be watched
+    platform::onFirstPaint(main->windowHandle(), {}, [this] { zeigen(); });
+}
+
+// The window is made and placed below its siblings before it is mapped, so that the
+// main window is not covered and exposed again.
+void frmHintergrund::zeigen()
+{
+    wartet_ = false;
+    if (u_.beendet()) {
+        return;
+    }
+    create();
+    if (alsX11Hintergrund(*this, Image1)) {
+        serverBild_ = size();
+    }
+    lower();
+    QRasterWindow::show();
+}
+
+bool frmHintergrund::serverZeichnet() const
+{
+    return !serverBild_.isEmpty() && serverBild_ == size();
+}
+
+void frmHintergrund::exposeEvent(QExposeEvent* event)
+{
+    if (!serverZeichnet()) {
+        QRasterWindow::exposeEvent(event);
+    }
+}
+
+void frmHintergrund::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), size()), Image1);
 }
 
 void frmHintergrund::resizeEvent(QResizeEvent* event)
 {
-    Image1->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    if (!serverBild_.isEmpty() && serverBild_ != size()) {
+        serverBild_ = alsX11Hintergrund(*this, Image1) ? size() : QSize();
+    }
+    QRasterWindow::resizeEvent(event);
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 #include "wurfkaskade/tests/SpielFeldFixture.h"
 
 #include "platform/core/Files.h"
+#include "shell/testing/Warten.h"
 #include "shell/ui/frmHintergrund.h"
 
 #include <QAction>
@@ -18,7 +19,8 @@ TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
     frmSpielFeld& f = starte();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Wurfkaskade   Vers.:3.1.0"));
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(programm.hintergrund->isVisible());
+    EXPECT_TRUE(shell::warteBis([this] { return programm.hintergrund->isVisible(); }))
+        << "the background follows the main window's first paint";
     for (std::size_t i = 0; i < DiceCount; ++i) {
         EXPECT_FALSE(f.imgWurf[i]->isVisible()) << i;
         EXPECT_FALSE(f.imgHalten[i]->isVisible()) << i;
