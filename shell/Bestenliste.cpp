@@ -49,7 +49,7 @@ bool BesteListeEinlesen(Umgebung& u)
     }
     const BesteTexte& t = u.profil().besteTexte;
     if (t.leseFehlerMelden) {
-        const int nummer = datei.ok() ? 13 : datei.error; // 13: type mismatch
+        const int nummer = datei.ok() ? platform::kDamaged : datei.error;
         besteSound(u, 3);
         u.Meldung(t.leseFehlerOben, t.leseFehlerUnten + std::to_string(nummer));
     }

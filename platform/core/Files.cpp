@@ -1,9 +1,13 @@
 #include "platform/core/Files.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +42,12 @@ std::string withSeparator(const std::string& path)
     return path + '/';
 }
 
+bool folderExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
 bool createFolder(const std::string& path)
 {
     // With its parents: a fresh account may not have its data home yet.
@@ -53,55 +63,108 @@ bool removeFile(const std::string& path)
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text)
+int missingFileError(const fs::path& path)
 {
-    std::vector<std::string> lines;
+    std::error_code ec;
+    const fs::path parent = path.parent_path();
+    return parent.empty() || fs::is_directory(parent, ec) ? kFileNotFound : kPathNotFound;
+}
+
+// Reads lines until `wanted` are there or the file ends; a last line without its end
+// counts when it is not empty. Lines end at CR LF, LF or CR.
+void readLines(std::streambuf& in, std::size_t wanted, std::vector<std::string>& lines)
+{
     std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    bool open = false;
+    while (lines.size() < wanted) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            break;
+        }
         if (c == '\n' || c == '\r') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
+            if (c == '\r' && in.sgetc() == '\n') {
+                in.sbumpc();
             }
+            lines.push_back(latin1ToUtf8(line));
+            line.clear();
+            open = false;
         } else {
-            line += c;
+            line += static_cast<char>(c);
+            open = true;
         }
     }
-    if (!line.empty()) {
-        lines.push_back(line);
+    if (open && lines.size() < wanted) {
+        lines.push_back(latin1ToUtf8(line));
     }
-    return lines;
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The mode the file keeps, or that a newly created file would get.
+mode_t fileMode(const fs::path& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return old.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The rename itself reaches the disk only with its folder.
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
 
-TextFile readTextFile(const std::string& path, int maxLines)
+TextFile readTextFile(const std::string& path, int maxLines, std::uintmax_t maxBytes)
 {
     TextFile result;
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        result.error = fs::is_directory(fs::path(path).parent_path(), ec) ||
-                               fs::path(path).parent_path().empty()
-                           ? kFileNotFound
-                           : kPathNotFound;
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        result.error = missingFileError(path);
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || fs::is_directory(path, ec)) {
+    if (!fs::is_regular_file(status)) {
         result.error = kPathFileAccess;
         return result;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    for (const std::string& line : splitLines(buffer.str())) {
-        if (maxLines >= 0 && static_cast<int>(result.lines.size()) >= maxLines) {
-            break;
-        }
-        result.lines.push_back(latin1ToUtf8(line));
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        result.error = kDamaged;
+        return result;
     }
-    if (maxLines >= 0 && static_cast<int>(result.lines.size()) < maxLines) {
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        result.error = kPathFileAccess;
+        return result;
+    }
+    const std::size_t wanted =
+        maxLines < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(maxLines);
+    readLines(*in.rdbuf(), wanted, result.lines);
+    if (maxLines >= 0 && result.lines.size() < wanted) {
         result.error = kInputPastEnd;
     }
     return result;
@@ -115,23 +178,23 @@ int writeTextFile(const std::string& path, const std::vector<std::string>& lines
     if (!fs::is_directory(parent, ec)) {
         return kPathNotFound;
     }
-    const fs::path temp = parent / ("." + target.filename().string() + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) {
-            out << utf8ToLatin1(line) << "\r\n";
-        }
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return kPathFileAccess;
-        }
+    std::string data;
+    for (const std::string& line : lines) {
+        data += utf8ToLatin1(line) + "\r\n";
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    // A name of its own: a second writer or a leftover of a crash cannot be in its way.
+    std::string temp = (parent / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
         return kPathFileAccess;
     }
+    bool ok = ::fchmod(fd, fileMode(target)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return kPathFileAccess;
+    }
+    syncFolder(parent);
     return kNoError;
 }
 

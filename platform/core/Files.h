@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace platform {
 // Error numbers reported with a failed file operation, in the players' familiar form.
 enum FileError {
     kNoError = 0,
+    kDamaged = 13, // the content is not what the file's format allows
     kFileNotFound = 53,
     kInputPastEnd = 62,
     kPathFileAccess = 75,
@@ -24,6 +26,9 @@ bool fileExists(const std::string& name);
 // The path with a separator appended unless it ends in one; "" gives "/".
 std::string withSeparator(const std::string& path);
 
+// True only for an existing folder (not for a file or a name in a missing folder).
+bool folderExists(const std::string& path);
+
 // Creates the folder and any missing parents; false when nothing was created.
 bool createFolder(const std::string& path);
 bool removeFile(const std::string& path);
@@ -34,12 +39,18 @@ struct TextFile {
     bool ok() const { return error == kNoError; }
 };
 
-// Reads up to maxLines lines (all when negative); fewer lines than asked is kInputPastEnd.
-TextFile readTextFile(const std::string& path, int maxLines = -1);
+// No data file of the games comes near this size; a larger one is damaged.
+constexpr std::uintmax_t kMaxTextFileBytes = 64 * 1024;
 
-// Writes the lines with CR LF through a temporary file in the same folder that is
-// renamed over the old file, so a failure leaves the old file whole.
-// Returns kNoError or the error number.
+// Reads up to maxLines lines (all when negative) and stops there; fewer lines than
+// asked is kInputPastEnd. A file larger than maxBytes is refused as kDamaged unread.
+TextFile readTextFile(const std::string& path, int maxLines = -1,
+                      std::uintmax_t maxBytes = kMaxTextFileBytes);
+
+// Writes the lines with CR LF into a fresh temporary file in the same folder, flushes
+// it to the disk and renames it over the old file, so a failure, a crash or a power
+// loss leaves the old file or the new one, never a part. Returns kNoError or the
+// error number.
 int writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 std::string latin1ToUtf8(const std::string& latin1);

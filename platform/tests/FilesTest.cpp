@@ -1,11 +1,15 @@
 #include "platform/core/Files.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -20,6 +24,16 @@ std::string rawContent(const std::string& path)
 void writeRaw(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> folderContent(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -40,6 +54,16 @@ TEST(WithSeparator, AppendsOnlyWhenMissing)
     EXPECT_EQ(withSeparator("/home/spiele"), "/home/spiele/");
     EXPECT_EQ(withSeparator("/home/"), "/home/");
     EXPECT_EQ(withSeparator(""), "/");
+}
+
+TEST(FolderExists, OnlyForAFolder)
+{
+    TempFolder dir;
+    writeRaw(dir.file("datei"), "x");
+    EXPECT_TRUE(folderExists(dir.path()));
+    EXPECT_FALSE(folderExists(dir.file("datei")));
+    EXPECT_FALSE(folderExists(dir.file("kein/ordner")));
+    EXPECT_FALSE(folderExists(""));
 }
 
 TEST(CreateFolder, MakesMissingParentsToo)
@@ -84,28 +108,74 @@ TEST(TextFile, ReportsTooFewLinesAndMissingFiles)
     EXPECT_EQ(readTextFile(dir.path()).error, kPathFileAccess);
 }
 
-TEST(TextFile, FailedWriteKeepsTheOldFile)
+TEST(TextFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
     TempFolder dir;
     const std::string path = dir.file("liste.txt");
     ASSERT_EQ(writeTextFile(path, {"alt"}), kNoError);
-    // A folder in the way of the temporary file makes the write fail before the rename.
-    std::filesystem::create_directory(dir.file(".liste.txt.tmp"));
-    EXPECT_NE(writeTextFile(path, {"neu"}), kNoError);
+    {
+        FileSizeLimit full(4);
+        EXPECT_EQ(writeTextFile(path, {"neu und viel zu lang"}), kPathFileAccess);
+    }
     EXPECT_EQ(readTextFile(path).lines, std::vector<std::string>{"alt"});
+    EXPECT_EQ(folderContent(dir.path()), std::vector<std::string>{"liste.txt"});
     EXPECT_EQ(writeTextFile(dir.file("kein/liste.txt"), {"x"}), kPathNotFound);
 }
 
-TEST(TextFile, InterruptedWriteLeavesOldFileWhole)
+TEST(TextFile, NothingAtAFixedTemporaryNameIsWrittenThrough)
 {
     TempFolder dir;
     const std::string path = dir.file("liste.txt");
     ASSERT_EQ(writeTextFile(path, {"alt", "1"}), kNoError);
-    // A crash between writing the temporary file and the rename leaves it behind.
-    writeRaw(dir.file(".liste.txt.tmp"), "halb");
-    EXPECT_EQ(readTextFile(path).lines, (std::vector<std::string>{"alt", "1"}));
-    ASSERT_EQ(writeTextFile(path, {"neu"}), kNoError) << "a stale temporary file is replaced";
+    // Leftovers where a fixed temporary name would be: a link to another file and the
+    // half-written file of a crash.
+    writeRaw(dir.file("fremd.txt"), "fremd");
+    std::filesystem::create_symlink(dir.file("fremd.txt"), dir.file(".liste.txt.tmp"));
+    writeRaw(dir.file(".liste.txt.Ab12Cd"), "halb");
+    ASSERT_EQ(writeTextFile(path, {"neu"}), kNoError);
     EXPECT_EQ(readTextFile(path).lines, std::vector<std::string>{"neu"});
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(rawContent(dir.file("fremd.txt")), "fremd");
+}
+
+TEST(TextFile, SaveKeepsTheFilesMode)
+{
+    TempFolder dir;
+    const std::string path = dir.file("liste.txt");
+    writeRaw(path, "alt\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    ASSERT_EQ(writeTextFile(path, {"neu"}), kNoError);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+TEST(TextFile, ReadingStopsAtTheLinesAsked)
+{
+    TempFolder dir;
+    writeRaw(dir.file("lang.txt"), "1\r\n2\r\n3\r\n4");
+    const TextFile read = readTextFile(dir.file("lang.txt"), 2);
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(read.lines, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(TextFile, FarTooLargeOrSpecialFilesAreRefusedUnread)
+{
+    TempFolder dir;
+    // A sparse file of 600 MB costs no disk space.
+    std::ofstream(dir.file("riesig.txt")) << "Niemand\r\n";
+    std::filesystem::resize_file(dir.file("riesig.txt"), 600u * 1024 * 1024);
+    writeRaw(dir.file("eine_zeile.txt"), std::string(kMaxTextFileBytes + 1, 'x'));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    const struct {
+        std::string name;
+        int error;
+    } cases[] = {{"riesig.txt", kDamaged}, {"eine_zeile.txt", kDamaged}, {"fifo", kPathFileAccess}};
+    for (const auto& c : cases) {
+        const TextFile read = readTextFile(dir.file(c.name), 10);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_TRUE(read.lines.empty()) << c.name;
+    }
+    writeRaw(dir.file("grenze.txt"), std::string(kMaxTextFileBytes, 'x'));
+    EXPECT_TRUE(readTextFile(dir.file("grenze.txt"), 1).ok()) << "a file at the limit is read";
 }
 
 TEST(Latin1, RoundTripsAndReplacesOthers)

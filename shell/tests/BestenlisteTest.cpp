@@ -1,6 +1,7 @@
 // The best-players list file and the best-mark check.
 #include "shell/Bestenliste.h"
 #include "platform/core/Files.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ShellFixture.h"
 
 #include <filesystem>
@@ -146,11 +147,13 @@ TEST_F(BestenlisteTest, SilentGamesDoNotReportAReadFailure)
 TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
 {
     const auto vorher = datei();
-    std::filesystem::create_directory(datenOrdner() + "/.probe.txt.tmp"); // blocks the write
     dialoge.antworte(1);
     dialoge.tippeName("Neu");
     dialoge.bestaetige();
-    PruefeBestmarke(*u, 20000);
+    {
+        FileSizeLimit voll(8); // the disk is full
+        PruefeBestmarke(*u, 20000);
+    }
     EXPECT_EQ(dialoge.gezeigt.back().oben,
               "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
     EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");

@@ -1,4 +1,5 @@
 // The field file: written with every new field, read back whole for the repeat.
+#include "platform/testing/FileSizeLimit.h"
 #include "tupfenfeld/tests/SpielFixture.h"
 
 using namespace tupfenfeld;
@@ -118,10 +119,12 @@ TEST_F(FeldDateiTest, FailedWriteLeavesNoOlderFieldToRepeat)
 {
     neuesSpiel(einZug());
     levelBisZumEnde();
-    // The new file cannot be made: a folder stands where it is written first.
-    std::filesystem::create_directories(ordner.file(".tupfen.ini.tmp/belegt"));
     naechstesFeld(einZug());
-    const Ergebnis out = spiel.NaechsterLevelKlicken();
+    Ergebnis out;
+    {
+        FileSizeLimit voll(8); // the new file cannot be written: the disk is full
+        out = spiel.NaechsterLevelKlicken();
+    }
     EXPECT_EQ(out.hinweis, Hinweis::SchreibFehler);
     EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
     EXPECT_EQ(felder(), einZug()) << "the new field stays in play";
