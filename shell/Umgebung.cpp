@@ -35,7 +35,8 @@ void Umgebung::DatenOrdnerEinrichten()
     if (home) {
         DatenOrdnerAktiv = true;
         DatenOrdner = platform::withSeparator(*home) + "lorvintabeck";
-        if (!platform::fileExists(DatenOrdner)) {
+        // Not the file-exists rule: it counts a name in a missing folder as present.
+        if (!platform::folderExists(DatenOrdner)) {
             DatenOrdnerAnlegen(DatenOrdner);
         }
         return;

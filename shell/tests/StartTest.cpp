@@ -32,6 +32,28 @@ TEST_F(StartTest, DataFolderIsCreatedOnceInTheDataHome)
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
+TEST_F(StartTest, AFreshAccountGetsItsDataFolderAndDefaultFilesWithoutAWord)
+{
+    const std::string home = daten.file("neu/.local/share");
+    plattform->setDataHome(home);
+    u->DatenOrdnerEinrichten();
+    BesteListeVorbereiten(*u);
+    EXPECT_TRUE(platform::folderExists(home + "/lorvintabeck"));
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines,
+              BesteListe::standardZeilen(probeProfil().besteStandard));
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(StartTest, AFileInTheDataFoldersPlaceIsReported)
+{
+    std::ofstream(datenOrdner()) << "x";
+    dialoge.bestaetige();
+    u->DatenOrdnerEinrichten();
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!");
+}
+
 TEST_F(StartTest, WithoutDataHomeTheProgramFolderTakesTheFiles)
 {
     soundDateien();
