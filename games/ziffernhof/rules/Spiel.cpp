@@ -1,0 +1,248 @@
+#include "ziffernhof/rules/Spiel.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/RandomSource.h"
+#include "ziffernhof/rules/Texte.h"
+
+#include <vector>
+
+namespace ziffernhof {
+
+namespace {
+
+Nachricht waehleAnzahl(int versatz)
+{
+    return {texte::WaehleAnzahlOben, texte::WaehleAnzahlUnten, versatz};
+}
+
+} // namespace
+
+Spiel::Spiel(platform::RandomSource& zufall, const platform::Clock& uhr)
+    : zufall_(zufall), uhr_(uhr), lblMeldungen_(texte::WaehleAnzahl)
+{
+}
+
+void Spiel::SpielfeldLeeren()
+{
+    for (Feld& f : felder_) {
+        f.ziffer = 0;
+        f.FeldMarkiert = false;
+    }
+    loesung_ = {};
+}
+
+int Spiel::leereFelder() const
+{
+    int n = 0;
+    for (const Feld& f : felder_) {
+        n += f.ziffer == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+Ergebnis Spiel::NeuesSpielKlicken(bool bestaetigt)
+{
+    startpfeil_ = false;
+    if (spielLaeuft_ && !bestaetigt) {
+        return {sound::Frage, {}, Nachricht{texte::NeuesSpielOben, texte::NeuesSpielUnten, 500}};
+    }
+    spielBeginnen();
+    return {sound::Whoosh, {}, {}};
+}
+
+Ergebnis Spiel::AnzahlWaehlen(int i, bool bestaetigt)
+{
+    if (i < 0 || i > 4) {
+        return {};
+    }
+    const int c = anzahlOffen_ - 4;
+    startpfeil_ = false;
+    if (spielLaeuft_ && c != i && !bestaetigt) {
+        return {sound::Frage,
+                {},
+                Nachricht{texte::AnzahlOben(c + 4), texte::AnzahlUnten(i + 4), std::nullopt}};
+    }
+    anzahlOffen_ = i + 4;
+    spielBeginnen();
+    return {sound::Whoosh, {}, {}};
+}
+
+// The given cells in the box pattern, the clock, the menus, then the puzzle.
+void Spiel::spielBeginnen()
+{
+    loesungGezeigt_ = false;
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        const int box = i / 4;
+        felder_[static_cast<std::size_t>(i)].fuellung =
+            box == 0 || box == 3 ? Fuellung::Grau : Fuellung::Weiss;
+    }
+    startzeit_ = uhr_.tickMs();
+    pruefenMenue_ = false;
+    loesungMenue_ = true;
+    NeuesRaetsel();
+}
+
+void Spiel::NeuesRaetsel()
+{
+    SpielfeldLeeren();
+    const Quadrat q = QuadratBauen(zufall_);
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        Feld& f = felder_[static_cast<std::size_t>(i)];
+        f.ziffer = q[static_cast<std::size_t>(i)];
+        f.aktiv = true;
+    }
+    FelderVerdecken();
+    gewaehltesFeld_ = -1;
+    spielLaeuft_ = true;
+    lblMeldungen_ = texte::Offen(leereFelder());
+}
+
+// Keeps the solution and empties AnzahlOffen different cells, drawn among those not
+// yet emptied.
+void Spiel::FelderVerdecken()
+{
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        loesung_[static_cast<std::size_t>(i)] = felder_[static_cast<std::size_t>(i)].ziffer;
+        felder_[static_cast<std::size_t>(i)].FeldMarkiert = false;
+    }
+    for (int n = 0; n < anzahlOffen_; ++n) {
+        std::vector<int> frei;
+        for (int i = 0; i < FeldAnzahl; ++i) {
+            if (!felder_[static_cast<std::size_t>(i)].FeldMarkiert) {
+                frei.push_back(i);
+            }
+        }
+        const int c =
+            frei[static_cast<std::size_t>(zufall_.draw(0, static_cast<int>(frei.size()) - 1))];
+        Feld& f = felder_[static_cast<std::size_t>(c)];
+        f.ziffer = 0;
+        f.fuellung = Fuellung::Gelb;
+        f.FeldMarkiert = true;
+    }
+}
+
+void Spiel::FeldKlicken(int i)
+{
+    if (i < 0 || i >= FeldAnzahl) {
+        return;
+    }
+    const Feld& geklickt = felder_[static_cast<std::size_t>(i)];
+    if (!geklickt.aktiv || !geklickt.FeldMarkiert) {
+        return;
+    }
+    gewaehltesFeld_ = i;
+    for (Feld& f : felder_) {
+        if (f.FeldMarkiert) {
+            f.fuellung = Fuellung::Gelb;
+        }
+    }
+    felder_[static_cast<std::size_t>(i)].fuellung = Fuellung::Gruen;
+}
+
+bool Spiel::ZifferTippen(int ziffer)
+{
+    if (ziffer < 1 || ziffer > 4 || gewaehltesFeld_ < 0) {
+        return false;
+    }
+    Feld& f = felder_[static_cast<std::size_t>(gewaehltesFeld_)];
+    if (!f.aktiv || !f.FeldMarkiert) {
+        return false;
+    }
+    f.ziffer = ziffer;
+    const int n = leereFelder();
+    lblMeldungen_ = texte::Offen(n);
+    if (n == 0) {
+        pruefenMenue_ = true;
+    }
+    return true;
+}
+
+// Marks the cells that differ from the solution; false when the filling still counts
+// as solved: no row, column or box repeats a digit.
+bool Spiel::OffeneFelderFalsch(int& falsche)
+{
+    falsche = 0;
+    Quadrat eintraege{};
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        Feld& f = felder_[static_cast<std::size_t>(i)];
+        eintraege[static_cast<std::size_t>(i)] = f.ziffer;
+        if (f.ziffer != loesung_[static_cast<std::size_t>(i)]) {
+            f.fuellung = Fuellung::Rot;
+            ++falsche;
+        }
+    }
+    return falsche > 0 && !OhneDoppelte(eintraege);
+}
+
+Ergebnis Spiel::Pruefen()
+{
+    const int e = leereFelder();
+    if (e == FeldAnzahl || loesungGezeigt_) {
+        return {sound::Blip, waehleAnzahl(1000), {}};
+    }
+    if (e > 0) {
+        return {sound::Fehler,
+                Nachricht{texte::KeinePruefungOben, texte::NichtEingegeben(e), 1000},
+                {}};
+    }
+    int falsche = 0;
+    if (OffeneFelderFalsch(falsche)) {
+        return {sound::Fehler,
+                Nachricht{texte::FalschOben(falsche), texte::FalschUnten(falsche), 1200},
+                {}};
+    }
+    for (Feld& f : felder_) {
+        f.aktiv = false;
+        f.fuellung = Fuellung::Grau;
+    }
+    endzeit_ = uhr_.tickMs();
+    Beendet();
+    spielLaeuft_ = false;
+    return {sound::Tada,
+            Nachricht{texte::GratulationOben, texte::Geloest((endzeit_ - startzeit_) / 1000), 1200},
+            {}};
+}
+
+Ergebnis Spiel::LoesungZeigen()
+{
+    loesungGezeigt_ = true;
+    if (leereFelder() >= FeldAnzahl - 1) {
+        return {sound::Blip, waehleAnzahl(500), {}};
+    }
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        Feld& f = felder_[static_cast<std::size_t>(i)];
+        f.ziffer = loesung_[static_cast<std::size_t>(i)];
+        f.aktiv = false;
+        f.fuellung = Fuellung::Grau;
+    }
+    gewaehltesFeld_ = -1;
+    Beendet();
+    return {};
+}
+
+// After a solved puzzle or a shown solution: the arrow blinks, the status line asks
+// for a new game and the check and show-solution entries are off.
+void Spiel::Beendet()
+{
+    startpfeil_ = true;
+    lblMeldungen_ = texte::WaehleAnzahl;
+    pruefenMenue_ = false;
+    loesungMenue_ = false;
+}
+
+std::optional<Nachricht> Spiel::BeendenFrage() const
+{
+    if (!spielLaeuft_) {
+        return std::nullopt;
+    }
+    return Nachricht{texte::BeendenOben, texte::BeendenUnten, 500};
+}
+
+void Spiel::Aktiviert()
+{
+    gewaehltesFeld_ = -1;
+    pruefenMenue_ = false;
+    loesungMenue_ = false;
+}
+
+} // namespace ziffernhof

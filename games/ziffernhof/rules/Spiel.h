@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ziffernhof/rules/Raetsel.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Clock;
+class RandomSource;
+} // namespace platform
+
+namespace ziffernhof {
+
+// Numbered sounds of the collection that this game plays.
+namespace sound {
+inline constexpr int Frage = 2;
+inline constexpr int Fehler = 3;
+inline constexpr int Whoosh = 4;
+inline constexpr int Tada = 5;
+inline constexpr int Blip = 6;
+} // namespace sound
+
+// The fill of a cell's rectangle.
+enum class Fuellung { Weiss, Grau, Gelb, Gruen, Rot };
+
+struct Feld {
+    int ziffer = 0; // 0 empty, else 1 to 4
+    Fuellung fuellung = Fuellung::Weiss;
+    bool aktiv = true;         // a disabled cell sends no click
+    bool FeldMarkiert = false; // an open cell, which the player may select
+};
+
+// A message or question for the window: upper and lower text and where it stands,
+// its top left corner `versatz` twips left of and above the main window's, or centred.
+struct Nachricht {
+    std::string oben;
+    std::string unten;
+    std::optional<int> versatz; // none: centred on the main window
+};
+
+// What a command did, for the window to play and show once it has returned.
+struct Ergebnis {
+    int sound = 0;                    // to play first; 0 none
+    std::optional<Nachricht> meldung; // the message window
+    // The question window: on Ja the command is given again, confirmed.
+    std::optional<Nachricht> frage;
+};
+
+// The 4x4 number puzzle: puzzles of 4 to 8 open cells, entry by keys 1 to 4 into the
+// selected open cell, the check and the solving time.
+class Spiel {
+public:
+    Spiel(platform::RandomSource& zufall, const platform::Clock& uhr);
+
+    // Empty cells and no solution; colours and enabled states stay.
+    void SpielfeldLeeren();
+
+    Ergebnis NeuesSpielKlicken(bool bestaetigt = false);
+    // The count picture or menu entry i (0 to 4) for i + 4 open cells.
+    Ergebnis AnzahlWaehlen(int i, bool bestaetigt = false);
+    void FeldKlicken(int i);
+    // A digit 1 to 4 typed; false when no open cell is selected.
+    bool ZifferTippen(int ziffer);
+    Ergebnis Pruefen();
+    Ergebnis LoesungZeigen();
+    // The question before quitting, while a game runs.
+    std::optional<Nachricht> BeendenFrage() const;
+    // The main window became the active window again.
+    void Aktiviert();
+
+    const std::array<Feld, FeldAnzahl>& Felder() const { return felder_; }
+    const Quadrat& Loesung() const { return loesung_; }
+    int AnzahlOffen() const { return anzahlOffen_; }
+    bool SpielLaeuft() const { return spielLaeuft_; }
+    bool LoesungGezeigt() const { return loesungGezeigt_; }
+    int GewaehltesFeld() const { return gewaehltesFeld_; }
+    const std::string& lblMeldungen() const { return lblMeldungen_; }
+    bool StartpfeilBlinkt() const { return startpfeil_; }
+    bool PruefenMenue() const { return pruefenMenue_; }
+    bool LoesungMenue() const { return loesungMenue_; }
+    int leereFelder() const;
+
+private:
+    void NeuesRaetsel();
+    void FelderVerdecken();
+    void spielBeginnen();
+    bool OffeneFelderFalsch(int& falsche);
+    void Beendet();
+
+    platform::RandomSource& zufall_;
+    const platform::Clock& uhr_;
+    std::array<Feld, FeldAnzahl> felder_{};
+    Quadrat loesung_{};
+    int anzahlOffen_ = 4;
+    bool spielLaeuft_ = false;
+    bool loesungGezeigt_ = false;
+    int gewaehltesFeld_ = -1;
+    std::int64_t startzeit_ = 0;
+    std::int64_t endzeit_ = 0;
+    std::string lblMeldungen_;
+    bool startpfeil_ = true;
+    bool pruefenMenue_ = false;
+    bool loesungMenue_ = false;
+};
+
+} // namespace ziffernhof
