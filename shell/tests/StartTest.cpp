@@ -3,6 +3,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/testing/ShellFixture.h"
+#include "shell/testing/Warten.h"
 #include "shell/ui/X11Hintergrund.h"
 #include "shell/ui/frmHintergrund.h"
 
@@ -203,6 +204,38 @@ TEST_F(StartTest, AProgramStartsAsTheGamesDo)
     EXPECT_FALSE(hintergrund.Image1.isNull());
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
     EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+// Counts the times a widget is raised.
+class Angehoben : public QObject {
+public:
+    int mal = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mal += event->type() == QEvent::ZOrderChange ? 1 : 0;
+        return false;
+    }
+};
+
+// The window system need not activate the background when it appears (here it cannot):
+// the main window is raised and activated all the same.
+TEST_F(StartTest, AfterTheBackgroundTheMainWindowIsRaisedAndActive)
+{
+    haupt.widget.show();
+    ASSERT_TRUE(warteBis([&] { return haupt.widget.windowHandle()->isExposed(); }));
+    QWidget meldung; // a start-up message had the activation
+    meldung.show();
+    meldung.activateWindow();
+    ASSERT_TRUE(warteBis([&] { return meldung.isActiveWindow(); }));
+    meldung.hide();
+    Angehoben angehoben;
+    haupt.widget.installEventFilter(&angehoben);
+    frmHintergrund hintergrund(*u);
+    hintergrund.setFlag(Qt::WindowDoesNotAcceptFocus);
+    hintergrund.show();
+    ASSERT_TRUE(warteBis([&] { return hintergrund.isVisible(); }));
+    EXPECT_GE(angehoben.mal, 1);
+    EXPECT_TRUE(warteBis([&] { return haupt.widget.isActiveWindow(); }, 500));
 }
 
 // On X11 the stretched picture goes to the server in strips: put together they must be

@@ -5,6 +5,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/X11Hintergrund.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -71,6 +72,12 @@ void frmHintergrund::zeigen()
     }
     lower();
     QRasterWindow::show();
+    // Whatever had the activation before (a start-up message), the game comes to the
+    // front, whether or not the window system activates the background; an open modal
+    // window stays in front.
+    if (QApplication::activeModalWidget() == nullptr) {
+        Form_Activate();
+    }
 }
 
 bool frmHintergrund::serverZeichnet() const
