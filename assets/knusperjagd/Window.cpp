@@ -36,6 +36,13 @@ QImage background()
     p.fillPath(schrift, g);
     p.setPen(QPen(QColor(150, 60, 0), 1.0));
     p.drawPath(schrift);
+    // A pale plate under the info line, whose text is dark blue.
+    QPainterPath info;
+    info.addRoundedRect(QRectF(209.5, 539.5, 443, 53), 8, 8);
+    p.fillPath(info,
+               draw::vertical(info.boundingRect(), QColor(236, 238, 250), QColor(200, 206, 232)));
+    p.setPen(QPen(QColor(120, 130, 200), 1));
+    p.drawPath(info);
     p.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

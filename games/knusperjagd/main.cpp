@@ -1,0 +1,15 @@
+// Knusperjagd: the maze-chase arcade game.
+#include "knusperjagd/ui/KnusperjagdProfil.h"
+#include "knusperjagd/ui/iniFressling.h"
+#include "shell/Programm.h"
+
+int main(int argc, char** argv)
+{
+    const shell::Version version{LVB_VERSION_MAJOR, LVB_VERSION_MINOR, LVB_VERSION_PATCH};
+    return shell::spieleProgramm(argc, argv, knusperjagd::knusperjagdProfil(version),
+                                 [](shell::Umgebung& u, platform::RandomSource&) {
+                                     auto ini = std::make_shared<knusperjagd::iniFressling>(u);
+                                     ini->Main();
+                                     return ini;
+                                 });
+}

@@ -1,0 +1,154 @@
+#include "knusperjagd/ui/Zeichner.h"
+
+#include "knusperjagd/rules/Records.h"
+
+#include <QPainter>
+
+namespace knusperjagd {
+
+namespace {
+
+constexpr int kSprite = 32;
+
+void kopieren(QPainter& p, QPoint wo, const QImage& quelle, const QRect& aus)
+{
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(wo, quelle, aus);
+}
+
+} // namespace
+
+Zeichner::Zeichner(QImage& pctScreen, QImage& pctStats, QImage labyrinthBild, QImage kacheln)
+    : pctScreen_(pctScreen), pctStats_(pctStats),
+      pctpicture_(labyrinthBild.convertToFormat(QImage::Format_RGB32)),
+      pctTiles_(kacheln.convertToFormat(QImage::Format_RGB32)),
+      pctBack_(kSprite, 6 * kSprite, QImage::Format_RGB32)
+{
+    pctBack_.fill(Qt::black);
+}
+
+void Zeichner::ausfuehren(const Zeichenliste& befehle, const Labyrinth& labyrinth)
+{
+    using Art = Zeichenbefehl::Art;
+    if (befehle.empty()) {
+        return;
+    }
+    // One painter per picture for the whole list: the loop runs a hundred times a second.
+    QPainter screen(&pctScreen_);
+    QPainter back(&pctBack_);
+    screen_ = &screen;
+    back_ = &back;
+    for (const Zeichenbefehl& b : befehle) {
+        switch (b.art) {
+        case Art::Labyrinth:
+            PunkteZeichnen(labyrinth);
+            break;
+        case Art::Figur:
+            FigurZeichnen(b);
+            break;
+        case Art::Zurueck:
+            HintergrundZurueck(b);
+            break;
+        case Art::Zelle:
+            Zelle(b);
+            break;
+        case Art::Status:
+            StatusZeichnen(b);
+            break;
+        case Art::StatusLeer:
+            pctStats_.fill(Qt::black);
+            statusGeaendert_ = true;
+            break;
+        }
+    }
+    screen_ = nullptr;
+    back_ = nullptr;
+}
+
+void Zeichner::sauberesFeld()
+{
+    QPainter p(&pctScreen_);
+    kopieren(p, {0, 0}, pctpicture_, pctpicture_.rect());
+    geaendert_ += pctScreen_.rect();
+}
+
+QRegion Zeichner::feldGeaendert()
+{
+    QRegion r = geaendert_;
+    geaendert_ = QRegion();
+    return r;
+}
+
+bool Zeichner::statusGeaendert()
+{
+    const bool s = statusGeaendert_;
+    statusGeaendert_ = false;
+    return s;
+}
+
+void Zeichner::maskiert(QPainter& p, QPoint wo, QPoint bild, QPoint maske, int groesse)
+{
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(wo, pctTiles_, QRect(maske, QSize(groesse, groesse)));
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    p.drawImage(wo, pctTiles_, QRect(bild, QSize(groesse, groesse)));
+}
+
+// The clean maze on both pictures, then every dot and pill still in the maze. The
+// fruit's save slot gets the clean background, so that taking a fruit off that was
+// never drawn restores the maze.
+void Zeichner::PunkteZeichnen(const Labyrinth& labyrinth)
+{
+    kopieren(*screen_, {0, 0}, pctpicture_, pctpicture_.rect());
+    for (int r = 1; r < kZeilen - 1; ++r) {
+        for (int c = 1; c < kSpalten - 1; ++c) {
+            const int inhalt = labyrinth.feld(r, c).Inhalt;
+            if (inhalt == kPunkt || inhalt == kPille) {
+                const int x = inhalt == kPunkt ? 0 : 16;
+                maskiert(*screen_, {c * kZelle, r * kZelle}, {x, 320}, {x, 336}, kZelle);
+            }
+        }
+    }
+    kopieren(*back_, {0, 5 * kSprite}, pctpicture_, QRect(kFruchtX, kFruchtY, kSprite, kSprite));
+    geaendert_ += pctScreen_.rect();
+}
+
+void Zeichner::FigurZeichnen(const Zeichenbefehl& b)
+{
+    const QRect ort(b.x, b.y, kSprite, kSprite);
+    kopieren(*back_, {0, kSprite * b.k}, pctScreen_, ort);
+    maskiert(*screen_, ort.topLeft(), {b.bildX, b.bildY}, {b.maskeX, b.bildY}, kSprite);
+    geaendert_ += ort;
+}
+
+void Zeichner::HintergrundZurueck(const Zeichenbefehl& b)
+{
+    const QRect ort(b.x, b.y, kSprite, kSprite);
+    kopieren(*screen_, ort.topLeft(), pctBack_, QRect(0, kSprite * b.k, kSprite, kSprite));
+    geaendert_ += ort;
+}
+
+void Zeichner::Zelle(const Zeichenbefehl& b)
+{
+    const QRect ort(b.x, b.y, kZelle, kZelle);
+    kopieren(*screen_, ort.topLeft(), pctpicture_, ort);
+    geaendert_ += ort;
+}
+
+// Spare lives from the left, the fruit of every level reached from the right.
+void Zeichner::StatusZeichnen(const Zeichenbefehl& b)
+{
+    pctStats_.fill(Qt::black);
+    QPainter p(&pctStats_);
+    for (int i = 1; i <= b.leben - 1; ++i) {
+        kopieren(p, {32 * (i - 1), 0}, pctTiles_,
+                 QRect(kLebenBildX, kLebenBildY, kSprite, kSprite));
+    }
+    for (int i = 0; i < b.stufe; ++i) {
+        kopieren(p, {416 - 32 * i, 0}, pctTiles_,
+                 QRect(fruchtBildX(i + 1), fruchtBildY(i + 1), kSprite, kSprite));
+    }
+    statusGeaendert_ = true;
+}
+
+} // namespace knusperjagd

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "knusperjagd/rules/Labyrinth.h"
+#include "knusperjagd/rules/Zeichnen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+namespace knusperjagd {
+
+// Carries out the rules' drawing steps on the playing field (pctScreen) and the status
+// bar (pctStats) with the hidden pictures: the clean maze (pctpicture), the tile sheet
+// (pctTiles) and the save strip (pctBack). Sprites are drawn by an AND with their mask,
+// then an OR with their picture; only the rectangles touched are reported as changed.
+class Zeichner {
+public:
+    Zeichner(QImage& pctScreen, QImage& pctStats, QImage labyrinthBild, QImage kacheln);
+
+    void ausfuehren(const Zeichenliste& befehle, const Labyrinth& labyrinth);
+
+    // The clean maze without dots, as before the first game.
+    void sauberesFeld();
+
+    // What changed since the last call, then forgotten.
+    QRegion feldGeaendert();
+    bool statusGeaendert();
+
+    const QImage& pctpicture() const { return pctpicture_; }
+    const QImage& pctBack() const { return pctBack_; }
+
+private:
+    void PunkteZeichnen(const Labyrinth& labyrinth);
+    void FigurZeichnen(const Zeichenbefehl& b);
+    void HintergrundZurueck(const Zeichenbefehl& b);
+    void Zelle(const Zeichenbefehl& b);
+    void StatusZeichnen(const Zeichenbefehl& b);
+    void maskiert(QPainter& p, QPoint wo, QPoint bild, QPoint maske, int groesse);
+
+    QImage& pctScreen_;
+    QImage& pctStats_;
+    QImage pctpicture_;
+    QImage pctTiles_;
+    QImage pctBack_;
+    QRegion geaendert_;
+    bool statusGeaendert_ = false;
+    QPainter* screen_ = nullptr; // open while a list is carried out
+    QPainter* back_ = nullptr;
+};
+
+} // namespace knusperjagd

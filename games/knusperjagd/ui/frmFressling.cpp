@@ -1,0 +1,360 @@
+#include "knusperjagd/ui/frmFressling.h"
+
+#include "knusperjagd/ui/Bildflaeche.h"
+#include "knusperjagd/ui/Texte.h"
+#include "knusperjagd/ui/Zeichner.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace knusperjagd {
+
+using shell::twPlace;
+
+namespace {
+
+QString text(const char* t)
+{
+    return QString::fromUtf8(t).remove(QLatin1Char('\r'));
+}
+
+QFont schrift(qreal pixel, bool fett)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    f.setPixelSize(qRound(pixel));
+    f.setBold(fett);
+    return f;
+}
+
+QLabel* gelbesLabel(QWidget* parent, qreal pixel, Qt::Alignment ausrichtung)
+{
+    auto* l = new QLabel(parent);
+    l->setFont(schrift(pixel, true));
+    l->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
+    l->setAlignment(ausrichtung);
+    return l;
+}
+
+} // namespace
+
+frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
+    : u_(u), spiel_(zufall)
+{
+    aufbauen();
+    knoepfe();
+    menues();
+    tmrKeyBoard = new QTimer(this);
+    tmrKeyBoard->setInterval(10);
+    tmrKeyBoard->setTimerType(Qt::PreciseTimer);
+    connect(tmrKeyBoard, &QTimer::timeout, this, &frmFressling::tmrKeyBoard_Timer);
+    tmrReady = new QTimer(this);
+    tmrReady->setInterval(500);
+    connect(tmrReady, &QTimer::timeout, this, &frmFressling::tmrReady_Timer);
+    zeichner_ = std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
+                                           QImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
+                                           QImage(QStringLiteral(":/knusperjagd/tiles.png")));
+}
+
+frmFressling::~frmFressling() = default;
+
+// Black with its background picture; the field and the status bar as picture boxes.
+void frmFressling::aufbauen()
+{
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(690, 596);
+    QPalette pal = flaeche->palette();
+    pal.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/knusperjagd/hintergrund.png")));
+    flaeche->setPalette(pal);
+    flaeche->setAutoFillBackground(true);
+    setCentralWidget(flaeche);
+    setWindowIcon(QIcon(QStringLiteral(":/knusperjagd/icon.png")));
+    setFocusPolicy(Qt::StrongFocus);
+
+    pctScreen = new Bildflaeche(kFeldBreite, kFeldHoehe, flaeche);
+    pctScreen->move(shell::tw(3510), shell::tw(90));
+    pctScreen->hide();
+    pctStats = new Bildflaeche(kFeldBreite, 32, flaeche);
+    pctStats->move(shell::tw(3510), shell::tw(7530));
+    lblReady = gelbesLabel(pctScreen, 21, Qt::AlignCenter);
+    twPlace(lblReady, 2100, 3960, 2535, 495);
+    lblPlayer = gelbesLabel(pctScreen, 24, Qt::AlignCenter);
+    twPlace(lblPlayer, 2100, 4680, 2535, 495);
+    lblZeigeInfo = new QLabel(flaeche);
+    lblZeigeInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    lblZeigeInfo->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
+    lblZeigeInfo->setAlignment(Qt::AlignCenter);
+    twPlace(lblZeigeInfo, 3090, 8130, 6705, 765);
+    anzeigen();
+}
+
+void frmFressling::anzeigen()
+{
+    QWidget* f = centralWidget();
+    Image1 = new QLabel(f);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/rekord.png")));
+    twPlace(Image1, 300, 4800, 2865, 630);
+    Image5 = new QLabel(f);
+    Image5->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/punkte.png")));
+    twPlace(Image5, 300, 5490, 2865, 630);
+    lblHiscore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblHiscore->setGeometry(shell::tw(1890) - 4, shell::tw(4800) + 7, 78, 28);
+    lblScore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblScore->setGeometry(shell::tw(1890) - 4, shell::tw(5490) + 7, 78, 28);
+}
+
+void frmFressling::knoepfe()
+{
+    QWidget* f = centralWidget();
+    auto knopf = [f](const char* bild, const char* tip, int left, int top, int w, int h) {
+        auto* k = new shell::KlickBild(f);
+        k->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(bild)));
+        k->setToolTip(QString::fromUtf8(tip));
+        k->setCursor(shell::handCursor());
+        twPlace(k, left, top, w, h);
+        return k;
+    };
+    cmdNeuesSpiel = knopf("neues_spiel.png", "Neues Spiel beginnen", 420, 7080, 2865, 630);
+    cmdEnde = knopf("beenden.png", "Spiel beenden", 510, 7770, 2115, 630);
+    cmdHilfe = knopf("hilfe.png", "Spielanleitung", 270, 1470, 1440, 630);
+    cmdInfo = knopf("info.png", "Allgemeine Informationen", 270, 2130, 1440, 630);
+    connect(cmdNeuesSpiel, &shell::KlickBild::clicked, this, &frmFressling::cmdNeuesSpiel_Click);
+    connect(cmdEnde, &shell::KlickBild::clicked, this, &frmFressling::cmdEnde_Click);
+    connect(cmdHilfe, &shell::KlickBild::clicked, this, &frmFressling::cmdHilfe_Click);
+    connect(cmdInfo, &shell::KlickBild::clicked, this, &frmFressling::cmdInfo_Click);
+    const char* auswahl[2] = {"ein_spieler.png", "zwei_spieler.png"};
+    const char* aktiv[2] = {"ein_spieler_aktiv.png", "zwei_spieler_aktiv.png"};
+    for (int i = 0; i < 2; ++i) {
+        const int top = i == 0 ? 3360 : 3930;
+        imgSpielerAktiv[i] = new QLabel(f);
+        imgSpielerAktiv[i]->setPixmap(
+            QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(aktiv[i])));
+        twPlace(imgSpielerAktiv[i], 1230, top, 2175, 480);
+        imgSpielerAuswahl[i] = knopf(auswahl[i], "", 1230, top, 2175, 480);
+        connect(imgSpielerAuswahl[i], &shell::KlickBild::clicked, this,
+                [this, i] { imgSpielerAuswahl_Click(i); });
+    }
+}
+
+void frmFressling::Form_Load()
+{
+    const shell::Version& v = u_.profil().version;
+    setWindowTitle(text(texte::Titel) +
+                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    zeichner_->sauberesFeld();
+    pctScreen->update();
+    lblZeigeInfo->setText(text(texte::StartInfo));
+    pctScreen->show();
+    QCoreApplication::processEvents();
+    spielerModus(0);
+    tmrKeyBoard->stop();
+    spiel_.Spiel.Tempofaktor = 1;
+    spiel_.Spiel.SpielAktiv = false;
+    spiel_.Spiel.Rekord = fuenfterBester();
+    lblHiscore->setText(QString::number(spiel_.Spiel.Rekord));
+}
+
+// The lowest score of the best list; a list that is damaged there gives the default.
+std::int32_t frmFressling::fuenfterBester()
+{
+    if (u_.beste.lstPunkte.empty()) {
+        shell::BesteListeEinlesen(u_);
+    }
+    std::int32_t fuenfter = u_.profil().besteStandard[4];
+    if (u_.beste.lstPunkte.size() == 5 &&
+        shell::BesteListe::alsZahl(u_.beste.lstPunkte[4], fuenfter)) {
+        return fuenfter;
+    }
+    return u_.profil().besteStandard[4];
+}
+
+void frmFressling::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int pfeil = pfeilIndex(key);
+    if (pfeil >= 0) {
+        if (!event->isAutoRepeat()) {
+            u_.plattform().keys().press(key);
+            gedrueckt_[static_cast<std::size_t>(pfeil)] = true;
+        }
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        SpielBeenden();
+    } else if (key == Qt::Key_S && !spiel_.Spiel.SpielAktiv) {
+        cmdNeuesSpiel_Click();
+    } else if (key == Qt::Key_P && spiel_.BereitPhase) {
+        pause();
+    } else {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void frmFressling::keyReleaseEvent(QKeyEvent* event)
+{
+    if (pfeilIndex(event->key()) >= 0 && !event->isAutoRepeat()) {
+        u_.plattform().keys().release(event->key());
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+// Keys released while another window had the keyboard would stay held.
+void frmFressling::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        u_.plattform().keys().clear();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+int frmFressling::pfeilIndex(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return 0;
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_Left:
+        return 2;
+    case Qt::Key_Right:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+// A key counts when it is held now or was pressed since the last reading.
+Tasten frmFressling::tastenLesen()
+{
+    const platform::KeysHeld& k = u_.plattform().keys();
+    Tasten t{k.isDown(Qt::Key_Up) || gedrueckt_[0], k.isDown(Qt::Key_Down) || gedrueckt_[1],
+             k.isDown(Qt::Key_Left) || gedrueckt_[2], k.isDown(Qt::Key_Right) || gedrueckt_[3]};
+    gedrueckt_.fill(false);
+    return t;
+}
+
+void frmFressling::tmrKeyBoard_Timer()
+{
+    if (!spiel_.Spiel.SpielAktiv) {
+        tmrKeyBoard->stop();
+        return;
+    }
+    zeigen(spiel_.tick(tastenLesen()));
+}
+
+void frmFressling::zeigen(const Ergebnis& e)
+{
+    zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
+    const QRegion feld = zeichner_->feldGeaendert();
+    if (!feld.isEmpty()) {
+        pctScreen->update(feld);
+    }
+    if (zeichner_->statusGeaendert()) {
+        pctStats->update();
+    }
+    for (const Ton t : e.toene) {
+        u_.SpieleSoundDatei(tonDatei(t));
+    }
+    punkteZeigen();
+    if (e.intro) {
+        PlayIntro();
+    }
+    if (e.spielEnde) {
+        spielEnde();
+    }
+}
+
+// The labels change only when their numbers do.
+void frmFressling::punkteZeigen()
+{
+    if (gezeigtPunkte_ != spiel_.Spieler.Punktzahl) {
+        gezeigtPunkte_ = spiel_.Spieler.Punktzahl;
+        lblScore->setText(QString::number(gezeigtPunkte_));
+    }
+    if (gezeigtRekord_ != spiel_.Spiel.Rekord) {
+        gezeigtRekord_ = spiel_.Spiel.Rekord;
+        lblHiscore->setText(QString::number(gezeigtRekord_));
+    }
+}
+
+void frmFressling::PlayIntro()
+{
+    tmrKeyBoard->stop();
+    lblReady->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
+    tmrReady->start();
+}
+
+void frmFressling::tmrReady_Timer()
+{
+    const Bereitschritt b = spiel_.BereitTakt();
+    if (b.fertig) {
+        lblReady->clear();
+        lblPlayer->clear();
+        tmrReady->stop();
+        u_.plattform().keys().clear();
+        gedrueckt_.fill(false);
+        tmrKeyBoard->start();
+        return;
+    }
+    lblReady->setText(b.text ? text(texte::Bereit) : QString());
+    const bool nummer = b.text && spiel_.Spiel.Spielerzahl == 2;
+    lblPlayer->setText(nummer ? text(texte::SpielerNr) +
+                                    QString::number(spiel_.Spiel.AktiverSpieler + 1)
+                              : QString());
+}
+
+void frmFressling::pause()
+{
+    if (tmrReady->isActive()) {
+        tmrReady->stop();
+        lblZeigeInfo->setText(text(texte::Pause));
+    } else {
+        tmrReady->start();
+        lblZeigeInfo->clear();
+    }
+}
+
+void frmFressling::spielEnde()
+{
+    cmdNeuesSpiel->show();
+    mnuSpiel[1]->setEnabled(true);
+    lblZeigeInfo->setText(text(texte::SpielBeendet));
+    tmrKeyBoard->stop();
+    shell::PruefeBestmarke(u_, spiel_.Spieler.Punktzahl);
+    if (!u_.beendet()) {
+        lblZeigeInfo->setText(text(texte::SpielBeendetNeu));
+    }
+}
+
+void frmFressling::SpielBeenden()
+{
+    if (beendet_) {
+        return;
+    }
+    beendet_ = true;
+    tmrKeyBoard->stop();
+    tmrReady->stop();
+    u_.beenden();
+    close();
+}
+
+void frmFressling::closeEvent(QCloseEvent* event)
+{
+    SpielBeenden();
+    event->accept();
+}
+
+} // namespace knusperjagd

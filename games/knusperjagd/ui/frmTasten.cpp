@@ -1,0 +1,61 @@
+#include "knusperjagd/ui/frmTasten.h"
+
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+
+#include <QLabel>
+
+namespace knusperjagd {
+
+frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tastenbelegung in knusper-jagd"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(shell::tw(8625), shell::tw(4740));
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/knusperjagd/hintergrund.png")));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    struct Zeile {
+        const char* bild;
+        const char* text;
+    };
+    const Zeile zeilen[] = {
+        {"taste_oben.png", "Begegt die Spielfigur nach oben"},
+        {"taste_rechts.png", "Begegt die Spielfigur nach rechts"},
+        {"taste_links.png", "Begegt die Spielfigur nach links"},
+        {"taste_esc.png", "Beendet das Spiel"},
+        {"taste_f1.png", "Spielanleitung"},
+        {"taste_p.png", "Spielpause bzw. weiterspielen"},
+    };
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(15);
+    schrift.setBold(true);
+    int y = 28;
+    for (const Zeile& z : zeilen) {
+        auto* bild = new QLabel(this);
+        bild->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(z.bild)));
+        bild->setGeometry(40, y, 44, 40);
+        auto* text = new QLabel(QString::fromUtf8(z.text), this);
+        text->setFont(schrift);
+        text->setStyleSheet(QStringLiteral("color: #FFE680; background: transparent;"));
+        text->setGeometry(100, y, 300, 40);
+        y += 44;
+    }
+    lblNurBereit = new QLabel(this);
+    lblNurBereit->setFont(schrift);
+    lblNurBereit->setStyleSheet(QStringLiteral("color: #FF3030; background: transparent;"));
+    lblNurBereit->setGeometry(300, y - 44, 270, 40);
+    lblNurBereit->setText(QStringLiteral("Nur wenn »Mach Dich bereit« blinkt"));
+
+    imgSchliessen = new shell::KlickBild(this);
+    imgSchliessen->setPixmap(QPixmap(QStringLiteral(":/shell/close.png")));
+    imgSchliessen->setToolTip(QStringLiteral("schließen"));
+    imgSchliessen->setCursor(shell::handCursor());
+    imgSchliessen->adjustSize();
+    imgSchliessen->move(width() - imgSchliessen->width() - 8, 8);
+    connect(imgSchliessen, &shell::KlickBild::clicked, this, &QDialog::accept);
+}
+
+} // namespace knusperjagd
