@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace knusperjagd {
 
 namespace {
@@ -14,6 +16,35 @@ void kopieren(QPainter& p, QPoint wo, const QImage& quelle, const QRect& aus)
 {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(wo, quelle, aus);
+}
+
+enum class Rop { Copy, And, Or };
+
+// The loop's transfers of small squares (SRCCOPY, SRCAND, SRCPAINT) straight on the
+// 32-bit pixels of two pictures of the same format: a painter per square would cost
+// more than the square itself. The part outside the target is cut off.
+void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
+{
+    const QRect teil = QRect(wo, aus.size()).intersected(ziel.rect());
+    const QPoint versatz = teil.topLeft() - wo;
+    aus = QRect(aus.topLeft() + versatz, teil.size()).intersected(quelle.rect());
+    const int breite = aus.width();
+    for (int y = 0; y < aus.height(); ++y) {
+        const auto* q =
+            reinterpret_cast<const quint32*>(quelle.constScanLine(aus.top() + y)) + aus.left();
+        auto* z = reinterpret_cast<quint32*>(ziel.scanLine(teil.top() + y)) + teil.left();
+        if (rop == Rop::Copy) {
+            std::copy_n(q, breite, z);
+        } else if (rop == Rop::And) {
+            for (int x = 0; x < breite; ++x) {
+                z[x] &= q[x];
+            }
+        } else {
+            for (int x = 0; x < breite; ++x) {
+                z[x] |= q[x];
+            }
+        }
+    }
 }
 
 } // namespace
@@ -30,14 +61,6 @@ Zeichner::Zeichner(QImage& pctScreen, QImage& pctStats, QImage labyrinthBild, QI
 void Zeichner::ausfuehren(const Zeichenliste& befehle, const Labyrinth& labyrinth)
 {
     using Art = Zeichenbefehl::Art;
-    if (befehle.empty()) {
-        return;
-    }
-    // One painter per picture for the whole list: the loop runs a hundred times a second.
-    QPainter screen(&pctScreen_);
-    QPainter back(&pctBack_);
-    screen_ = &screen;
-    back_ = &back;
     for (const Zeichenbefehl& b : befehle) {
         switch (b.art) {
         case Art::Labyrinth:
@@ -61,8 +84,6 @@ void Zeichner::ausfuehren(const Zeichenliste& befehle, const Labyrinth& labyrint
             break;
         }
     }
-    screen_ = nullptr;
-    back_ = nullptr;
 }
 
 void Zeichner::sauberesFeld()
@@ -99,39 +120,43 @@ void Zeichner::maskiert(QPainter& p, QPoint wo, QPoint bild, QPoint maske, int g
 // never drawn restores the maze.
 void Zeichner::PunkteZeichnen(const Labyrinth& labyrinth)
 {
-    kopieren(*screen_, {0, 0}, pctpicture_, pctpicture_.rect());
+    QPainter p(&pctScreen_);
+    kopieren(p, {0, 0}, pctpicture_, pctpicture_.rect());
     for (int r = 1; r < kZeilen - 1; ++r) {
         for (int c = 1; c < kSpalten - 1; ++c) {
             const int inhalt = labyrinth.feld(r, c).Inhalt;
             if (inhalt == kPunkt || inhalt == kPille) {
                 const int x = inhalt == kPunkt ? 0 : 16;
-                maskiert(*screen_, {c * kZelle, r * kZelle}, {x, 320}, {x, 336}, kZelle);
+                maskiert(p, {c * kZelle, r * kZelle}, {x, 320}, {x, 336}, kZelle);
             }
         }
     }
-    kopieren(*back_, {0, 5 * kSprite}, pctpicture_, QRect(kFruchtX, kFruchtY, kSprite, kSprite));
+    p.end();
+    blt(pctBack_, {0, 5 * kSprite}, pctpicture_, QRect(kFruchtX, kFruchtY, kSprite, kSprite),
+        Rop::Copy);
     geaendert_ += pctScreen_.rect();
 }
 
 void Zeichner::FigurZeichnen(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kSprite, kSprite);
-    kopieren(*back_, {0, kSprite * b.k}, pctScreen_, ort);
-    maskiert(*screen_, ort.topLeft(), {b.bildX, b.bildY}, {b.maskeX, b.bildY}, kSprite);
+    blt(pctBack_, {0, kSprite * b.k}, pctScreen_, ort, Rop::Copy);
+    blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.maskeX, b.bildY, kSprite, kSprite), Rop::And);
+    blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.bildX, b.bildY, kSprite, kSprite), Rop::Or);
     geaendert_ += ort;
 }
 
 void Zeichner::HintergrundZurueck(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kSprite, kSprite);
-    kopieren(*screen_, ort.topLeft(), pctBack_, QRect(0, kSprite * b.k, kSprite, kSprite));
+    blt(pctScreen_, ort.topLeft(), pctBack_, QRect(0, kSprite * b.k, kSprite, kSprite), Rop::Copy);
     geaendert_ += ort;
 }
 
 void Zeichner::Zelle(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kZelle, kZelle);
-    kopieren(*screen_, ort.topLeft(), pctpicture_, ort);
+    blt(pctScreen_, ort.topLeft(), pctpicture_, ort, Rop::Copy);
     geaendert_ += ort;
 }
 

@@ -13,6 +13,8 @@ namespace knusperjagd {
 // bar (pctStats) with the hidden pictures: the clean maze (pctpicture), the tile sheet
 // (pctTiles) and the save strip (pctBack). Sprites are drawn by an AND with their mask,
 // then an OR with their picture; only the rectangles touched are reported as changed.
+// The whole field and the status bar are painted with QPainter's raster operations, the
+// loop's small squares by direct transfers of their pixels.
 class Zeichner {
 public:
     Zeichner(QImage& pctScreen, QImage& pctStats, QImage labyrinthBild, QImage kacheln);
@@ -44,8 +46,6 @@ private:
     QImage pctBack_;
     QRegion geaendert_;
     bool statusGeaendert_ = false;
-    QPainter* screen_ = nullptr; // open while a list is carried out
-    QPainter* back_ = nullptr;
 };
 
 } // namespace knusperjagd

@@ -260,7 +260,7 @@ void frmFressling::zeigen(const Ergebnis& e)
     zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
     const QRegion feld = zeichner_->feldGeaendert();
     if (!feld.isEmpty()) {
-        pctScreen->update(feld);
+        pctScreen->update(feld.boundingRect());
     }
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
@@ -301,8 +301,9 @@ void frmFressling::tmrReady_Timer()
 {
     const Bereitschritt b = spiel_.BereitTakt();
     if (b.fertig) {
-        lblReady->clear();
-        lblPlayer->clear();
+        // Hidden while empty: transparent labels would be repainted with every sprite under them.
+        lblReady->hide();
+        lblPlayer->hide();
         tmrReady->stop();
         u_.plattform().keys().clear();
         gedrueckt_.fill(false);
@@ -314,6 +315,8 @@ void frmFressling::tmrReady_Timer()
     lblPlayer->setText(nummer ? text(texte::SpielerNr) +
                                     QString::number(spiel_.Spiel.AktiverSpieler + 1)
                               : QString());
+    lblReady->show();
+    lblPlayer->show();
 }
 
 void frmFressling::pause()
