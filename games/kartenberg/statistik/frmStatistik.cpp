@@ -116,11 +116,11 @@ void frmStatistik::knoepfe()
     lblOk->setToolTip(QStringLiteral("Fenster schließen"));
     connect(lblOk, &shell::KlickBild::clicked, this, &frmStatistik::lblOk_Click);
 
-    cmdClear = new QPushButton(QStringLiteral("Stastitik &zurücksetzen"), this);
+    cmdClear = new shell::ZugriffsKnopf(QStringLiteral("Stastitik &zurücksetzen"), this);
     twPlace(cmdClear, 5430, 240, 2505, 525);
     cmdClear->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
     connect(cmdClear, &QPushButton::clicked, this, &frmStatistik::cmdClear_Click);
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK = new shell::ZugriffsKnopf(QStringLiteral("&OK"), this);
     twPlace(ButtonOK, 6300, 1560, 1335, 525);
     ButtonOK->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     ButtonOK->setDefault(true);

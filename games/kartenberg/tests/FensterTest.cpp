@@ -1,0 +1,253 @@
+#include "FensterFixture.h"
+
+#include "kartenberg/rules/Texte.h"
+#include "kartenberg/statistik/frmStatistik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace kartenberg;
+using namespace kartenberg::test;
+using R = cards::Rank;
+using shell::ScriptedDialoge;
+
+namespace {
+
+class Start : public FensterFixture {};
+
+TEST_F(Start, AFreshStartWritesTheStatisticsFileAndShowsNoMessage)
+{
+    starten();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n");
+    EXPECT_EQ(f().windowTitle(), "Kartenberg Vers.: 3.1.1");
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"TADA.WAV"});
+    EXPECT_EQ(f().lblMelde->text().toStdString(), texte::KlickenSieAufNeu);
+    for (int i = 1; i <= kDreieckPlaetze; ++i) {
+        EXPECT_EQ(bildVon(f().imgSpiel[static_cast<std::size_t>(i)]), cards::PictureId::shadow());
+        EXPECT_FALSE(f().imgMarkiert[static_cast<std::size_t>(i)]->isVisibleTo(&f()));
+    }
+    EXPECT_EQ(f().imgMarkiert[1]->pos(), QPoint(shell::tw(5430), shell::tw(500)));
+    EXPECT_EQ(f().imgMarkiert[28]->pos(), QPoint(shell::tw(8800), shell::tw(3220)));
+    EXPECT_EQ(bildVon(f().imgOffen1), cards::PictureId::empty());
+    EXPECT_TRUE(f().Timer1->isActive());
+    EXPECT_EQ(f().spiel().Kartensatz(), 1);
+}
+
+TEST_F(Start, WithoutADataHomeTheFileLiesInTheProgramFolderAndNothingIsSaid)
+{
+    plattform->setDataHome(std::nullopt);
+    starten();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_TRUE(std::filesystem::exists(programm.file("kartenberg.txt")));
+}
+
+struct DateiFall {
+    std::string inhalt;
+    bool gelesen;
+    StatistikZaehler zaehler;
+};
+
+class StatistikDateiLesen : public FensterFixture,
+                            public ::testing::WithParamInterface<DateiFall> {};
+
+TEST_P(StatistikDateiLesen, ReadsTwoCountsOrReportsAndKeepsZero)
+{
+    schreibe(GetParam().inhalt);
+    if (!GetParam().gelesen) {
+        dialoge.bestaetige();
+    }
+    starten();
+    EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, GetParam().zaehler.AnzahlGewonnen);
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, GetParam().zaehler.AnzahlVerloren);
+    if (GetParam().gelesen) {
+        EXPECT_TRUE(dialoge.gezeigt.empty());
+    } else {
+        ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+        EXPECT_EQ(dialoge.gezeigt[0].oben,
+                  "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
+        EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nFehler beim Lesen der Daten");
+        EXPECT_EQ(lies(), GetParam().inhalt); // the damaged file is left as it was
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, StatistikDateiLesen,
+                         ::testing::Values(DateiFall{"3\r\n40000\r\n", true, {3, 40000}},
+                                           DateiFall{"7,2\r\n", true, {7, 2}},
+                                           DateiFall{"5\r\n", false, {}}, DateiFall{"", false, {}},
+                                           DateiFall{"abc\r\n1\r\n", false, {}},
+                                           DateiFall{"1\r\n-4\r\n", false, {}}));
+
+class Spielen : public FensterFixture {
+protected:
+    void SetUp() override
+    {
+        FensterFixture::SetUp();
+        starten();
+        plattform->soundsPlayed.clear();
+    }
+};
+
+TEST_F(Spielen, AWholeGameByMouseWonAtTheTopCard)
+{
+    geben(raeumbaresDreieck(kreuz(R::Koenig)));
+    EXPECT_FALSE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_FALSE(f().Timer1->isActive());
+    EXPECT_EQ(zaehler(2), "24");
+    EXPECT_EQ(zaehler(4), " 0");
+    klickPlatz(22);
+    EXPECT_TRUE(f().imgMarkiert[22]->isVisibleTo(&f()));
+    EXPECT_EQ(zaehler(0), " 1");
+    klickPlatz(24); // Zwei: not 13
+    EXPECT_EQ(f().lblMelde->text().toStdString(), "1  + 2  ergibt nicht 13 !");
+    klickPlatz(23);
+    EXPECT_FALSE(f().imgSpiel[22]->isVisibleTo(&f()));
+    EXPECT_EQ(bildVon(f().imgAblage), cards::PictureId::face(1, karo(R::Dame)));
+    EXPECT_EQ(zaehler(4), " 2");
+    EXPECT_EQ(zaehler(0), "  ");
+    raeumen();
+    EXPECT_EQ(zaehler(4), "27");
+    dialoge.antworte(1);
+    klickPlatz(1);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nGratulation\r\nDie Patience ist aufgegangen.");
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nMöchten Sie ein neues Spiel beginnen?");
+    EXPECT_EQ(lies(), "1\r\n0\r\n");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "TADA.WAV");
+    // The new round is dealt, and the cancel after the King shows in black.
+    EXPECT_TRUE(f().imgSpiel[1]->isVisibleTo(&f()));
+    EXPECT_EQ(zaehler(4), " 0");
+    EXPECT_EQ(f().lblMelde->text().toStdString(), texte::KeineMarkiert);
+    EXPECT_FALSE(u->beendet());
+}
+
+TEST_F(Spielen, DecliningAnotherGameAfterAWinEndsWithoutAQuestion)
+{
+    geben(raeumbaresDreieck(kreuz(R::Koenig)));
+    raeumen();
+    dialoge.antworte(2);
+    klickPlatz(1);
+    EXPECT_TRUE(u->beendet());
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(lies(), "1\r\n0\r\n");
+}
+
+TEST_F(Spielen, TheThirdRunOutOfTheTalonLosesAndIsSaved)
+{
+    geben({});
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        for (int i = 0; i < 24; ++i) {
+            klick(f().imgStapel);
+        }
+        EXPECT_TRUE(f().Shape1[0]->isVisibleTo(&f()));
+        EXPECT_EQ(zaehler(2), " 0");
+        klick(f().imgStapel); // recycle
+        EXPECT_EQ(zaehler(2), "24");
+    }
+    for (int i = 0; i < 23; ++i) {
+        klick(f().imgStapel);
+    }
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    dialoge.antworte(1);
+    klick(f().imgStapel);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(
+        dialoge.gezeigt[0].oben,
+        "Die Spielrunde ist beendet, \r\ndie Patience nicht aufgegangen.\r\nLeider verloren.");
+    EXPECT_EQ(lies(), "0\r\n1\r\n");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "FEHLER.WAV");
+    EXPECT_FALSE(f().Shape1[1]->isVisibleTo(&f())); // a new round was dealt
+    EXPECT_EQ(zaehler(2), "24");
+}
+
+TEST_F(Spielen, TalonClicksBeforeTheFirstRoundChangeNothing)
+{
+    for (int i = 0; i < 80; ++i) {
+        klick(f().imgStapel);
+    }
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n");
+    EXPECT_EQ(bildVon(f().imgOffen1), cards::PictureId::empty());
+    EXPECT_EQ(bildVon(f().imgStapel), cards::PictureId::shadow());
+}
+
+TEST_F(Spielen, ANewGameDuringARoundCountsItAsLostOnlyOnJa)
+{
+    schreibe("3\r\n5\r\n");
+    f().statistikUebernehmen({3, 5});
+    geben({});
+    klick(f().imgStapel);
+    for (int antwort : {2, 3}) {
+        dialoge.antworte(antwort);
+        f().mnuSpiel[1]->trigger();
+        EXPECT_EQ(f().spiel().TalonAnzahl(), 23);
+    }
+    dialoge.antworte(1);
+    f().cmdNeu->click();
+    EXPECT_EQ(dialoge.gezeigt.size(), 3u);
+    EXPECT_EQ(dialoge.gezeigt[2].unten,
+              "Wenn Sie sich für »Ja« entscheiden,\r\nwird dieses Spiel als verloren bewertet.");
+    EXPECT_EQ(lies(), "3\r\n6\r\n");
+    EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
+}
+
+TEST_F(Spielen, AFailedSaveIsReportedAndTheGameGoesOn)
+{
+    std::filesystem::remove(datei());
+    std::filesystem::create_directories(datei()); // a folder where the file should be
+    geben({});
+    klick(f().imgStapel);
+    dialoge.antworte(1);
+    dialoge.bestaetige();
+    klick(f().lblNeu);
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben,
+              "\r\nDas Schreiben der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
+}
+
+TEST_F(Spielen, TheCardSetChangesInTheMiddleOfARound)
+{
+    geben(raeumbaresDreieck(kreuz(R::Koenig)));
+    klickPlatz(22);
+    klickPlatz(23);
+    f().KartenbilderSetzen(2);
+    EXPECT_EQ(bildVon(f().imgSpiel[24]), cards::PictureId::face(2, karo(R::Zwei)));
+    EXPECT_EQ(bildVon(f().imgAblage), cards::PictureId::face(2, karo(R::Dame)));
+    EXPECT_EQ(bildVon(f().imgStapel), cards::PictureId::back(2));
+    EXPECT_FALSE(f().imgSpiel[22]->isVisibleTo(&f()));
+}
+
+TEST_F(Spielen, QuittingAsksAndOnlyNeinKeepsTheWindow)
+{
+    dialoge.antworte(2);
+    QTest::keyClick(&f(), Qt::Key_Escape);
+    EXPECT_FALSE(u->beendet());
+    EXPECT_EQ(dialoge.gezeigt.back().oben,
+              "\r\nSind Sie sicher,\r\ndass Sie das Spiel beenden möchten?");
+    dialoge.antworte(3);
+    klick(f().lblEnde);
+    EXPECT_TRUE(u->beendet());
+    EXPECT_EQ(lies(), "0\r\n0\r\n");
+}
+
+TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)
+{
+    f().statistikUebernehmen({3, 1});
+    f().mnuInfo[4]->trigger();
+    auto* fenster = f().findChild<frmStatistik*>();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster->LabelAnzahl[0]->text(), "3");
+    dialoge.antworte(1);
+    fenster->lblClear_Click();
+    EXPECT_EQ(lies(), "0\r\n0\r\n");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, 0);
+    EXPECT_EQ(plattform->soundsPlayed.front(), "BLIP.WAV");
+}
+
+} // namespace

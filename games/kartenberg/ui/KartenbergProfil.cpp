@@ -1,0 +1,19 @@
+#include "kartenberg/ui/KartenbergProfil.h"
+
+namespace kartenberg {
+
+// No best list; without a place for data the game says nothing.
+shell::Profil kartenbergProfil(shell::Version version)
+{
+    shell::Profil p;
+    p.programm = "Kartenberg";
+    p.titelOk = "Kartenberg  Vers.: ";
+    p.version = version;
+    p.sounds = shell::standardSounds(6);
+    p.handbuchOk = "Meldefenster.pdf";
+    p.handbuchJa = "Meldefenster.pdf";
+    p.keinOrdnerMelden = false;
+    return p;
+}
+
+} // namespace kartenberg

@@ -1,0 +1,251 @@
+// The main window's controls at their design places.
+#include "kartenberg/ui/frmSpiel.h"
+
+#include "shell/Umgebung.h"
+#include "shell/ui/Twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kartenberg {
+
+namespace {
+
+using shell::tw;
+using shell::twPlace;
+
+QFont arial(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+
+QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(bild));
+    label->move(tw(left), tw(top));
+    label->resize(label->pixmap().size());
+    label->setToolTip(tip);
+    return label;
+}
+
+QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
+{
+    auto* shape = new QFrame(parent);
+    twPlace(shape, left, top, width, height);
+    shape->setAutoFillBackground(true);
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::Window, farbe);
+    shape->setPalette(pal);
+    return shape;
+}
+
+// A filled circle (an ellipse filling the widget), as the talon's signals.
+class KreisFlaeche : public QWidget {
+public:
+    KreisFlaeche(QWidget* parent, const QColor& farbe) : QWidget(parent), farbe_(farbe)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(farbe_.darker(160), 1.0));
+        p.setBrush(farbe_);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    QColor farbe_;
+};
+
+shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
+{
+    auto* platz = new shell::KlickBild(parent);
+    twPlace(platz, left, top, 1065, 1425);
+    platz->setToolTip(tip);
+    return platz;
+}
+
+} // namespace
+
+frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(random)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/kartenberg/icon.png")));
+    tisch();
+    beschriftungen();
+    stapelUndAblage();
+    dreieck();
+    anzeigen();
+    knoepfe();
+    menues();
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &frmSpiel::Timer1_Timer);
+    setFixedSize(sizeHint());
+}
+
+frmSpiel::~frmSpiel() = default;
+
+void frmSpiel::tisch()
+{
+    auto* flaecheTisch = new QWidget(this);
+    flaecheTisch->setFixedSize(tw(10200), tw(7185));
+    setCentralWidget(flaecheTisch);
+    auto* hintergrund = new QLabel(flaecheTisch);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/kartenberg/hintergrund.png")));
+    hintergrund->setGeometry(0, 0, 1000, 1000);
+}
+
+// Talon with its circles beneath it, the two waste places with their markers, and the
+// discard pile in its frame.
+void frmSpiel::stapelUndAblage()
+{
+    QWidget* t = centralWidget();
+    Shape1[0] = new KreisFlaeche(t, QColor(0x00, 0xFF, 0x00));
+    Shape1[1] = new KreisFlaeche(t, QColor(0xFF, 0x00, 0x00));
+    for (QWidget* kreis : Shape1) {
+        twPlace(kreis, 3510, 5130, 885, 765);
+    }
+    imgStapel = kartenPlatz(t, 3390, 4830, QStringLiteral("Talon"));
+    connect(imgStapel, &shell::KlickBild::clicked, this, &frmSpiel::imgStapel_Click);
+    imgOffen1 = kartenPlatz(t, 4560, 4830, QStringLiteral("Zwischenablage"));
+    connect(imgOffen1, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen1); });
+    imgOffen2 = kartenPlatz(t, 5700, 4830, QStringLiteral("Zwischenablage"));
+    connect(imgOffen2, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen2); });
+    const QPixmap marke(QStringLiteral(":/kartenberg/markiert.png"));
+    markoffen1 = new shell::KlickBild(t);
+    markoffen1->setPixmap(marke);
+    twPlace(markoffen1, 4860, 5220, 480, 480);
+    connect(markoffen1, &shell::KlickBild::clicked, this, [this] { imgMarkiert_Click(kOffen1); });
+    markoffen2 = new shell::KlickBild(t);
+    markoffen2->setPixmap(marke);
+    twPlace(markoffen2, 5970, 5280, 480, 480);
+    connect(markoffen2, &shell::KlickBild::clicked, this, [this] { imgMarkiert_Click(kOffen2); });
+
+    Frame1 = new QGroupBox(QStringLiteral("Ablage"), t);
+    Frame1->setFont(arial(9.75, true));
+    twPlace(Frame1, 8910, 0, 1275, 2175);
+    imgAblage = new QLabel(Frame1);
+    twPlace(imgAblage, 120, 270, 1065, 1425);
+    imgAblage->setToolTip(QStringLiteral("Ablage"));
+}
+
+// The 28 places in index order, so that each row lies over the row above, then their
+// markers over all of them.
+void frmSpiel::dreieck()
+{
+    QWidget* t = centralWidget();
+    for (int i = 0; i <= kDreieckPlaetze; ++i) {
+        auto* platz = kartenPlatz(t, 10500, 0, QString());
+        connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgSpiel_Click(i); });
+        imgSpiel[static_cast<std::size_t>(i)] = platz;
+    }
+    const QPixmap marke(QStringLiteral(":/kartenberg/markiert.png"));
+    for (int i = 0; i <= kDreieckPlaetze; ++i) {
+        auto* marker = new shell::KlickBild(t);
+        marker->setPixmap(marke);
+        twPlace(marker, 10500, 0, 480, 480);
+        marker->hide();
+        connect(marker, &shell::KlickBild::clicked, this, [this, i] { imgMarkiert_Click(i); });
+        imgMarkiert[static_cast<std::size_t>(i)] = marker;
+    }
+}
+
+// The three plates with their digit places.
+void frmSpiel::anzeigen()
+{
+    QWidget* t = centralWidget();
+    const QString ablage = QStringLiteral("Anzahl der Karten in der Ablage");
+    const QString talon = QStringLiteral("Anzahl der Karten im Talon");
+    const QString wert = QStringLiteral("Wert der markierten Karte");
+    Image4 = bildLabel(t, QStringLiteral(":/kartenberg/ablage_tafel.png"), 7140, 4590, ablage);
+    Image1 = bildLabel(t, QStringLiteral(":/kartenberg/talon_tafel.png"), 7170, 5310, talon);
+    Image5 = bildLabel(t, QStringLiteral(":/kartenberg/wert_tafel.png"), 7200, 6000, wert);
+    struct Stelle {
+        int left, top;
+        const QString& tip;
+    };
+    const Stelle stellen[] = {{9540, 6120, wert},  {9330, 6120, wert},   {9510, 5430, talon},
+                              {9270, 5430, talon}, {9510, 4710, ablage}, {9240, 4710, ablage}};
+    for (std::size_t i = 0; i < imgDiggi.size(); ++i) {
+        imgDiggi[i] = new QLabel(t);
+        twPlace(imgDiggi[i], stellen[i].left, stellen[i].top, 210, 420);
+        imgDiggi[i]->setToolTip(stellen[i].tip);
+    }
+}
+
+void frmSpiel::beschriftungen()
+{
+    QWidget* t = centralWidget();
+    Label1[0] = textLabel(t, arial(18, true), "#FFFF80");
+    twPlace(Label1[0], 1530, 450, 2400, 525);
+    Label1[1] = textLabel(t, arial(18, true), "#0000FF");
+    twPlace(Label1[1], 1560, 450, 2400, 525);
+    for (QLabel* titel : Label1) {
+        titel->setText(QStringLiteral("Kartenberg"));
+    }
+    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
+        auto* label = new shell::KlickBild(t);
+        twPlace(label, l, top, w, h);
+        label->setCursor(shell::handCursor());
+        label->setToolTip(tip);
+        return label;
+    };
+    lblSpielanleitung = klickLabel(450, 1380, 555, 675, QStringLiteral("Spielanleitung"));
+    connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });
+    lblNeu = klickLabel(450, 3660, 645, 1425, QStringLiteral("Neues Spiel"));
+    connect(lblNeu, &shell::KlickBild::clicked, this, &frmSpiel::NeuesSpiel);
+    lblEnde = klickLabel(480, 5520, 585, 645, QStringLiteral("Spiel beenden"));
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpiel::cmdEnde_Click);
+    imgStart = new QLabel(t);
+    twPlace(imgStart, 1290, 4080, 480, 480);
+    lblStart = textLabel(t, arial(9.75, true), "#FF0000");
+    twPlace(lblStart, 930, 5010, 1605, 555);
+    lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
+    lblStart->setWordWrap(true);
+    lblMelde = textLabel(t, arial(11.25, true), "#0000FF");
+    twPlace(lblMelde, 1740, 6690, 7275, 315);
+}
+
+void frmSpiel::knoepfe()
+{
+    QWidget* t = centralWidget();
+    cmdNeu = new shell::ZugriffsKnopf(QStringLiteral("&Neue Spielrunde"), t);
+    twPlace(cmdNeu, 12330, 3090, 1485, 825);
+    cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    connect(cmdNeu, &QPushButton::clicked, this, &frmSpiel::NeuesSpiel);
+    shpNeu = flaeche(t, 12570, 3870, 1455, 795, QColor(0x00, 0x80, 0x00));
+    cmdEnde = new shell::ZugriffsKnopf(QStringLiteral("B&eenden"), t);
+    twPlace(cmdEnde, 12270, 1560, 1455, 885);
+    cmdEnde->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
+    connect(cmdEnde, &QPushButton::clicked, this, &frmSpiel::cmdEnde_Click);
+    shpEnde = flaeche(t, 12270, 2550, 1365, 795, QColor(0xFF, 0x00, 0x00));
+    for (QPushButton* knopf : {cmdNeu, cmdEnde}) {
+        knopf->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+} // namespace kartenberg
