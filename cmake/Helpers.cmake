@@ -63,6 +63,7 @@ function(add_game program)
   target_link_libraries(${program} PRIVATE ${G_LIBS})
   set_target_properties(${program} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${LVB_BIN_DIR}/${program})
+  add_dependencies(${program} lvb_sound)
   string(REPLACE "." ";" parts ${G_VERSION})
   list(GET parts 0 major)
   list(GET parts 1 minor)
