@@ -1,0 +1,19 @@
+#include "ziffernhof/ui/ZiffernhofProfil.h"
+
+#include "ziffernhof/rules/Texte.h"
+
+namespace ziffernhof {
+
+shell::Profil ziffernhofProfil(shell::Version version)
+{
+    shell::Profil p;
+    p.programm = "ziffernhof";
+    p.titelOk = texte::Titel;
+    p.version = version;
+    p.sounds = shell::standardSounds(6);
+    p.handbuchOk = "Meldefenster.pdf";
+    p.handbuchJa = "Meldefenster.pdf";
+    return p;
+}
+
+} // namespace ziffernhof

@@ -1,0 +1,219 @@
+// The main window's controls at their design places, and how it shows the rules' state.
+#include "ziffernhof/ui/frmZiffernhof.h"
+
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+namespace ziffernhof {
+
+namespace {
+
+using shell::tw;
+using shell::twPlace;
+
+QFont arial(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(points * 96 / 72));
+    font.setBold(true);
+    return font;
+}
+
+QPixmap bild(const QString& datei)
+{
+    return QPixmap(QStringLiteral(":/ziffernhof/") + datei);
+}
+
+QColor farbe(Fuellung f)
+{
+    switch (f) {
+    case Fuellung::Weiss:
+        return {0xFF, 0xFF, 0xFF};
+    case Fuellung::Grau:
+        return {0xE0, 0xE0, 0xE0};
+    case Fuellung::Gelb:
+        return {0xFF, 0xFF, 0xC0};
+    case Fuellung::Gruen:
+        return {0x80, 0xFF, 0x80};
+    case Fuellung::Rot:
+        return {0xFF, 0x80, 0x80};
+    }
+    return Qt::white;
+}
+
+shell::KlickBild* klickFlaeche(QWidget* parent, int left, int top, int width, int height,
+                               const char* tip)
+{
+    auto* label = new shell::KlickBild(parent);
+    twPlace(label, left, top, width, height);
+    label->setCursor(shell::handCursor());
+    label->setToolTip(QString::fromUtf8(tip));
+    return label;
+}
+
+} // namespace
+
+frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
+                             const platform::Clock& uhr)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(zufall, uhr)
+{
+    setWindowIcon(QIcon(bild(QStringLiteral("icon.png"))));
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(tw(8835), tw(4875));
+    setCentralWidget(flaeche);
+    auto* hintergrund = new QLabel(flaeche);
+    hintergrund->setPixmap(bild(QStringLiteral("hintergrund.png")));
+    hintergrund->setGeometry(0, 0, 750, 350);
+    for (int i : {1, 0}) {
+        Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("Ziffernhof"), flaeche);
+        Label3[static_cast<std::size_t>(i)]->setFont(arial(20.25));
+        Label3[static_cast<std::size_t>(i)]->setStyleSheet(
+            i == 0 ? QStringLiteral("color: #FFFF80; background: transparent;")
+                   : QStringLiteral("color: #0000FF; background: transparent;"));
+        Label3[static_cast<std::size_t>(i)]->adjustSize();
+    }
+    Label3[0]->move(tw(3390), tw(240));
+    Label3[1]->move(tw(3360), tw(270));
+    brett();
+    knoepfe();
+    anzahlen();
+    menues();
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &frmZiffernhof::Timer1_Timer);
+    setFixedSize(sizeHint());
+}
+
+frmZiffernhof::~frmZiffernhof() = default;
+
+// The board and its sixteen cells, each a label on its rectangle.
+void frmZiffernhof::brett()
+{
+    picZahlen = new QLabel(centralWidget());
+    twPlace(picZahlen, 3450, 1260, 2715, 2745);
+    picZahlen->setPixmap(bild(QStringLiteral("brett.png")));
+    const std::array<int, 4> spalten{30, 660, 1380, 2010};
+    const std::array<int, 4> reihen{60, 690, 1410, 2040};
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        int reihe = 0;
+        int spalte = 0;
+        FeldLage(i, reihe, spalte);
+        const auto index = static_cast<std::size_t>(i);
+        shpZahl[index] = new QFrame(picZahlen);
+        twPlace(shpZahl[index], spalten[static_cast<std::size_t>(spalte - 1)],
+                reihen[static_cast<std::size_t>(reihe - 1)], 645, 645);
+        shpZahl[index]->setAutoFillBackground(true);
+        shpZahl[index]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette rand = shpZahl[index]->palette();
+        rand.setColor(QPalette::WindowText, QColor(0x50, 0x38, 0x20));
+        shpZahl[index]->setPalette(rand);
+        lblZahl[index] = new shell::KlickBild(shpZahl[index]);
+        lblZahl[index]->setGeometry(shpZahl[index]->rect());
+        lblZahl[index]->setFont(arial(26.25));
+        lblZahl[index]->setAlignment(Qt::AlignCenter);
+        lblZahl[index]->setStyleSheet(
+            QStringLiteral("QLabel { color: #101040; background: transparent; }"
+                           "QLabel:disabled { color: #505060; }"));
+        connect(lblZahl[index], &shell::KlickBild::clicked, this, [this, i] { lblZahl_Click(i); });
+    }
+}
+
+// The labels over the four painted buttons, the start arrow and the status line.
+void frmZiffernhof::knoepfe()
+{
+    QWidget* f = centralWidget();
+    lblProbe = klickFlaeche(f, 210, 1440, 2865, 585, "Prüfen ob alles richtig eingegen wurde");
+    connect(lblProbe, &shell::KlickBild::clicked, this, &frmZiffernhof::lblProbe_Click);
+    lblErgibt = klickFlaeche(f, 330, 2220, 2805, 525, "Die gesuchte Lösung anzeigen");
+    connect(lblErgibt, &shell::KlickBild::clicked, this, &frmZiffernhof::lblErgibt_Click);
+    lblNeu = klickFlaeche(f, 390, 3000, 2745, 525, "Ein neues Spiel beginnen");
+    connect(lblNeu, &shell::KlickBild::clicked, this, &frmZiffernhof::lblNeu_Click);
+    lblEnde = klickFlaeche(f, 270, 3720, 1935, 555, "Beenden von Ziffernhof");
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmZiffernhof::lblEnde_Click);
+    imgBeginnen = new QLabel(f);
+    twPlace(imgBeginnen, 2400, 3750, 360, 495);
+    lblMeldungen = new QLabel(f);
+    twPlace(lblMeldungen, 2790, 4140, 5145, 675);
+    lblMeldungen->setFont(arial(9.75));
+    lblMeldungen->setAlignment(Qt::AlignCenter);
+    lblMeldungen->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
+}
+
+// The five count pictures and, at the same places, the pictures of the chosen count.
+void frmZiffernhof::anzahlen()
+{
+    QWidget* f = centralWidget();
+    for (int i = 0; i < 5; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const QString n = QString::number(i + 4);
+        imgZahl[index] = new shell::KlickBild(f);
+        imgZahl[index]->setPixmap(bild(QStringLiteral("zahl_") + n + QStringLiteral(".png")));
+        imgZahl[index]->resize(tw(2175), tw(480));
+        imgZahl[index]->setCursor(shell::handCursor());
+        imgZahl[index]->setToolTip(n + QStringLiteral(" von 16 Zahlen"));
+        connect(imgZahl[index], &shell::KlickBild::clicked, this, [this, i] { imgZahl_Click(i); });
+        imgZahlWahl[index] = new QLabel(f);
+        imgZahlWahl[index]->setPixmap(bild(QStringLiteral("wahl_") + n + QStringLiteral(".png")));
+        imgZahlWahl[index]->resize(tw(2175), tw(480));
+        if (i < 4) {
+            imgZahlWahl[index]->setToolTip(
+                QStringLiteral("Gewählte Anzahl der zu ratender Zahlen"));
+        }
+    }
+    imgZahl[0]->move(tw(6360), tw(1050));
+}
+
+// Shows the rules' state: cells, colours, status line, menus, count and arrow.
+void frmZiffernhof::zeigen()
+{
+    felderZeigen();
+    lblMeldungen->setText(QString::fromStdString(spiel_.lblMeldungen()));
+    mnuSpiel[2]->setEnabled(spiel_.PruefenMenue());
+    mnuSpiel[3]->setEnabled(spiel_.LoesungMenue());
+    const int gewaehlt = spiel_.AnzahlOffen() - 4;
+    for (int i = 0; i < 5; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        imgZahl[index]->setVisible(i != gewaehlt);
+        imgZahlWahl[index]->setVisible(i == gewaehlt);
+        mnuOption[index]->setChecked(i == gewaehlt);
+    }
+    startpfeilZeigen();
+}
+
+void frmZiffernhof::felderZeigen()
+{
+    for (std::size_t i = 0; i < lblZahl.size(); ++i) {
+        const Feld& feld = spiel_.Felder()[i];
+        lblZahl[i]->setText(feld.ziffer == 0 ? QString() : QString::number(feld.ziffer));
+        lblZahl[i]->setEnabled(feld.aktiv);
+        QPalette pal = shpZahl[i]->palette();
+        pal.setColor(QPalette::Window, farbe(feld.fuellung));
+        shpZahl[i]->setPalette(pal);
+    }
+}
+
+// The arrow blinks every 400 ms while no puzzle is played; stopped, it is hidden.
+void frmZiffernhof::startpfeilZeigen()
+{
+    if (!spiel_.StartpfeilBlinkt()) {
+        Timer1->stop();
+        imgBeginnen->clear();
+    } else if (!Timer1->isActive()) {
+        Timer1->start(400);
+    }
+}
+
+void frmZiffernhof::StartBlinkt()
+{
+    blinkSchritt_ = blinkSchritt_ == 1 ? 0 : blinkSchritt_ + 1;
+    imgBeginnen->setPixmap(
+        bild(QStringLiteral("pfeil") + QString::number(blinkSchritt_) + QStringLiteral(".png")));
+}
+
+} // namespace ziffernhof
