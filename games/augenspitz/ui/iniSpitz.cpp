@@ -48,7 +48,6 @@ void iniSpitz::Main()
     frmHintergrund_ = std::make_unique<shell::frmHintergrund>(u_);
     frmHintergrund_->show();
     f.show();
-    f.activateWindow();
     f.Form_Activate();
 }
 
