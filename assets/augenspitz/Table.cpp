@@ -36,7 +36,7 @@ QImage hintergrund()
 {
     QImage image =
         draw::grainyGradient(QSize(kWidth, kHeight), QPointF(0, 0), QColor(246, 238, 212),
-                             QPointF(kWidth, kHeight), QColor(226, 210, 170), 5, 7);
+                             QPointF(kWidth, kHeight), QColor(226, 210, 170), 0, 7);
     QPainter p;
     draw::begin(p, image);
     // The computer players' side, a shade cooler.
