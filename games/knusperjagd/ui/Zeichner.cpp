@@ -90,13 +90,29 @@ void Zeichner::sauberesFeld()
 {
     QPainter p(&pctScreen_);
     kopieren(p, {0, 0}, pctpicture_, pctpicture_.rect());
-    geaendert_ += pctScreen_.rect();
+    geaendert(pctScreen_.rect());
 }
 
-QRegion Zeichner::feldGeaendert()
+// Changed rectangles that overlap or nearly touch are joined: a few larger rectangles
+// reach the screen with less work than many small ones.
+void Zeichner::geaendert(QRect r)
 {
-    QRegion r = geaendert_;
-    geaendert_ = QRegion();
+    for (std::size_t i = 0; i < geaendert_.size();) {
+        if (geaendert_[i].adjusted(-8, -8, 8, 8).intersects(r)) {
+            r = r.united(geaendert_[i]);
+            geaendert_.erase(geaendert_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    geaendert_.push_back(r);
+}
+
+std::vector<QRect> Zeichner::feldGeaendert()
+{
+    std::vector<QRect> r;
+    r.swap(geaendert_);
     return r;
 }
 
@@ -134,7 +150,7 @@ void Zeichner::PunkteZeichnen(const Labyrinth& labyrinth)
     p.end();
     blt(pctBack_, {0, 5 * kSprite}, pctpicture_, QRect(kFruchtX, kFruchtY, kSprite, kSprite),
         Rop::Copy);
-    geaendert_ += pctScreen_.rect();
+    geaendert(pctScreen_.rect());
 }
 
 void Zeichner::FigurZeichnen(const Zeichenbefehl& b)
@@ -143,21 +159,21 @@ void Zeichner::FigurZeichnen(const Zeichenbefehl& b)
     blt(pctBack_, {0, kSprite * b.k}, pctScreen_, ort, Rop::Copy);
     blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.maskeX, b.bildY, kSprite, kSprite), Rop::And);
     blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.bildX, b.bildY, kSprite, kSprite), Rop::Or);
-    geaendert_ += ort;
+    geaendert(ort);
 }
 
 void Zeichner::HintergrundZurueck(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kSprite, kSprite);
     blt(pctScreen_, ort.topLeft(), pctBack_, QRect(0, kSprite * b.k, kSprite, kSprite), Rop::Copy);
-    geaendert_ += ort;
+    geaendert(ort);
 }
 
 void Zeichner::Zelle(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kZelle, kZelle);
     blt(pctScreen_, ort.topLeft(), pctpicture_, ort, Rop::Copy);
-    geaendert_ += ort;
+    geaendert(ort);
 }
 
 // Spare lives from the left, the fruit of every level reached from the right.

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
+#include <QRect>
+
+#include <vector>
 
 namespace knusperjagd {
 
@@ -25,7 +27,7 @@ public:
     void sauberesFeld();
 
     // What changed since the last call, then forgotten.
-    QRegion feldGeaendert();
+    std::vector<QRect> feldGeaendert();
     bool statusGeaendert();
 
     const QImage& pctpicture() const { return pctpicture_; }
@@ -37,6 +39,7 @@ private:
     void HintergrundZurueck(const Zeichenbefehl& b);
     void Zelle(const Zeichenbefehl& b);
     void StatusZeichnen(const Zeichenbefehl& b);
+    void geaendert(QRect r);
     void maskiert(QPainter& p, QPoint wo, QPoint bild, QPoint maske, int groesse);
 
     QImage& pctScreen_;
@@ -44,7 +47,7 @@ private:
     QImage pctpicture_;
     QImage pctTiles_;
     QImage pctBack_;
-    QRegion geaendert_;
+    std::vector<QRect> geaendert_;
     bool statusGeaendert_ = false;
 };
 

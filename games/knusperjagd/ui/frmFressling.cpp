@@ -1,6 +1,7 @@
 #include "knusperjagd/ui/frmFressling.h"
 
 #include "knusperjagd/ui/Bildflaeche.h"
+#include "knusperjagd/ui/Messlauf.h"
 #include "knusperjagd/ui/Texte.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
@@ -63,6 +64,9 @@ frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
     zeichner_ = std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
                                            QImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
                                            QImage(QStringLiteral(":/knusperjagd/tiles.png")));
+    if (Messlauf::aktiv()) {
+        messlauf_ = new Messlauf(*this);
+    }
 }
 
 frmFressling::~frmFressling() = default;
@@ -252,15 +256,17 @@ void frmFressling::tmrKeyBoard_Timer()
         tmrKeyBoard->stop();
         return;
     }
+    if (messlauf_ != nullptr) {
+        messlauf_->tick();
+    }
     zeigen(spiel_.tick(tastenLesen()));
 }
 
 void frmFressling::zeigen(const Ergebnis& e)
 {
     zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
-    const QRegion feld = zeichner_->feldGeaendert();
-    if (!feld.isEmpty()) {
-        pctScreen->update(feld.boundingRect());
+    for (const QRect& r : zeichner_->feldGeaendert()) {
+        pctScreen->update(r);
     }
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
@@ -305,9 +311,11 @@ void frmFressling::tmrReady_Timer()
         lblReady->hide();
         lblPlayer->hide();
         tmrReady->stop();
-        u_.plattform().keys().clear();
         gedrueckt_.fill(false);
         tmrKeyBoard->start();
+        if (messlauf_ != nullptr) {
+            messlauf_->loopGestartet();
+        }
         return;
     }
     lblReady->setText(b.text ? text(texte::Bereit) : QString());

@@ -22,6 +22,7 @@ class Umgebung;
 namespace knusperjagd {
 
 class Bildflaeche;
+class Messlauf;
 class Zeichner;
 
 // The maze game's main window: the playing field and status bar, the score plates,
@@ -78,6 +79,7 @@ public:
     const Spielablauf& spiel() const { return spiel_; }
     Spielablauf& spiel() { return spiel_; }
     const Zeichner& zeichner() const { return *zeichner_; }
+    shell::Umgebung& umgebung() { return u_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +109,7 @@ private:
     shell::Umgebung& u_;
     Spielablauf spiel_;
     std::unique_ptr<Zeichner> zeichner_;
+    Messlauf* messlauf_ = nullptr;
     std::array<bool, 4> gedrueckt_{}; // pressed since the last reading
     std::int32_t gezeigtPunkte_ = -1;
     std::int32_t gezeigtRekord_ = -1;
