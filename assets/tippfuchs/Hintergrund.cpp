@@ -1,4 +1,5 @@
-// The background of the main window: a warm rose ground with faint scattered digits
+// The background of the main window, as much of it as the client area shows: a warm rose
+// ground with faint scattered digits
 // and question marks, and soft panels behind the three columns.
 #include "Draw.h"
 #include "Registry.h"
@@ -13,8 +14,8 @@ void streuzeichen(QPainter& p)
 {
     QRandomGenerator zufall(1519);
     const QString zeichen = QStringLiteral("0123456789?");
-    for (int i = 0; i < 70; ++i) {
-        const QPointF at(zufall.bounded(500), zufall.bounded(500));
+    for (int i = 0; i < 56; ++i) {
+        const QPointF at(zufall.bounded(500), zufall.bounded(388));
         const QString z = zeichen.mid(zufall.bounded(static_cast<int>(zeichen.size())), 1);
         p.save();
         p.translate(at);
@@ -48,8 +49,8 @@ void tafel(QPainter& p, const QRectF& rect)
 
 QImage hintergrund()
 {
-    QImage image = draw::grainyGradient(QSize(500, 500), QPointF(0, 0), QColor(255, 214, 206),
-                                        QPointF(500, 500), QColor(240, 168, 168), 2.0, 88);
+    QImage image = draw::grainyGradient(QSize(500, 388), QPointF(0, 0), QColor(255, 214, 206),
+                                        QPointF(500, 500), QColor(240, 168, 168), 0.0, 88);
     QPainter p;
     draw::begin(p, image);
     streuzeichen(p);
@@ -58,7 +59,8 @@ QImage hintergrund()
     tafel(p, QRectF(222, 20, 116, 92));   // the entry
     tafel(p, QRectF(355, 106, 140, 214)); // the two rows
     p.end();
-    return image;
+    // Opaque, so that it loads as a plain picture without an alpha channel.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 const bool registered = [] {

@@ -1,4 +1,5 @@
-// The background of the main window: a green garden ground with a cream frame, the
+// The background of the main window, as much of it as the client area shows: a green
+// garden ground with a cream frame, the
 // four painted buttons on the left, a well for the board and a pad under the counts.
 #include "Draw.h"
 #include "Registry.h"
@@ -25,8 +26,8 @@ void polster(QPainter& p, const QRectF& rect, const QColor& farbe)
 
 QImage hintergrund()
 {
-    QImage image = draw::grainyGradient(QSize(750, 350), QPointF(0, 0), QColor(150, 200, 120),
-                                        QPointF(600, 330), QColor(78, 140, 70), 2.5, 11);
+    QImage image = draw::grainyGradient(QSize(589, 325), QPointF(0, 0), QColor(150, 200, 120),
+                                        QPointF(600, 330), QColor(78, 140, 70), 0.0, 11);
     QPainter p;
     draw::begin(p, image);
     // The frame of the client area, 589 x 325.
@@ -52,7 +53,8 @@ QImage hintergrund()
         draw::button(p, k.rect, QString::fromUtf8(k.text), schrift, k.stil);
     }
     p.end();
-    return image;
+    // Opaque, so that it loads as a plain picture without an alpha channel.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 const bool registered = [] {

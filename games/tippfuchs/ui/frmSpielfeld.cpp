@@ -90,7 +90,7 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
     pal.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
     flaecheFenster->setPalette(pal);
     setCentralWidget(flaecheFenster);
-    bildLabel(flaecheFenster, "hintergrund.png", 0, 0, 7500, 7500);
+    bildLabel(flaecheFenster, "hintergrund.png", 0, 0, 7500, 5820);
     linkeSeite();
     eingabe();
     tastenfeld();

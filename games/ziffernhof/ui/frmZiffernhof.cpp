@@ -70,7 +70,7 @@ frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
     setCentralWidget(flaeche);
     auto* hintergrund = new QLabel(flaeche);
     hintergrund->setPixmap(bild(QStringLiteral("hintergrund.png")));
-    hintergrund->setGeometry(0, 0, 750, 350);
+    hintergrund->setGeometry(0, 0, 589, 325);
     for (int i : {1, 0}) {
         Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("Ziffernhof"), flaeche);
         Label3[static_cast<std::size_t>(i)]->setFont(arial(20.25));
