@@ -146,9 +146,11 @@ void quitButton(QPainter& p)
                Qt::white);
 }
 
+// As large as the window's client area (10200 x 7185 twips): nothing beyond it is seen,
+// so nothing more is decoded at start.
 QImage background()
 {
-    QImage image = draw::canvas(1000, 1000);
+    QImage image = draw::canvas(680, 479);
     QPainter p;
     draw::begin(p, image);
     felt(p, image.size());

@@ -116,7 +116,7 @@ void frmSpiel::tisch()
     setCentralWidget(flaecheTisch);
     auto* hintergrund = new QLabel(flaecheTisch);
     hintergrund->setPixmap(QPixmap(QStringLiteral(":/kartenberg/hintergrund.png")));
-    hintergrund->setGeometry(0, 0, 1000, 1000);
+    hintergrund->setGeometry(flaecheTisch->rect());
 }
 
 // Talon with its circles beneath it, the two waste places with their markers, and the
