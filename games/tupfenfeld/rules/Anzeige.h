@@ -1,12 +1,10 @@
 #pragma once
 
+#include "shell/core/Ziffern.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace tupfenfeld {
-
-// Index of the blank among the digit pictures 0 to 9.
-inline constexpr int LeereStelle = 10;
 
 // The three displays as WerteAnzeigen last drew them.
 struct Anzeige {
@@ -16,17 +14,15 @@ struct Anzeige {
 };
 
 // Places of the displays: the total to 999999, the level points to 99999 (one level
-// gives at most 140² = 19600).
+// gives at most 140² = 19600), so that neither runs out of places in play.
 inline constexpr int PunkteStellen = 6;
 inline constexpr int LevelPunkteStellen = 5;
 inline constexpr int LevelStellen = 2;
 
-// A number right-aligned in `stellen` places, units first, blanks above its highest
-// digit; 0 shows a single 0. Negative numbers show blank; more digits than places show
-// all nines.
-std::vector<int> Stellen(std::int64_t wert, int stellen);
-
-// The level: 0 to 9 in the units place; from 10 on both places blank.
-std::vector<int> LevelZiffern(int level);
+// Points show 0 as a single 0. The level uses only its units place: 0 to 9, from 10 on
+// both places are blank.
+inline constexpr shell::ZiffernRegel PunkteRegel{1, shell::ZiffernRegel::Ueberlauf::Neunen};
+inline constexpr shell::ZiffernRegel LevelRegel{1, shell::ZiffernRegel::Ueberlauf::Leer};
+inline constexpr int LevelZiffernStellen = 1;
 
 } // namespace tupfenfeld

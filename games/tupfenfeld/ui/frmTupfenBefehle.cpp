@@ -1,0 +1,204 @@
+// The main window's load, its buttons, keys and menus, quitting and ExternesEnde.
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
+#include "tupfenfeld/ui/Texte.h"
+#include "tupfenfeld/ui/frmBilder.h"
+#include "tupfenfeld/ui/frmTupfen.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tupfenfeld {
+
+void frmTupfen::Form_Load()
+{
+    cmdSchalt[1]->hide();
+    mnuTupfen[2]->setEnabled(false);
+    Timer1->start(300);
+    imgNext->setPixmap(frmBilder::instance().imgPfeil[2]);
+    setWindowTitle(QString::fromStdString(u_.profil().titelZeile(false)));
+    u_.SpieleSound(sound::Tada);
+    imgNochEinmal->hide();
+}
+
+void frmTupfen::Vorbereiten(const std::string& feldDatei)
+{
+    spiel_.setFeldDatei(feldDatei);
+    spiel_.Vorbereiten();
+    StartknopfZuruecksetzen();
+    zeigen();
+}
+
+void frmTupfen::StartknopfZuruecksetzen()
+{
+    cmdSchalt[0]->setText(QStringLiteral("Spiel begi&nnen"));
+    cmdSchalt[0]->setToolTip(QStringLiteral("Klicken Sie hier, um das Spiel zu beginnen"));
+}
+
+void frmTupfen::imgNaechsterLevel_Click()
+{
+    nachBefehl(spiel_.NaechsterLevelKlicken());
+}
+
+void frmTupfen::imgWiederholen_Click()
+{
+    nachBefehl(spiel_.WiederholenKlicken());
+}
+
+void frmTupfen::lblNeu_Click()
+{
+    const Ergebnis out = spiel_.NeuesSpielKlicken();
+    if (out.hinweis != Hinweis::NeuesSpielFrage) {
+        StartknopfZuruecksetzen();
+        nachBefehl(out);
+        return;
+    }
+    zeigen();
+    spielen(out.sounds);
+    if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1) {
+        StartknopfZuruecksetzen();
+        nachBefehl(spiel_.NeuesSpielBestaetigt());
+    }
+}
+
+void frmTupfen::lblHilfe_Click()
+{
+    u_.SpieleSound(sound::Ding);
+    u_.HandbuchOeffnen(texte::Handbuch);
+}
+
+void frmTupfen::lblInfo_Click()
+{
+    u_.SpieleSound(sound::Ding);
+    u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-200, -200));
+}
+
+void frmTupfen::cmdSchalt_Click(int index)
+{
+    switch (index) {
+    case 0:
+        nachBefehl(spiel_.Starten());
+        break;
+    case 1:
+        nachBefehl(spiel_.WiederholenTaste());
+        break;
+    case 3:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+// Enter reaches the default button; F1 comes through the menu's shortcut.
+void frmTupfen::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        cmdSchalt[0]->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// The game's end after the best-list dialogs: a new game, or the program ends at once.
+void frmTupfen::ExternesEnde()
+{
+    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 1) {
+        StartknopfZuruecksetzen();
+        nachBefehl(spiel_.NeuesSpielNachEnde());
+        return;
+    }
+    externBeendet_ = true;
+    close();
+}
+
+void frmTupfen::closeEvent(QCloseEvent* event)
+{
+    if (!externBeendet_ && !u_.beendet()) {
+        u_.SpieleSound(sound::Chimes);
+        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 1) {
+            event->ignore();
+            return;
+        }
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void frmTupfen::Form_Unload()
+{
+    Timer1->stop();
+    u_.beenden();
+}
+
+void frmTupfen::menues()
+{
+    spielMenue();
+    optionenMenue();
+    infoMenue();
+}
+
+void frmTupfen::spielMenue()
+{
+    mnuTupfenMenu = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 13));
+    mnuTupfen[1] = mnuTupfenMenu->addAction(shell::menueTitel(QStringLiteral("&Neues Spiel"), 4));
+    mnuTupfen[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuTupfen[2] = mnuTupfenMenu->addAction(QStringLiteral("Spiel &wiederholen"));
+    mnuTupfen[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuTupfen[3] = mnuTupfenMenu->addSeparator();
+    mnuTupfen[4] = mnuTupfenMenu->addAction(QStringLiteral("b&eenden"));
+    mnuTupfen[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (int i : {1, 2, 4}) {
+        connect(mnuTupfen[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuTupfen_Click(i); });
+    }
+}
+
+void frmTupfen::optionenMenue()
+{
+    mnuOptionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 12));
+    mnuSound = shell::soundMenue(mnuOptionen, u_, mnuSoundan, mnuSoundaus);
+}
+
+void frmTupfen::infoMenue()
+{
+    mnuMenuInfo = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Information"), 15));
+    mnuInfo[1] = mnuMenuInfo->addAction(shell::menueTitel(QStringLiteral("Spielanleitung"), 6));
+    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuInfo[2] = mnuMenuInfo->addAction(QStringLiteral("allgemeines..."));
+    mnuInfo[3] = mnuMenuInfo->addSeparator();
+    mnuInfo[4] = mnuMenuInfo->addAction(QStringLiteral("Beste Spieler..."));
+    for (int i : {1, 2, 4}) {
+        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuInfo_Click(i); });
+    }
+}
+
+void frmTupfen::mnuTupfen_Click(int index)
+{
+    if (index == 1) {
+        lblNeu_Click();
+    } else if (index == 2) {
+        cmdSchalt_Click(1);
+    } else if (index == 4) {
+        cmdSchalt_Click(3);
+    }
+}
+
+void frmTupfen::mnuInfo_Click(int index)
+{
+    if (index == 1) {
+        lblHilfe_Click();
+    } else if (index == 2) {
+        lblInfo_Click();
+    } else if (index == 4) {
+        shell::BesteAnsehen(u_, -500, -500);
+    }
+}
+
+} // namespace tupfenfeld

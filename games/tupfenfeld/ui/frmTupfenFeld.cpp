@@ -1,0 +1,196 @@
+// The field: its cells, the pointer and the clicks on them, the displays and what a
+// move reports.
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Twips.h"
+#include "shell/ui/Ziffernanzeige.h"
+#include "tupfenfeld/ui/Texte.h"
+#include "tupfenfeld/ui/frmBilder.h"
+#include "tupfenfeld/ui/frmTupfen.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tupfenfeld {
+
+// Cell k = 10 c + r + 1 of column c and row r (from 0) lies 480 twips from the next;
+// the cells are 495 twips wide, so neighbours overlap a little.
+void frmTupfen::ZellenAnlegen()
+{
+    Zeigebild* vorlage = imgFeld[0];
+    for (int k = 1; k <= Zellen; ++k) {
+        auto* zelle = new Zeigebild(Picture1);
+        const int c = (k - 1) / Zeilen;
+        const int r = (k - 1) % Zeilen;
+        zelle->setGeometry(shell::tw(100 + 480 * c), shell::tw(100 + 480 * r), vorlage->width(),
+                           vorlage->height());
+        zelle->bewegt = [this, k] { imgFeld_MouseMove(k); };
+        zelle->gedrueckt = [this, k](Qt::MouseButton b) { imgFeld_MouseDown(k, b); };
+        zelle->show();
+        imgFeld.push_back(zelle);
+    }
+    vorlage->hide();
+    vorlage->setEnabled(false);
+    gezeigt_.assign(Zellen + 1, Bild{Satz::Bild, -1});
+}
+
+void frmTupfen::imgFeld_MouseMove(int k)
+{
+    spiel_.ZelleZeigen(k);
+    zellenZeigen();
+    zeilenZeigen();
+}
+
+void frmTupfen::Picture1_MouseMove()
+{
+    spiel_.RandZeigen();
+    zellenZeigen();
+    zeilenZeigen();
+}
+
+// The move; what follows a level end or an emptied field comes after its message.
+void frmTupfen::imgFeld_MouseDown(int k, Qt::MouseButton button)
+{
+    const Ergebnis out = spiel_.ZelleKlicken(k, button == Qt::LeftButton);
+    nachBefehl(out);
+    if (out.hinweis == Hinweis::Bonus) {
+        nachBefehl(spiel_.BonusNehmen());
+    } else if (out.hinweis == Hinweis::KeinZug) {
+        nachBefehl(spiel_.LevelEnde());
+    }
+}
+
+// Shows the rules' state, plays the sounds and shows the notice; a finished game goes
+// on to the best-list check, which ends in ExternesEnde.
+void frmTupfen::nachBefehl(const Ergebnis& out)
+{
+    zeigen();
+    spielen(out.sounds);
+    hinweisZeigen(out);
+    spielen(out.soundsDanach);
+    if (out.spielEnde) {
+        spielEnde();
+    }
+}
+
+void frmTupfen::hinweisZeigen(const Ergebnis& out)
+{
+    const std::string nichtMoeglich = texte::WiederholenNichtMoeglich;
+    switch (out.hinweis) {
+    case Hinweis::Bonus:
+        u_.Meldung(texte::BonusOben, texte::BonusUnten);
+        break;
+    case Hinweis::KeinZug: {
+        const std::string belegt =
+            out.reststeine == 1
+                ? std::string(texte::EinFeldBelegt)
+                : texte::FelderBelegtVor + std::to_string(out.reststeine) + texte::FelderBelegtNach;
+        u_.Meldung(texte::KeinZugOben + belegt, texte::KeinZugUnten,
+                   shell::Platzierung::versatz(-1000, -1000));
+        break;
+    }
+    case Hinweis::SchreibFehler:
+        u_.Meldung(texte::SchreibFehlerOben, nichtMoeglich);
+        break;
+    case Hinweis::DateiFehlt:
+        u_.Meldung(texte::DateiFehltOben, nichtMoeglich);
+        break;
+    case Hinweis::LeseFehler:
+        u_.Meldung(texte::LeseFehlerOben, nichtMoeglich);
+        break;
+    case Hinweis::NeuesSpielFrage:
+    case Hinweis::Keiner:
+        break;
+    }
+}
+
+void frmTupfen::spielen(const std::vector<int>& sounds)
+{
+    for (int nummer : sounds) {
+        u_.SpieleSound(nummer);
+    }
+}
+
+void frmTupfen::spielEnde()
+{
+    shell::PruefeBestmarke(u_, spiel_.Punkte());
+}
+
+void frmTupfen::zeigen()
+{
+    zellenZeigen();
+    WerteAnzeigen();
+    zeilenZeigen();
+    zustandZeigen();
+}
+
+// Only the cells whose picture changed are set anew.
+void frmTupfen::zellenZeigen()
+{
+    const frmBilder& bilder = frmBilder::instance();
+    for (int k = 1; k <= Zellen && k < static_cast<int>(imgFeld.size()); ++k) {
+        const Bild b = spiel_.feld().bild(k);
+        auto& alt = gezeigt_[static_cast<std::size_t>(k)];
+        if (!(alt == b)) {
+            imgFeld[static_cast<std::size_t>(k)]->setPixmap(bilder.zelle(b));
+            alt = b;
+        }
+    }
+}
+
+void frmTupfen::WerteAnzeigen()
+{
+    const Anzeige& a = spiel_.anzeige();
+    shell::zeigeZahl(imgDiggiPunkte, a.Punkte, PunkteRegel);
+    shell::zeigeZahl(imgDiggiLevelPunkte, a.LevelPunkte, PunkteRegel);
+    shell::zeigeZiffern(imgDiggiLevel,
+                        shell::ziffernFuer(a.Level, LevelZiffernStellen, LevelRegel));
+}
+
+void frmTupfen::zeilenZeigen()
+{
+    const Statuszeile& s = spiel_.feld().lblSumme();
+    switch (s.art) {
+    case Statuszeile::Art::Leer:
+        lblSumme->clear();
+        break;
+    case Statuszeile::Art::Punkte:
+        lblSumme->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
+        lblSumme->setText(QString::fromUtf8(texte::VorschauVor) + QString::number(s.punkte) +
+                          QString::fromUtf8(texte::VorschauNach));
+        break;
+    case Statuszeile::Art::NurEinFeld:
+        lblSumme->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+        lblSumme->setText(QString::fromUtf8(texte::NurEinFeld));
+        break;
+    }
+    const char* meldungen[] = {"", texte::NeuesSpielMeldung, texte::WahlMeldung,
+                               texte::NaechsterMeldung};
+    lblMeldung->setText(QString::fromUtf8(meldungen[static_cast<int>(spiel_.lblMeldung())]));
+}
+
+// Choice pictures, arrows, the repeat key and menu entry, and the start arrow's timer.
+void frmTupfen::zustandZeigen()
+{
+    const frmBilder& b = frmBilder::instance();
+    imgNaechsterLevel->setVisible(spiel_.imgNaechsterLevel());
+    imgWiederholen->setVisible(spiel_.imgWiederholen());
+    imgNochEinmal->setVisible(spiel_.imgNochEinmal());
+    imgNext->setPixmap(spiel_.imgNextPfeil() ? b.imgPfeil[1] : b.imgPfeil[2]);
+    cmdSchalt[1]->setVisible(spiel_.WiederholenAngeboten());
+    mnuTupfen[2]->setEnabled(spiel_.WiederholenAngeboten());
+    if (!spiel_.StartpfeilBlinkt() && Timer1->isActive()) {
+        Timer1->stop();
+        imgStart->setPixmap(b.imgPfeil[2]);
+    }
+}
+
+void frmTupfen::StartpfeilBlinken()
+{
+    pfeilphase_ = pfeilphase_ + 1 == 2 ? 0 : pfeilphase_ + 1;
+    imgStart->setPixmap(frmBilder::instance().imgPfeil[static_cast<std::size_t>(pfeilphase_)]);
+}
+
+} // namespace tupfenfeld
