@@ -51,7 +51,9 @@ QImage hintergrund()
     p.setPen(QPen(QColor(150, 120, 60), 1.0));
     p.setBrush(QColor(255, 252, 238, 200));
     p.drawRoundedRect(QRectF(10.5, 418.5, kWidth - 21.0, 30), 6, 6);
-    return image;
+    p.end();
+    // Opaque, so that it loads as a plain picture without an alpha channel.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage icon()
