@@ -12,7 +12,7 @@ const QColor kGelb(255, 214, 40);
 QImage background()
 {
     QImage image = draw::grainyGradient(QSize(1000, 800), QPointF(0, 0), QColor(26, 12, 58),
-                                        QPointF(600, 800), QColor(4, 4, 18), 1, 12);
+                                        QPointF(600, 800), QColor(4, 4, 18), 0, 12);
     QPainter p;
     draw::begin(p, image);
     // A faint trail of dots across the left column.

@@ -65,8 +65,16 @@ void Messlauf::spielen()
     keys.clear();
     zufall_ = zufall_ * 1103515245u + 12345u;
     keys.press(kPfeile[(zufall_ >> 16) % 4]);
-    SpielerZustand& s = f_.spiel().Spieler;
-    s.Leben = std::max(s.Leben, 3);
+    // The ghosts outside stay frightened, so the figure eats them rather than dying
+    // and the loop keeps running; lives are topped up for the rest.
+    Spielablauf& spiel = f_.spiel();
+    for (int i = 1; i <= 4; ++i) {
+        GeistDaten& g = spiel.Geist[static_cast<std::size_t>(i)];
+        if (g.Draussen && !g.Augen) {
+            g.Angst = std::max(g.Angst, 300);
+        }
+    }
+    spiel.Spieler.Leben = std::max(spiel.Spieler.Leben, 3);
 }
 
 } // namespace knusperjagd

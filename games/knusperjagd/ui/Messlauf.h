@@ -13,9 +13,9 @@ class frmFressling;
 // For the bench (scripts/bench): with LVB_TICK_MARKS set, the game loop's ticks are
 // timed against their schedule and "tick-stats <ticks> <late over 2 ms> <max late us>"
 // goes to stderr once a second; with LVB_BENCH_PLAY set as well, the program plays by
-// itself: a new game at once, an arrow key held for a fifth of a second at a time, and
-// lives topped up so that the loop runs until the program is ended. Without the
-// variables nothing of this runs.
+// itself: a new game after the start-up, an arrow key held for a fifth of a second at a
+// time, the ghosts kept frightened and lives topped up, so that the loop runs until the
+// program is ended. Without the variables nothing of this runs.
 class Messlauf : public QObject {
 public:
     explicit Messlauf(frmFressling& f);
