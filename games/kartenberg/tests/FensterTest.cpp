@@ -2,6 +2,7 @@
 
 #include "kartenberg/rules/Texte.h"
 #include "kartenberg/statistik/frmStatistik.h"
+#include "platform/testing/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,19 +194,25 @@ TEST_F(Spielen, ANewGameDuringARoundCountsItAsLostOnlyOnJa)
     EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
 }
 
-TEST_F(Spielen, AFailedSaveIsReportedAndTheGameGoesOn)
+// The file cannot grow past its first bytes: the save fails and the old file stays whole.
+TEST_F(Spielen, AFailedSaveIsReportedKeepsTheOldFileAndTheGameGoesOn)
 {
-    std::filesystem::remove(datei());
-    std::filesystem::create_directories(datei()); // a folder where the file should be
+    schreibe("12345\r\n6\r\n");
+    f().statistikUebernehmen({12345, 6});
     geben({});
     klick(f().imgStapel);
     dialoge.antworte(1);
     dialoge.bestaetige();
-    klick(f().lblNeu);
+    {
+        FileSizeLimit voll(4);
+        klick(f().lblNeu);
+    }
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
     EXPECT_EQ(dialoge.gezeigt[1].oben,
               "\r\nDas Schreiben der Daten für die Statistik ist fehlgeschlagen!");
-    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(dialoge.gezeigt[1].unten, "\r\nFehler beim Speichern der Daten");
+    EXPECT_EQ(lies(), "12345\r\n6\r\n");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 7);
     EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
 }
 
