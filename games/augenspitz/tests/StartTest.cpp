@@ -221,3 +221,26 @@ TEST_F(SpielfeldTest, MenuEndNeverAsks)
     EXPECT_TRUE(u->beendet());
     EXPECT_TRUE(beobachtet.gezeigt.empty());
 }
+
+// The quit question plays sound 2 only with a sound card and the menu on "an".
+TEST_F(SpielfeldTest, SoundFollowsTheCardAndTheMenu)
+{
+    struct Fall {
+        int karten;
+        int eintrag; // 1 "an", 2 "aus"
+        bool hoerbar;
+    };
+    const Fall faelle[] = {{1, 1, true}, {1, 2, false}, {0, 1, false}};
+    for (const Fall& fall : faelle) {
+        plattform->setAudioOutputs(fall.karten);
+        plattform->soundsPlayed.clear();
+        starten();
+        f().mnuSoundan[static_cast<std::size_t>(fall.eintrag)]->trigger();
+        EXPECT_TRUE(f().mnuSoundan[static_cast<std::size_t>(fall.eintrag)]->isChecked());
+        EXPECT_FALSE(f().mnuSoundan[static_cast<std::size_t>(3 - fall.eintrag)]->isChecked());
+        beobachtet.antworte(2);
+        klick(f().imgEnde);
+        EXPECT_EQ(plattform->soundsPlayed.empty(), !fall.hoerbar) << fall.karten << fall.eintrag;
+        ini.reset();
+    }
+}
