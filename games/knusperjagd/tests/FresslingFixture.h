@@ -62,6 +62,14 @@ protected:
         }
     }
 
+    // The figure runs left over the dots of row 23.
+    void figurDurchPunkte()
+    {
+        plattform->keys().press(Qt::Key_Left);
+        ticks(40);
+        plattform->keys().release(Qt::Key_Left);
+    }
+
     QRgb feld(int x, int y) { return f().pctScreen->bild().pixel(x, y); }
     QRgb sauber(int x, int y) { return f().zeichner().pctpicture().pixel(x, y); }
 

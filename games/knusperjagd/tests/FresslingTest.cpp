@@ -275,3 +275,31 @@ TEST_F(FresslingFixture, ManualsLieInTheSoundsFolderWhenThereIsADataFolder)
 
 } // namespace
 } // namespace knusperjagd
+
+namespace knusperjagd {
+namespace {
+
+TEST_F(FresslingFixture, WithoutASoundCardTheSoundMenuIsOffAndNothingPlays)
+{
+    plattform->setAudioOutputs(0);
+    starten();
+    EXPECT_FALSE(f().mnuSound->isEnabled());
+    EXPECT_FALSE(u->SoundAn);
+    taste(Qt::Key_S);
+    bereitphase();
+    figurDurchPunkte();
+    EXPECT_TRUE(plattform->soundsPlayed.empty());
+}
+
+TEST_F(FresslingFixture, EatingADotPlaysItsSoundFromTheSoundsFolder)
+{
+    starten();
+    taste(Qt::Key_S);
+    bereitphase();
+    figurDurchPunkte();
+    ASSERT_FALSE(plattform->soundsPlayed.empty());
+    EXPECT_EQ(plattform->soundsPlayed[0], "essepunkt.wav");
+}
+
+} // namespace
+} // namespace knusperjagd

@@ -30,23 +30,25 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
         {"taste_p.png", "Spielpause bzw. weiterspielen"},
     };
     QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(15);
+    schrift.setPixelSize(14);
     schrift.setBold(true);
-    int y = 28;
+    int y = 94; // below the title of the background picture
     for (const Zeile& z : zeilen) {
         auto* bild = new QLabel(this);
         bild->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(z.bild)));
-        bild->setGeometry(40, y, 44, 40);
+        bild->setGeometry(20, y, 44, 40);
         auto* text = new QLabel(QString::fromUtf8(z.text), this);
         text->setFont(schrift);
         text->setStyleSheet(QStringLiteral("color: #FFE680; background: transparent;"));
-        text->setGeometry(100, y, 300, 40);
-        y += 44;
+        text->setGeometry(74, y, 230, 40);
+        y += 36;
     }
     lblNurBereit = new QLabel(this);
-    lblNurBereit->setFont(schrift);
+    QFont klein = schrift;
+    klein.setPixelSize(13);
+    lblNurBereit->setFont(klein);
     lblNurBereit->setStyleSheet(QStringLiteral("color: #FF3030; background: transparent;"));
-    lblNurBereit->setGeometry(300, y - 44, 270, 40);
+    lblNurBereit->setGeometry(300, y - 36, 270, 40);
     lblNurBereit->setText(QStringLiteral("Nur wenn »Mach Dich bereit« blinkt"));
 
     imgSchliessen = new shell::KlickBild(this);
