@@ -37,8 +37,8 @@ TEST_F(SpielfeldFixture, AFirstStartWritesTheDefaultListWithoutAMessage)
     EXPECT_EQ(f().lblMeldung->text(), QStringLiteral("Gib eine Zahl zwischen »1« und »999« ein!"));
     EXPECT_EQ(f().lblKlein->text(), QStringLiteral("Nutze die »Eingabehilfe«."));
     EXPECT_FALSE(f().cmdZahl[0]->isEnabled());
-    EXPECT_TRUE(f().cmdZahl[0]->styleSheet().contains(QStringLiteral("#FFC0C0")));
-    EXPECT_TRUE(f().cmdZahl[5]->styleSheet().contains(QStringLiteral("#C0FFC0")));
+    EXPECT_EQ(f().cmdZahl[0]->palette().color(QPalette::Button), TasteAus);
+    EXPECT_EQ(f().cmdZahl[5]->palette().color(QPalette::Button), TasteAn);
     EXPECT_FALSE(f().cmdKorrektur->isEnabled());
     EXPECT_FALSE(f().cmdGesucht->isEnabled());
     EXPECT_EQ(f().picGesucht->palette().color(QPalette::Window), QColor(0xFF, 0, 0));

@@ -40,8 +40,9 @@ QLabel* textLabel(QWidget* parent, int left, int top, int width, int height, qre
     label->setFont(arial(points));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(farbe)));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(QLatin1String(farbe)));
+    label->setPalette(pal);
     return label;
 }
 
@@ -62,6 +63,14 @@ void stellen(QWidget* parent, std::array<QLabel*, N>& ziel, const std::array<int
         ziel[i] = new QLabel(parent);
         twPlace(ziel[i], links[i], top, 210, 420);
     }
+}
+
+// The back colour of a button.
+void faerben(QPushButton* knopf, const QColor& farbe)
+{
+    QPalette pal = knopf->palette();
+    pal.setColor(QPalette::Button, farbe);
+    knopf->setPalette(pal);
 }
 
 QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
@@ -166,7 +175,6 @@ void frmSpielfeld::tastenfeld()
     Frame1 = new QGroupBox(QStringLiteral("Eingabehilfe"), f);
     twPlace(Frame1, 3150, 1710, 2115, 3015);
     Frame1->setFont(arial(12));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
     for (int i = 0; i <= 9; ++i) {
         auto* taste = new QPushButton(QString::number(i), Frame1);
         const int spalte = i == 0 ? 0 : (i - 1) % 3;
@@ -213,12 +221,12 @@ void frmSpielfeld::knoepfe()
     QWidget* f = centralWidget();
     cmdNeu = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("&Neues Spiel"), f);
     twPlace(cmdNeu, 7890, 5310, 1365, 885);
-    cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    faerben(cmdNeu, QColor(0xC0, 0xFF, 0xC0));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);
     shpNeu = flaeche(f, 11040, 3570, 1305, 885, QColor(0x00, 0x80, 0x00));
     cmdEnde = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("B&eenden"), f);
     twPlace(cmdEnde, 10980, 300, 1335, 945);
-    cmdEnde->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
+    faerben(cmdEnde, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdEnde, &QPushButton::clicked, this, &frmSpielfeld::cmdEnde_Click);
 }
 
@@ -250,16 +258,15 @@ void frmSpielfeld::zeigen()
 void frmSpielfeld::tastenZeigen()
 {
     const Anzeige& a = spiel_.anzeige();
-    const auto faerben = [](QPushButton* taste, bool an) {
+    const auto schalten = [](QPushButton* taste, bool an) {
         taste->setEnabled(an);
-        taste->setStyleSheet(an ? QStringLiteral("background: #C0FFC0;")
-                                : QStringLiteral("background: #FFC0C0;"));
+        faerben(taste, an ? TasteAn : TasteAus);
     };
     for (std::size_t i = 0; i < cmdZahl.size(); ++i) {
-        faerben(cmdZahl[i], a.cmdZahl[i]);
+        schalten(cmdZahl[i], a.cmdZahl[i]);
     }
-    faerben(cmdKorrektur, a.cmdKorrektur);
-    faerben(cmdGesucht, a.cmdGesucht);
+    schalten(cmdKorrektur, a.cmdKorrektur);
+    schalten(cmdGesucht, a.cmdGesucht);
     QPalette pal = picGesucht->palette();
     pal.setColor(QPalette::Window, a.cmdGesucht ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0, 0));
     picGesucht->setPalette(pal);

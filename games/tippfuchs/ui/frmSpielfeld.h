@@ -3,6 +3,7 @@
 #include "shell/Hauptfenster.h"
 #include "tippfuchs/rules/Spiel.h"
 
+#include <QColor>
 #include <QMainWindow>
 
 #include <array>
@@ -23,6 +24,10 @@ class Umgebung;
 } // namespace shell
 
 namespace tippfuchs {
+
+// Back colours of a key that is on (light green) and off (light red).
+inline const QColor TasteAn{0xC0, 0xFF, 0xC0};
+inline const QColor TasteAus{0xFF, 0xC0, 0xC0};
 
 // The window of the secret-number game: the keypad, the entry, the answers and the two
 // rows. Every click becomes a call of the rules; the window then shows the rules'

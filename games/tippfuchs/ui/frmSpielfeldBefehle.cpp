@@ -23,8 +23,11 @@ bool frmSpielfeld::Form_Load()
     const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
                    QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { background: rgb(226, 230, 242); "
-                                         "color: #0000C0; }"));
+    QPalette pal = Frame1->palette();
+    pal.setColor(QPalette::Window, QColor(226, 230, 242));
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+    Frame1->setPalette(pal);
+    Frame1->setAutoFillBackground(true);
     zeigen();
     return true;
 }

@@ -46,6 +46,15 @@ QColor farbe(Fuellung f)
     return Qt::white;
 }
 
+// The text colour of a label, and of it disabled.
+void schrift(QLabel* label, const QColor& farbe, const QColor& gesperrt = {})
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, gesperrt.isValid() ? gesperrt : farbe);
+    label->setPalette(pal);
+}
+
 shell::KlickBild* klickFlaeche(QWidget* parent, int left, int top, int width, int height,
                                const char* tip)
 {
@@ -74,9 +83,8 @@ frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
     for (int i : {1, 0}) {
         Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("Ziffernhof"), flaeche);
         Label3[static_cast<std::size_t>(i)]->setFont(arial(20.25));
-        Label3[static_cast<std::size_t>(i)]->setStyleSheet(
-            i == 0 ? QStringLiteral("color: #FFFF80; background: transparent;")
-                   : QStringLiteral("color: #0000FF; background: transparent;"));
+        schrift(Label3[static_cast<std::size_t>(i)],
+                i == 0 ? QColor(0xFF, 0xFF, 0x80) : QColor(0x00, 0x00, 0xFF));
         Label3[static_cast<std::size_t>(i)]->adjustSize();
     }
     Label3[0]->move(tw(3390), tw(240));
@@ -117,9 +125,7 @@ void frmZiffernhof::brett()
         lblZahl[index]->setGeometry(shpZahl[index]->rect());
         lblZahl[index]->setFont(arial(26.25));
         lblZahl[index]->setAlignment(Qt::AlignCenter);
-        lblZahl[index]->setStyleSheet(
-            QStringLiteral("QLabel { color: #101040; background: transparent; }"
-                           "QLabel:disabled { color: #505060; }"));
+        schrift(lblZahl[index], QColor(0x10, 0x10, 0x40), QColor(0x50, 0x50, 0x60));
         connect(lblZahl[index], &shell::KlickBild::clicked, this, [this, i] { lblZahl_Click(i); });
     }
 }
@@ -142,7 +148,7 @@ void frmZiffernhof::knoepfe()
     twPlace(lblMeldungen, 2790, 4140, 5145, 675);
     lblMeldungen->setFont(arial(9.75));
     lblMeldungen->setAlignment(Qt::AlignCenter);
-    lblMeldungen->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
+    schrift(lblMeldungen, QColor(0x00, 0x00, 0xC0));
 }
 
 // The five count pictures and, at the same places, the pictures of the chosen count.
