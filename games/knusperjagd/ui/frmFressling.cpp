@@ -82,6 +82,8 @@ void frmFressling::aufbauen()
     flaeche->setAutoFillBackground(true);
     setCentralWidget(flaeche);
     setWindowIcon(QIcon(QStringLiteral(":/knusperjagd/icon.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
 
     pctScreen = new Bildflaeche(kFeldBreite, kFeldHoehe, flaeche);

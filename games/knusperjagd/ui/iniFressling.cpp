@@ -19,6 +19,7 @@ iniFressling::iniFressling(shell::Umgebung& u)
 {
     u_.setHauptfenster(frmFressling_.get());
     frmFressling_->adjustSize();
+    frmFressling_->setFixedSize(frmFressling_->size()); // a fixed single border
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect frei = screen->availableGeometry();
         frmFressling_->move(frei.center() - frmFressling_->rect().center());
