@@ -16,7 +16,7 @@ QImage background()
     draw::begin(p, image);
     p.drawImage(0, 0,
                 draw::grainyGradient(image.size(), QPointF(0, 0), QColor(0xf4, 0xf7, 0xfc),
-                                     QPointF(0, 220), QColor(0xd6, 0xe0, 0xee), 1.5, 5077));
+                                     QPointF(0, 220), QColor(0xd6, 0xe0, 0xee), 0.0, 5077));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, 392, 4), QColor(0x2d, 0x5f, 0x86));
     p.fillRect(QRect(0, 0, 4, 368), QColor(0x2d, 0x5f, 0x86));
@@ -39,7 +39,7 @@ QImage background()
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
     p.drawLine(QPointF(21, 92.5), QPointF(66, 92.5));
     p.end();
-    return image;
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 const bool registered = [] {

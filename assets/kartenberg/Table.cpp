@@ -17,7 +17,7 @@ constexpr int kLedgeTop = 300;
 void felt(QPainter& p, const QSize& size)
 {
     const QImage grain = draw::grainyGradient(size, QPointF(0, 0), QColor(0x2d, 0x5f, 0x86),
-                                              QPointF(0, 320), QColor(0x13, 0x33, 0x52), 2.5, 4113);
+                                              QPointF(0, 320), QColor(0x13, 0x33, 0x52), 0.0, 4113);
     p.drawImage(0, 0, grain);
     QRadialGradient light(QPointF(360, 120), 420);
     light.setColorAt(0.0, QColor(255, 255, 240, 40));
@@ -70,7 +70,7 @@ void ledge(QPainter& p, int width, int height)
 {
     const QRect band(0, kLedgeTop, width, height - kLedgeTop);
     const QImage grain = draw::grainyGradient(band.size(), QPointF(0, 0), QColor(0xdc, 0xe2, 0xea),
-                                              QPointF(0, 180), QColor(0xa9, 0xb4, 0xc2), 2.0, 811);
+                                              QPointF(0, 180), QColor(0xa9, 0xb4, 0xc2), 0.0, 811);
     p.drawImage(band.topLeft(), grain);
     p.fillRect(
         QRect(0, kLedgeTop, width, 7),
@@ -160,7 +160,8 @@ QImage background()
     newGameButton(p);
     quitButton(p);
     p.end();
-    return image;
+    // Opaque and without grain, so that it loads quickly as a plain picture.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The marker of a selected card: an amber ring with a check mark.
