@@ -18,6 +18,13 @@ using shell::twPlace;
 
 constexpr int kFrage = 2; // sound of the reset question
 
+void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& f)
+{
+    QPalette pal = w->palette();
+    pal.setColor(rolle, f);
+    w->setPalette(pal);
+}
+
 QLabel* textLabel(QWidget* parent, const QString& text, const char* farbe, int left, int top,
                   int width, int height)
 {
@@ -26,8 +33,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, const char* farbe, int l
     font.setPixelSize(16);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(farbe)));
+    farbeSetzen(label, QPalette::WindowText, QColor(QLatin1String(farbe)));
     twPlace(label, left, top, width, height);
     return label;
 }
@@ -118,11 +124,11 @@ void frmStatistik::knoepfe()
 
     cmdClear = new shell::ZugriffsKnopf(QStringLiteral("Stastitik &zurücksetzen"), this);
     twPlace(cmdClear, 5430, 240, 2505, 525);
-    cmdClear->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
+    farbeSetzen(cmdClear, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdClear, &QPushButton::clicked, this, &frmStatistik::cmdClear_Click);
     ButtonOK = new shell::ZugriffsKnopf(QStringLiteral("&OK"), this);
     twPlace(ButtonOK, 6300, 1560, 1335, 525);
-    ButtonOK->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    farbeSetzen(ButtonOK, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &frmStatistik::ButtonOK_Click);
 }

@@ -18,6 +18,13 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
+void farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& f)
+{
+    QPalette pal = w->palette();
+    pal.setColor(rolle, f);
+    w->setPalette(pal);
+}
+
 QFont arial(qreal points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -31,8 +38,9 @@ QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
     auto* label = new QLabel(parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(pal);
     return label;
 }
 
@@ -46,14 +54,12 @@ QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const
     return label;
 }
 
-QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
+QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& f)
 {
     auto* shape = new QFrame(parent);
     twPlace(shape, left, top, width, height);
     shape->setAutoFillBackground(true);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::Window, farbe);
-    shape->setPalette(pal);
+    farbe(shape, QPalette::Window, f);
     return shape;
 }
 
@@ -235,12 +241,12 @@ void frmSpiel::knoepfe()
     QWidget* t = centralWidget();
     cmdNeu = new shell::ZugriffsKnopf(QStringLiteral("&Neue Spielrunde"), t);
     twPlace(cmdNeu, 12330, 3090, 1485, 825);
-    cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
+    farbe(cmdNeu, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpiel::NeuesSpiel);
     shpNeu = flaeche(t, 12570, 3870, 1455, 795, QColor(0x00, 0x80, 0x00));
     cmdEnde = new shell::ZugriffsKnopf(QStringLiteral("B&eenden"), t);
     twPlace(cmdEnde, 12270, 1560, 1455, 885);
-    cmdEnde->setStyleSheet(QStringLiteral("background: #FFC0C0;"));
+    farbe(cmdEnde, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdEnde, &QPushButton::clicked, this, &frmSpiel::cmdEnde_Click);
     shpEnde = flaeche(t, 12270, 2550, 1365, 795, QColor(0xFF, 0x00, 0x00));
     for (QPushButton* knopf : {cmdNeu, cmdEnde}) {

@@ -21,17 +21,17 @@ void bild(QLabel* platz, const cards::PictureId& id)
     platz->setPixmap(cards::pixmapOf(id));
 }
 
-const char* farbe(Farbe f)
+QColor farbe(Farbe f)
 {
     switch (f) {
     case Farbe::Rot:
-        return "#FF0000";
+        return Qt::red;
     case Farbe::Schwarz:
-        return "#000000";
+        return Qt::black;
     case Farbe::Blau:
         break;
     }
-    return "#0000FF";
+    return Qt::blue;
 }
 
 } // namespace
@@ -91,8 +91,9 @@ void frmSpiel::meldungZeigen()
 {
     const Meldung& m = spiel_.meldung();
     lblMelde->setText(QString::fromStdString(m.text));
-    lblMelde->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(farbe(m.farbe))));
+    QPalette pal = lblMelde->palette();
+    pal.setColor(QPalette::WindowText, farbe(m.farbe));
+    lblMelde->setPalette(pal);
 }
 
 // Places and markers to their rows; place 0 and its marker stay off the table.

@@ -29,7 +29,10 @@ void frmSpiel::Form_Load()
     u_.SpieleSound(sound::Tada);
     ziffernZeigen();
     Timer1->start(300);
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { background: rgb(226, 230, 242); }"));
+    QPalette pal = Frame1->palette();
+    pal.setColor(QPalette::Window, QColor(226, 230, 242));
+    Frame1->setPalette(pal);
+    Frame1->setAutoFillBackground(true);
 }
 
 void frmSpiel::statistikUebernehmen(const StatistikZaehler& zaehler)
