@@ -20,13 +20,15 @@ public:
     int audioOutputCount() const override { return audioOutputs_; }
     void playSound(const std::string& path) override;
     bool openDocument(const std::string& path) override;
-    bool otherInstanceRunning(const std::string&) override { return otherInstance_; }
+    std::string programName() const override { return programName_; }
+    bool otherInstanceRunning() override { return otherInstance_; }
     const Clock& clock() const override { return clock_; }
 
     void setDataHome(std::optional<std::string> home) { dataHome_ = std::move(home); }
     void setAudioOutputs(int count) { audioOutputs_ = count; }
     void setFolderCreationFails(bool fails) { folderCreationFails_ = fails; }
     void setDocumentsOpen(bool open) { documentsOpen_ = open; }
+    void setProgramName(std::string name) { programName_ = std::move(name); }
     void setOtherInstance(bool running) { otherInstance_ = running; }
     ManualClock& manualClock() { return clock_; }
 
@@ -38,6 +40,7 @@ public:
 private:
     std::string programFolder_;
     std::optional<std::string> dataHome_;
+    std::string programName_;
     int audioOutputs_ = 1;
     bool folderCreationFails_ = false;
     bool documentsOpen_ = true;

@@ -29,9 +29,11 @@ public:
     // Opens a document with the system's viewer; false when that failed.
     virtual bool openDocument(const std::string& path) = 0;
 
-    // Takes the program's single-instance lock, held until the program ends; true
-    // when another running process of the same program holds it.
-    virtual bool otherInstanceRunning(const std::string& program) = 0;
+    // The name of the program file that was started, without its extension.
+    virtual std::string programName() const = 0;
+    // Takes the single-instance lock of the started program file, held until the
+    // program ends; true only when another running process of it holds the lock.
+    virtual bool otherInstanceRunning() = 0;
 
     virtual const Clock& clock() const = 0;
     KeysHeld& keys() { return keys_; }

@@ -153,10 +153,15 @@ void RealPlatform::playSound(const std::string& path)
     }
 }
 
-bool RealPlatform::otherInstanceRunning(const std::string& program)
+std::string RealPlatform::programName() const
+{
+    return startedProgramName().toStdString();
+}
+
+bool RealPlatform::otherInstanceRunning()
 {
     if (!instance_) {
-        instance_ = std::make_unique<SingleInstance>(QString::fromStdString(program));
+        instance_ = std::make_unique<SingleInstance>(startedProgramName());
     }
     return instance_->otherInstanceRunning();
 }

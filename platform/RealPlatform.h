@@ -39,7 +39,8 @@ public:
     // Before the backend is there, the sound waits for it (the last one requested).
     void playSound(const std::string& path) override;
     bool openDocument(const std::string& path) override;
-    bool otherInstanceRunning(const std::string& program) override;
+    std::string programName() const override;
+    bool otherInstanceRunning() override;
     const Clock& clock() const override { return clock_; }
 
     // True once the sound backend has been loaded and made.

@@ -8,6 +8,9 @@ class QLockFile;
 
 namespace platform {
 
+// The name of the started program file without its extension.
+QString startedProgramName();
+
 // Holds a lock named after the program in the user's runtime folder for as long as
 // the object lives; a second process of the same program cannot take it.
 class SingleInstance {
@@ -16,12 +19,15 @@ public:
     explicit SingleInstance(const QString& programName, const QString& folder = {});
     ~SingleInstance();
 
-    // True when another running process holds the lock.
-    bool otherInstanceRunning() const { return !locked_; }
+    // True only when another running process of the program holds the lock; when the
+    // lock cannot be taken for any other reason the program runs unguarded.
+    bool otherInstanceRunning() const { return refused_; }
 
 private:
+    bool heldByAnotherProcess();
+
     std::unique_ptr<QLockFile> lock_;
-    bool locked_ = false;
+    bool refused_ = false;
 };
 
 } // namespace platform

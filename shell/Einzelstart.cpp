@@ -8,8 +8,9 @@ namespace shell {
 
 void PruefeNurEinStart(Umgebung& u, bool& abbruch, EinzelstartMeldung form)
 {
-    const std::string& programm = u.profil().programm;
-    if (!u.plattform().otherInstanceRunning(programm)) {
+    // The started file's own name: a copy under another name is another program.
+    const std::string programm = u.plattform().programName();
+    if (!u.plattform().otherInstanceRunning()) {
         return;
     }
     QCoreApplication::setApplicationName(QStringLiteral("NeinNein"));

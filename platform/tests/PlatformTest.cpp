@@ -7,19 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 using namespace platform;
+
+namespace {
+
+// Starts a lock holder and returns its first line.
+QByteArray startHolder(QProcess& holder, const QString& program, const QString& name,
+                       const QString& folder)
+{
+    holder.start(program, {name, folder});
+    if (!holder.waitForStarted() || !holder.waitForReadyRead(10000)) {
+        return {};
+    }
+    return holder.readLine().trimmed();
+}
+
+} // namespace
 
 TEST(SingleInstance, SecondProcessIsRefusedUntilTheFirstEnds)
 {
     TempFolder dir;
     const QString folder = QString::fromStdString(dir.path());
     QProcess holder;
-    holder.start(QStringLiteral(LOCK_HOLDER), {QStringLiteral("Probe"), folder});
-    ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_EQ(holder.readAllStandardOutput().trimmed(), "locked");
+    ASSERT_EQ(startHolder(holder, QStringLiteral(LOCK_HOLDER), QStringLiteral("Probe"), folder),
+              "locked Probe");
     {
         SingleInstance second(QStringLiteral("Probe"), folder);
         EXPECT_TRUE(second.otherInstanceRunning());
@@ -37,12 +53,64 @@ TEST(SingleInstance, LockOfACrashedProcessIsStale)
     TempFolder dir;
     const QString folder = QString::fromStdString(dir.path());
     QProcess holder;
-    holder.start(QStringLiteral(LOCK_HOLDER), {QStringLiteral("Probe"), folder});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(startHolder(holder, QStringLiteral(LOCK_HOLDER), QStringLiteral("Probe"), folder),
+              "locked Probe");
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
     SingleInstance again(QStringLiteral("Probe"), folder);
     EXPECT_FALSE(again.otherInstanceRunning());
+}
+
+// The started file's own name names the lock: a copy under another name is another
+// program, a second start of the copy is refused.
+TEST(SingleInstance, TheStartedFilesNameIsTheProgram)
+{
+    TempFolder dir;
+    const QString folder = QString::fromStdString(dir.path());
+    const std::string kopie = dir.file("Kopie");
+    std::filesystem::copy_file(LOCK_HOLDER, kopie);
+    QProcess original;
+    QProcess erste;
+    QProcess zweite;
+    EXPECT_EQ(startHolder(original, QStringLiteral(LOCK_HOLDER), QStringLiteral("-"), folder),
+              "locked lock_holder");
+    EXPECT_EQ(startHolder(erste, QString::fromStdString(kopie), QStringLiteral("-"), folder),
+              "locked Kopie");
+    EXPECT_EQ(startHolder(zweite, QString::fromStdString(kopie), QStringLiteral("-"), folder),
+              "refused Kopie");
+    for (QProcess* p : {&original, &erste, &zweite}) {
+        p->closeWriteChannel();
+        p->waitForFinished(10000);
+    }
+}
+
+// Only a live holder refuses; whatever else keeps the lock from being taken lets the
+// program start.
+TEST(SingleInstance, OtherLockErrorsLetTheProgramStart)
+{
+    TempFolder dir;
+    const QString folder = QString::fromStdString(dir.path());
+    std::filesystem::create_directory(dir.file("Ordner.lock"));
+    std::ofstream(dir.file("Fremd.lock")) << "kein Schloss\n";
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"Ordner", folder},                                      // a folder in the lock's place
+        {"Fremd", folder},                                       // a file that is no lock
+        {"Probe", QString::fromStdString(dir.file("fehlt/ja"))}, // no runtime folder
+    };
+    std::vector<std::unique_ptr<SingleInstance>> guards;
+    for (const auto& c : cases) {
+        guards.push_back(std::make_unique<SingleInstance>(QString::fromLatin1(c.name), c.folder));
+        EXPECT_FALSE(guards.back()->otherInstanceRunning()) << c.name;
+    }
+    QProcess holder;
+    EXPECT_EQ(startHolder(holder, QStringLiteral(LOCK_HOLDER), QStringLiteral("Fremd"), folder),
+              "refused Fremd")
+        << "the file that was no lock is this program's lock now";
+    holder.closeWriteChannel();
+    holder.waitForFinished(10000);
 }
 
 TEST(FakePlatform, RecordsWhatTheGameAskedFor)

@@ -19,6 +19,7 @@ Profil ShellFixture::probeProfil()
 void ShellFixture::neu(const Profil& profil)
 {
     plattform = std::make_unique<platform::FakePlatform>(programm.path(), daten.path());
+    plattform->setProgramName(profil.programm); // started under its own name
     u = std::make_unique<Umgebung>(*plattform, profil, dialoge);
     u->setHauptfenster(&haupt);
 }

@@ -164,6 +164,18 @@ TEST_F(StartTest, SecondInstanceIsRefusedInEitherForm)
     EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nDer nochmalige Aufruf wird abgebrochen!");
 }
 
+TEST_F(StartTest, TheRefusalNamesTheStartedFile)
+{
+    plattform->setProgramName("Kopie");
+    plattform->setOtherInstance(true);
+    dialoge.schliesseSystemMeldung();
+    bool abbruch = false;
+    PruefeNurEinStart(*u, abbruch);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].unten,
+              "Eine Instanz von  Kopie  läuft bereits.\r\nDer nochmalige Aufruf wird abgebrochen!");
+}
+
 TEST_F(StartTest, AnEndingProgramAsksNothingAndKeepsTheMainWindowHidden)
 {
     frmHintergrund hintergrund(*u);

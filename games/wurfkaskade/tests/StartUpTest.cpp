@@ -71,6 +71,7 @@ TEST_F(SpielFeldTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
 
 TEST_F(SpielFeldTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
 {
+    plattform.setProgramName("Wurfkaskade");
     plattform.setOtherInstance(true);
     dialoge.schliesseSystemMeldung();
     programm = Main(u, random);
