@@ -46,8 +46,9 @@ QLabel* text(QWidget* parent, int left, int top, int width, int height, const QF
     QLabel* label = bild(parent, left, top, width, height);
     label->setFont(font);
     label->setAlignment(align);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(pal);
     return label;
 }
 
@@ -92,7 +93,10 @@ void frmSpielfeld::aufbauen()
     }
     Line1 = new QFrame(flaeche);
     twPlace(Line1, 5280, 120, 30, 6000);
-    Line1->setStyleSheet(QStringLiteral("background: #0000FF;"));
+    Line1->setAutoFillBackground(true);
+    QPalette blau = Line1->palette();
+    blau.setColor(QPalette::Window, Qt::blue);
+    Line1->setPalette(blau);
     spielerAufbauen();
     computerAufbauen();
     knoepfeAufbauen();
@@ -147,8 +151,11 @@ void frmSpielfeld::computerAufbauen()
         }
         Shape1[k] = new QFrame(Picture1);
         twPlace(Shape1[k], 0, 0, 3140, 1000);
-        Shape1[k]->setStyleSheet(
-            QStringLiteral("border: 2px solid #0000FF; background: transparent;"));
+        Shape1[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Shape1[k]->setLineWidth(2);
+        QPalette rahmen = Shape1[k]->palette();
+        rahmen.setColor(QPalette::WindowText, Qt::blue);
+        Shape1[k]->setPalette(rahmen);
         *wurfTexte[k] = text(Picture1, 1500, oben + 1470, 3300, 300, arial(9.75, true), "#202020");
     }
 }
