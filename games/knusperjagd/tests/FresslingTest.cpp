@@ -303,3 +303,33 @@ TEST_F(FresslingFixture, EatingADotPlaysItsSoundFromTheSoundsFolder)
 
 } // namespace
 } // namespace knusperjagd
+
+namespace knusperjagd {
+namespace {
+
+// The game never reseeds: every start of the program repeats the ghosts' choices.
+TEST_F(FresslingFixture, EveryStartRepeatsTheGhostsChoices)
+{
+    auto wege = [this] {
+        starten();
+        std::vector<int> w;
+        for (int spiel_nr = 0; spiel_nr < 4; ++spiel_nr) {
+            f().spiel().Spiel.SpielAktiv = false;
+            taste(Qt::Key_S);
+            w.push_back(spiel().Geist[1].Richtung);
+            bereitphase();
+            ticks(1);
+            w.push_back(spiel().Geist[1].Richtung);
+        }
+        ini.reset();
+        return w;
+    };
+    const std::vector<int> erste = wege();
+    neu(knusperjagdProfil({1, 0, 0}));
+    EXPECT_EQ(wege(), erste);
+    EXPECT_NE(std::count(erste.begin(), erste.end(), kLinks), 0);
+    EXPECT_NE(std::count(erste.begin(), erste.end(), kRechts), 0);
+}
+
+} // namespace
+} // namespace knusperjagd
