@@ -25,6 +25,26 @@ TEST_F(SpielfeldTest, FirstStartWritesTheDefaultListWithoutAWord)
     EXPECT_EQ(f().lblInfo->text(), "Klicke auf »Neues Spiel«");
 }
 
+// Without a data home the message comes before the main window and the list stays in
+// the program folder.
+TEST_F(SpielfeldTest, WithoutDataHomeTheListLivesInTheProgramFolder)
+{
+    plattform->setDataHome(std::nullopt);
+    bool fensterSichtbar = true;
+    beobachtet.beimOeffnen = [this, &fensterSichtbar] {
+        fensterSichtbar = ini->spielfeld().isVisible();
+    };
+    beobachtet.bestaetige();
+    starten();
+    ASSERT_EQ(beobachtet.gezeigt.size(), 1u);
+    EXPECT_EQ(beobachtet.gezeigt[0].oben,
+              "\r\nDie Festplatte auf Ihrem System wurde nicht erkannt!");
+    EXPECT_FALSE(fensterSichtbar);
+    EXPECT_EQ(platform::readTextFile(programm.file("augenspitz.txt")).lines.size(), 10u);
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"FEHLER.WAV"});
+    EXPECT_EQ(f().spiel().FuenfterBester, 18);
+}
+
 // A damaged list is reported, made whole from the defaults, and the game starts.
 TEST_F(SpielfeldTest, DamagedBestListNeverBreaksStartUp)
 {
