@@ -54,7 +54,7 @@ TEST_F(ZuegeTest, PointerPreviewsTheGroupAndTheMarginRestoresIt)
     EXPECT_TRUE(zeigt(57, b.imgBild[1]));
     EXPECT_EQ(f().lblSumme->text(),
               QStringLiteral("Spielzug ist nicht möglich\nEs ist nur ein Feld markiert."));
-    EXPECT_TRUE(f().lblSumme->styleSheet().contains(QStringLiteral("#FF0000")));
+    EXPECT_EQ(f().lblSumme->palette().color(QPalette::WindowText), Rot);
     bewege(f().Picture1);
     EXPECT_TRUE(zeigt(1, b.imgBild[2]));
     EXPECT_TRUE(f().lblSumme->text().isEmpty());
@@ -217,6 +217,24 @@ TEST_F(ZuegeTest, EmptiedFifthLevelEndsTheGameAfterTheBonus)
     EXPECT_EQ(dialoge.gezeigt[1].oben, "\r\nSehr gut!!\r\nSie haben eine neue Bestmarke erreicht.");
     EXPECT_EQ(punkte(), " 20600");
     EXPECT_EQ(zufall.remaining(), 0u) << "no sixth field";
+}
+
+TEST_F(ZuegeTest, TotalsBeyondFiveDigitsAndLevelPointsBeyondFourShowWhole)
+{
+    neuesSpiel(einfarbig());
+    for (int level = 1; level <= 4; ++level) {
+        dialoge.bestaetige();
+        naechstesFeld(einfarbig());
+        zug(1);
+    }
+    dialoge.bestaetige();
+    dialoge.antworte(2);
+    dialoge.antworte(2);
+    zug(1);
+    EXPECT_EQ(punkte(), "103000");
+    EXPECT_EQ(levelPunkte(), "19600");
+    EXPECT_EQ(level(), " 5");
+    EXPECT_TRUE(u->beendet());
 }
 
 } // namespace

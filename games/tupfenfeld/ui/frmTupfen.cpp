@@ -29,12 +29,11 @@ QFont arial(qreal points, bool bold)
     return font;
 }
 
-QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
+QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& farbe)
 {
     auto* label = new QLabel(parent);
     label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    faerben(label, farbe);
     return label;
 }
 
@@ -57,6 +56,13 @@ shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int heigh
 }
 
 } // namespace
+
+void faerben(QLabel* label, const QColor& farbe)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    label->setPalette(pal);
+}
 
 Zeigebild::Zeigebild(QWidget* parent) : QLabel(parent)
 {
@@ -114,9 +120,9 @@ void frmTupfen::aufbauen()
 // The title twice, yellow over dark blue a little to its right.
 void frmTupfen::titel()
 {
-    Label1[1] = textLabel(centralWidget(), arial(14.25, true), "#0000C0");
+    Label1[1] = textLabel(centralWidget(), arial(14.25, true), Blau);
     twPlace(Label1[1], 1320, 330, 1815, 345);
-    Label1[0] = textLabel(centralWidget(), arial(14.25, true), "#FFFF00");
+    Label1[0] = textLabel(centralWidget(), arial(14.25, true), QColor(0xFF, 0xFF, 0x00));
     twPlace(Label1[0], 1290, 330, 1815, 345);
     for (QLabel* l : Label1) {
         l->setText(QString::fromUtf8("Tupfenfeld"));
@@ -179,10 +185,10 @@ void frmTupfen::feld()
 
 void frmTupfen::zeilen()
 {
-    lblSumme = textLabel(centralWidget(), arial(9.75, true), "#0000C0");
+    lblSumme = textLabel(centralWidget(), arial(9.75, true), Blau);
     twPlace(lblSumme, 3660, 5280, 3795, 465);
     lblSumme->setAlignment(Qt::AlignCenter);
-    lblMeldung = textLabel(centralWidget(), arial(9, true), "#0000FF");
+    lblMeldung = textLabel(centralWidget(), arial(9, true), QColor(0x00, 0x00, 0xFF));
     twPlace(lblMeldung, 3240, 5910, 4035, 705);
     lblMeldung->setAlignment(Qt::AlignCenter);
 }

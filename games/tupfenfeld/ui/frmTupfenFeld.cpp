@@ -157,12 +157,12 @@ void frmTupfen::zeilenZeigen()
         lblSumme->clear();
         break;
     case Statuszeile::Art::Punkte:
-        lblSumme->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
+        faerben(lblSumme, Blau);
         lblSumme->setText(QString::fromUtf8(texte::VorschauVor) + QString::number(s.punkte) +
                           QString::fromUtf8(texte::VorschauNach));
         break;
     case Statuszeile::Art::NurEinFeld:
-        lblSumme->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+        faerben(lblSumme, Rot);
         lblSumme->setText(QString::fromUtf8(texte::NurEinFeld));
         break;
     }
