@@ -45,6 +45,21 @@ TEST_F(Start, WithoutADataHomeTheFileLiesInTheProgramFolderAndNothingIsSaid)
     EXPECT_TRUE(std::filesystem::exists(programm.file("kartenberg.txt")));
 }
 
+TEST_F(Start, AFailedDataFolderIsReportedThenTheFileCannotBeReadAndTheGameRuns)
+{
+    plattform->setFolderCreationFails(true);
+    dialoge.bestaetige();
+    dialoge.bestaetige();
+    starten();
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!");
+    EXPECT_EQ(dialoge.gezeigt[1].oben,
+              "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, 0);
+    EXPECT_TRUE(f().isVisible());
+}
+
 struct DateiFall {
     std::string inhalt;
     bool gelesen;
