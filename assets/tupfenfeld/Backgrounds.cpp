@@ -19,6 +19,20 @@ const QColor kNavy(0x16, 0x20, 0x52);
 const QColor kDotColours[] = {QColor(0xd8, 0x2a, 0x22), QColor(0x1f, 0x62, 0xd6),
                               QColor(0x22, 0xa4, 0x3a), QColor(0xf0, 0xb0, 0x10)};
 
+// An opaque picture filled with a linear gradient, without grain, so that it stays small
+// and quick to decode at start.
+QImage verlauf(const QSize& size, const QPointF& von, const QColor& a, const QPointF& bis,
+               const QColor& b)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(von, bis);
+    g.setColorAt(0.0, a);
+    g.setColorAt(1.0, b);
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
 void tupfen(QPainter& p, const QRect& bereich, unsigned seed)
 {
     std::mt19937 zufall(seed);
@@ -44,9 +58,8 @@ void schatten(QPainter& p, const QRectF& r, double radius)
 
 QImage hintergrund()
 {
-    QImage image =
-        draw::grainyGradient(QSize(kWidth, kHeight), QPointF(0, 0), QColor(0xfb, 0xf6, 0xe8),
-                             QPointF(kWidth, kHeight), QColor(0xe6, 0xe0, 0xf0), 1.5, 808);
+    QImage image = verlauf(QSize(kWidth, kHeight), QPointF(0, 0), QColor(0xfb, 0xf6, 0xe8),
+                           QPointF(kWidth, kHeight), QColor(0xe6, 0xe0, 0xf0));
     QPainter p;
     draw::begin(p, image);
     tupfen(p, image.rect(), 1402);
@@ -69,9 +82,8 @@ QImage hintergrund()
 
 QImage spielfeld()
 {
-    QImage image =
-        draw::grainyGradient(kTray.size(), QPointF(0, 0), QColor(0x2a, 0x36, 0x78),
-                             QPointF(0, kTray.height()), QColor(0x10, 0x16, 0x3c), 2.5, 5150);
+    QImage image = verlauf(kTray.size(), QPointF(0, 0), QColor(0x2a, 0x36, 0x78),
+                           QPointF(0, kTray.height()), QColor(0x10, 0x16, 0x3c));
     QPainter p;
     draw::begin(p, image);
     QRadialGradient licht(QPointF(170, 90), 360);

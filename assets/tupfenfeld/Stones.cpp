@@ -103,9 +103,10 @@ QImage zelle(int nummer, int art)
         if (art == 1) {
             // The halo of a previewed stone.
             QRadialGradient halo(kCentre, 15.5);
-            halo.setColorAt(0.62, QColor(255, 255, 255, 0));
-            halo.setColorAt(0.78, QColor(255, 255, 255, 230));
-            halo.setColorAt(1.0, QColor(255, 255, 255, 0));
+            halo.setColorAt(0.55, QColor(255, 255, 255, 0));
+            halo.setColorAt(0.72, QColor(255, 255, 255, 255));
+            halo.setColorAt(0.84, QColor(255, 250, 200, 220));
+            halo.setColorAt(1.0, QColor(255, 240, 160, 0));
             p.setPen(Qt::NoPen);
             p.setBrush(halo);
             p.drawEllipse(kCentre, 15.5, 15.5);
