@@ -169,6 +169,7 @@ void frmTupfen::knoepfe()
     connect(lblEnde, &shell::KlickBild::clicked, this, &frmTupfen::lblEnde_Click);
     imgStart = new QLabel(t);
     twPlace(imgStart, 3150, 5310, 495, 360);
+    imgStart->setPixmap(frmBilder::instance().imgPfeil[1]);
 }
 
 // The field's background and its design cell; the start-up grows the other cells.
