@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cards/core/CardPictures.h"
+#include "gevierttanz/rules/Ergebnis.h"
+#include "gevierttanz/rules/Karten.h"
+#include "gevierttanz/rules/Layout.h"
+#include "gevierttanz/rules/StatistikWerte.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class RandomSource;
+}
+
+namespace gevierttanz {
+
+// What a tableau place or the waste shows: the shadow (before the first deal, or
+// waiting for its refill), a card, or nothing (emptied for good).
+enum class Zustand { Schatten, Karte, Leer };
+
+// The foundation patience. Each command returns what it did; the refill delay runs by
+// the ticks the window hands to Ticken.
+class Spiel {
+public:
+    explicit Spiel(platform::RandomSource& random);
+
+    // Commands of the main window.
+    Ergebnis StartKlick();            // deals, or asks first while a game runs
+    Ergebnis NeuesSpielBestaetigt();  // yes to that question: counted as lost, then dealt
+    Ergebnis KarteKlicken(int platz); // imgKarte(0..19)
+    Ergebnis AblageKlicken();         // imgDazwischen, the waste
+    Ergebnis TalonKlicken();          // imgTalon, the stock
+    // Timer1: ms have passed; the refill runs once the delay has run out.
+    Ergebnis Ticken(int ms);
+    // The chooser took a new set: every card is shown in it from now on.
+    void KartenbilderSetzen(int neuerKartensatz);
+    // The values read from the statistics file at start-up.
+    void statistikUebernehmen(const StatistikStand& stand);
+
+    bool KeinSpiel() const { return keinSpiel_; }
+    int AnzahlGezogen() const { return anzahlGezogen_; }
+    int Kartensatz() const { return kartensatz_; }
+    kartenberg::StatistikZaehler& Statistik() { return zaehler_; }
+    const kartenberg::StatistikZaehler& Statistik() const { return zaehler_; }
+    StatistikStand stand() const { return {zaehler_, kartensatz_}; }
+    const KartenTabelle& Karten() const { return karten_; }
+
+    Zustand platz(int platz) const;
+    int platzTag(int platz) const; // the card last put on the place
+    int fundamentTag(int fundament) const;
+    Zustand ablage() const { return ablage_; }
+    int ablageTag() const { return ablageTag_; }
+    const std::vector<int>& lstKarten() const { return lstKarten_; }
+    const std::vector<int>& wartende() const { return wartende_; }
+    // Counts as last shown; none before the first deal.
+    std::optional<int> lblTalon() const { return lblTalon_; }
+    std::optional<int> lblAblage() const { return lblAblage_; }
+    // Milliseconds until the refill; 0 when none is pending.
+    int nachlegenRest() const { return nachlegenRest_; }
+    bool sanduhr() const { return sanduhr_; }
+
+    cards::PictureId platzBild(int platz) const;
+    cards::PictureId ablageBild() const;
+    cards::PictureId fundamentBild(int fundament) const;
+    cards::PictureId talonBild() const;
+
+private:
+    struct Platz {
+        Zustand zustand = Zustand::Schatten;
+        int tag = 0;
+    };
+
+    void TischVorbereiten();
+    void KartenAusteilen(Ergebnis& e);
+    Ergebnis austeilen(std::vector<int> sounds);
+    std::optional<int> KarteZiehen();
+    void KarteAblegen(int vorgaenger, int herkunft, Ergebnis& e);
+    void Nachlegen(Ergebnis& e);
+    void nachlegenStoppen();
+    void leereAblageNachZaehlern();
+    void AnzeigeAktualisieren(Ergebnis& e);
+    void SpielendePruefen(Ergebnis& e);
+    bool ZugMoeglich() const;
+    bool passt(int karte) const;
+    cards::PictureId gesicht(int karte) const;
+    Platz& tableau(int platz);
+    const Platz& tableau(int platz) const;
+
+    platform::RandomSource& random_;
+    KartenTabelle karten_;
+    kartenberg::StatistikZaehler zaehler_;
+    int kartensatz_ = 1;
+    bool keinSpiel_ = true;
+    int anzahlGezogen_ = 0;
+    std::array<Platz, kPlaetze> plaetze_{};
+    std::array<int, kFundamente> fundamente_{0, 13, 26, 39};
+    Zustand ablage_ = Zustand::Schatten;
+    int ablageTag_ = 0;
+    std::vector<int> lstKarten_;
+    std::vector<int> wartende_;
+    std::optional<int> lblTalon_;
+    std::optional<int> lblAblage_;
+    int nachlegenRest_ = 0;
+    bool sanduhr_ = false;
+};
+
+} // namespace gevierttanz

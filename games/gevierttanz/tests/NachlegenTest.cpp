@@ -1,0 +1,218 @@
+#include "FesterStapel.h"
+
+#include <algorithm>
+
+using namespace gevierttanz;
+using namespace gevierttanz::test;
+using cards::PictureId;
+using R = cards::Rank;
+using S = cards::Suit;
+
+namespace {
+
+// Tableau with the four Zweis on places 0 to 3 and Fünf to Neun otherwise.
+std::vector<int> mitZweien()
+{
+    std::vector<int> karten = sperrigesTableau();
+    const S farben[] = {S::Karo, S::Herz, S::Pik, S::Kreuz};
+    for (int i = 0; i < 4; ++i) {
+        karten[static_cast<std::size_t>(i * 5)] = karte(farben[i], R::Zwei);
+    }
+    return karten;
+}
+
+// The cards not yet drawn, lowest first, without those given, which follow at the end.
+std::vector<int> restMit(const KartenTabelle& tabelle, const std::vector<int>& zuletzt)
+{
+    std::vector<int> rest;
+    for (int n = 1; n <= cards::CardCount; ++n) {
+        if (!tabelle.gezogen(n) && std::find(zuletzt.begin(), zuletzt.end(), n) == zuletzt.end()) {
+            rest.push_back(n);
+        }
+    }
+    rest.insert(rest.end(), zuletzt.begin(), zuletzt.end());
+    return rest;
+}
+
+class Nachlegen : public SpielFixture {};
+
+TEST_F(Nachlegen, AnEmptiedPlaceTakesTheWasteTopFourHundredMillisecondsLater)
+{
+    austeilen(mitZweien()); // waste: Drei Karo
+    spiel.KarteKlicken(0);
+    EXPECT_EQ(spiel.platzBild(0), PictureId::shadow());
+    EXPECT_TRUE(spiel.sanduhr());
+    spiel.Ticken(399);
+    EXPECT_EQ(spiel.platz(0), Zustand::Schatten);
+    spiel.Ticken(1);
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Drei));
+    EXPECT_EQ(spiel.platz(0), Zustand::Karte);
+    EXPECT_EQ(spiel.ablage(), Zustand::Schatten); // the stock still holds cards
+    EXPECT_EQ(spiel.nachlegenRest(), 0);
+    EXPECT_FALSE(spiel.sanduhr());
+    EXPECT_TRUE(spiel.Ticken(400).sounds.empty());
+}
+
+TEST_F(Nachlegen, EachMoveRestartsTheDelayAndAllWaitingPlacesAreFilledTogether)
+{
+    austeilen(mitZweien()); // waste: Drei Karo
+    spiel.KarteKlicken(0);
+    spiel.Ticken(300);
+    spiel.KarteKlicken(5);
+    EXPECT_EQ(spiel.nachlegenRest(), kVerzoegerung);
+    spiel.Ticken(300);
+    EXPECT_EQ(spiel.wartende().size(), 2u);
+    stapel.legen({karte(S::Kreuz, R::Koenig)});
+    spiel.Ticken(100);
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Drei));    // the waste top
+    EXPECT_EQ(spiel.platzTag(5), karte(S::Kreuz, R::Koenig)); // then a draw
+    EXPECT_EQ(spiel.AnzahlGezogen(), 26);
+    EXPECT_EQ(spiel.lblTalon(), 26);
+}
+
+TEST_F(Nachlegen, ADrawDuringTheDelayIsTakenByTheRefill)
+{
+    austeilen(mitZweien());
+    spiel.KarteKlicken(10);
+    stapel.legen({karte(S::Herz, R::Dame)});
+    spiel.TalonKlicken();
+    EXPECT_FALSE(spiel.sanduhr());
+    EXPECT_EQ(spiel.nachlegenRest(), kVerzoegerung);
+    spiel.Ticken(kVerzoegerung);
+    EXPECT_EQ(spiel.platzTag(10), karte(S::Herz, R::Dame));
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
+}
+
+TEST_F(Nachlegen, WithTheStockExhaustedAPlaceIsRefilledAtOnce)
+{
+    austeilen(mitZweien());
+    stapel.legen(restMit(spiel.Karten(), {karte(S::Karo, R::Dame), karte(S::Karo, R::Bube),
+                                          karte(S::Karo, R::Koenig)}));
+    talonLeeren(); // the Zweis still fit, so the game goes on
+    ASSERT_FALSE(spiel.KeinSpiel());
+    spiel.KarteKlicken(15);
+    EXPECT_EQ(spiel.platzTag(15), karte(S::Karo, R::Koenig));
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Bube));
+    EXPECT_EQ(spiel.nachlegenRest(), 0);
+    EXPECT_TRUE(spiel.wartende().empty());
+}
+
+// The last draw with a place still waiting: the place takes the drawn card first, and
+// the card below it on the waste, which fits, keeps the game going.
+TEST_F(Nachlegen, APendingRefillIsDoneBeforeTheEndTest)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Karo, R::Zwei);
+    karten.push_back(karte(S::Kreuz, R::Zehn)); // waste
+    austeilen(karten);
+    spiel.KarteKlicken(0);
+    ASSERT_EQ(spiel.wartende(), std::vector<int>{0});
+    stapel.legen(restMit(spiel.Karten(), {karte(S::Herz, R::Zwei), karte(S::Pik, R::Koenig)}));
+    const Ergebnis e = talonLeeren();
+    EXPECT_EQ(e.nachricht, Nachricht::Keine);
+    EXPECT_FALSE(spiel.KeinSpiel());
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Koenig));
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Herz, R::Zwei));
+    EXPECT_EQ(spiel.nachlegenRest(), 0);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+}
+
+class Spielende : public SpielFixture {
+protected:
+    // Moves fitting cards, tableau first, until none fits or the game ends.
+    std::vector<Ergebnis> alleZuege()
+    {
+        std::vector<Ergebnis> ergebnisse;
+        for (bool weiter = true; weiter && !spiel.KeinSpiel();) {
+            weiter = false;
+            for (int p = 0; p < kPlaetze && !weiter; ++p) {
+                Ergebnis e = spiel.KarteKlicken(p);
+                weiter = !e.sounds.empty();
+                if (weiter) {
+                    ergebnisse.push_back(e);
+                }
+            }
+            if (!weiter && spiel.ablage() == Zustand::Karte) {
+                Ergebnis e = spiel.AblageKlicken();
+                weiter = !e.sounds.empty();
+                ergebnisse.push_back(e);
+            }
+        }
+        return ergebnisse;
+    }
+
+    // Zwei to Sechs of each suit in the tableau; the waste ends with Sieben Karo on top,
+    // then Acht Karo and so on, so every card comes out.
+    void aufgehendesSpiel()
+    {
+        std::vector<int> karten;
+        for (int s = 0; s < 4; ++s) {
+            for (int k = 1; k <= 5; ++k) {
+                karten.push_back(13 * s + k);
+            }
+        }
+        for (int s = 3; s >= 0; --s) {
+            for (int k = 12; k >= 6; --k) {
+                karten.push_back(13 * s + k);
+            }
+        }
+        austeilen(karten);
+        talonLeeren();
+    }
+};
+
+TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
+{
+    austeilen(sperrigesTableau());
+    while (spiel.AnzahlGezogen() < 51) {
+        EXPECT_EQ(spiel.TalonKlicken().nachricht, Nachricht::Keine);
+    }
+    EXPECT_FALSE(spiel.KeinSpiel());
+    const Ergebnis e = spiel.TalonKlicken();
+    EXPECT_EQ(e.nachricht, Nachricht::Verloren);
+    EXPECT_EQ(e.sounds, (std::vector<int>{sound::Blip, sound::Fehler}));
+    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(spiel.KeinSpiel());
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.ablageBild(), PictureId::empty());
+    EXPECT_EQ(spiel.lstKarten().size(), 28u);
+    EXPECT_EQ(spiel.talonBild(), PictureId::empty());
+    EXPECT_TRUE(spiel.TalonKlicken().sounds.empty());
+}
+
+TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
+{
+    aufgehendesSpiel();
+    ASSERT_EQ(spiel.lstKarten().size(), 28u);
+    const std::vector<Ergebnis> zuege = alleZuege();
+    ASSERT_FALSE(zuege.empty());
+    const Ergebnis& letzter = zuege.back();
+    EXPECT_EQ(letzter.nachricht, Nachricht::Gewonnen);
+    EXPECT_EQ(letzter.sounds, (std::vector<int>{sound::Blip, sound::Tada}));
+    EXPECT_TRUE(letzter.statistikSpeichern);
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
+    EXPECT_TRUE(spiel.lstKarten().empty());
+    const auto leer = std::count_if(zuege.begin(), zuege.end(), [](const Ergebnis& e) {
+        return e.nachricht != Nachricht::Keine;
+    });
+    EXPECT_EQ(leer, 1);
+    int mitKarte = 0;
+    for (int p = 0; p < kPlaetze; ++p) {
+        mitKarte += spiel.platz(p) == Zustand::Karte ? 1 : 0;
+    }
+    EXPECT_EQ(mitKarte, 19); // cards remain, the game is won all the same
+
+    const std::vector<Ergebnis> danach = alleZuege(); // KeinSpiel: no loop; move by hand
+    EXPECT_TRUE(danach.empty());
+    for (int p = 0; p < kPlaetze; ++p) {
+        if (spiel.platz(p) == Zustand::Karte) {
+            const Ergebnis e = spiel.KarteKlicken(p);
+            EXPECT_EQ(e.nachricht, Nachricht::Keine);
+            EXPECT_FALSE(e.statistikSpeichern);
+        }
+    }
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+}
+
+} // namespace

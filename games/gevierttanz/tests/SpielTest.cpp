@@ -1,0 +1,188 @@
+#include "FesterStapel.h"
+
+using namespace gevierttanz;
+using namespace gevierttanz::test;
+using cards::PictureId;
+using R = cards::Rank;
+using S = cards::Suit;
+
+namespace {
+
+class Austeilen : public SpielFixture {};
+
+TEST_F(Austeilen, BeforeTheFirstDealTheTableShowsShadowsAcesAndTheBack)
+{
+    spiel.statistikUebernehmen({{}, 3});
+    for (int p = 0; p < kPlaetze; ++p) {
+        EXPECT_EQ(spiel.platzBild(p), PictureId::shadow());
+    }
+    EXPECT_EQ(spiel.ablageBild(), PictureId::shadow());
+    EXPECT_EQ(spiel.talonBild(), PictureId::back(3));
+    EXPECT_EQ(spiel.fundamentBild(2), PictureId::face(3, 39));
+    EXPECT_FALSE(spiel.lblTalon().has_value());
+    EXPECT_TRUE(spiel.TalonKlicken().sounds.empty());
+    EXPECT_TRUE(spiel.KarteKlicken(0).sounds.empty());
+    EXPECT_EQ(spiel.AnzahlGezogen(), 0);
+}
+
+TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
+{
+    const Ergebnis e = austeilen(sperrigesTableau());
+    EXPECT_EQ(e.sounds, std::vector<int>{sound::Geben});
+    EXPECT_TRUE(e.ausgeteilt);
+    EXPECT_FALSE(e.statistikSpeichern);
+    EXPECT_FALSE(spiel.KeinSpiel());
+    EXPECT_EQ(spiel.AnzahlGezogen(), 25);
+    EXPECT_EQ(spiel.lblTalon(), 27);
+    EXPECT_EQ(spiel.lblAblage(), 1);
+    EXPECT_EQ(spiel.lstKarten().size(), 1u);
+    for (int s = 0; s < kFundamente; ++s) {
+        EXPECT_EQ(spiel.fundamentTag(s), 13 * s);
+        EXPECT_TRUE(spiel.Karten().gezogen(13 * (s + 1)));
+        EXPECT_EQ(spiel.fundamentBild(s), PictureId::face(1, 13 * (s + 1)));
+    }
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Fuenf));
+    EXPECT_EQ(spiel.platzBild(19), PictureId::face(1, karte(S::Kreuz, R::Neun)));
+    EXPECT_EQ(spiel.ablage(), Zustand::Karte);
+    EXPECT_EQ(spiel.ablageTag(), spiel.lstKarten().back());
+}
+
+TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
+{
+    austeilen(sperrigesTableau());
+    const int ablage = spiel.ablageTag();
+    const Ergebnis frage = spiel.StartKlick();
+    EXPECT_EQ(frage.nachricht, Nachricht::NeuesSpielFrage);
+    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(spiel.ablageTag(), ablage); // nothing changed before the answer
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+
+    stapel.legen({karte(S::Pik, R::Zwei)});
+    const Ergebnis ja = spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(ja.statistikSpeichern);
+    EXPECT_EQ(ja.sounds, std::vector<int>{sound::Geben});
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.AnzahlGezogen(), 25);
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Zwei));
+}
+
+TEST_F(Austeilen, AGameEndedWhileTheQuestionWasOpenIsNotCountedAgain)
+{
+    austeilen(sperrigesTableau());
+    talonLeeren(); // lost: nothing fits
+    ASSERT_TRUE(spiel.KeinSpiel());
+    ASSERT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    const Ergebnis ja = spiel.NeuesSpielBestaetigt();
+    EXPECT_FALSE(ja.statistikSpeichern);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_FALSE(spiel.KeinSpiel());
+}
+
+class Ablegen : public SpielFixture {};
+
+struct Zwei {
+    S farbe;
+    int fundament;
+};
+
+TEST_F(Ablegen, EachZweiGoesOntoTheFoundationOfItsSuit)
+{
+    for (const Zwei z : {Zwei{S::Karo, 0}, Zwei{S::Herz, 1}, Zwei{S::Pik, 2}, Zwei{S::Kreuz, 3}}) {
+        std::vector<int> karten = sperrigesTableau();
+        karten[7] = karte(z.farbe, R::Zwei);
+        austeilen(karten);
+        const Ergebnis e = spiel.KarteKlicken(7);
+        EXPECT_EQ(e.sounds, std::vector<int>{sound::Blip});
+        EXPECT_EQ(spiel.fundamentTag(z.fundament), karte(z.farbe, R::Zwei));
+        EXPECT_EQ(spiel.fundamentBild(z.fundament), PictureId::face(1, karte(z.farbe, R::Zwei)));
+        EXPECT_EQ(spiel.platz(7), Zustand::Schatten);
+        EXPECT_EQ(spiel.wartende(), std::vector<int>{7});
+        spiel.Ticken(kVerzoegerung);
+        EXPECT_EQ(spiel.platz(7), Zustand::Karte);
+    }
+}
+
+TEST_F(Ablegen, ACardThatFitsNowhereStaysAndPlaysNothing)
+{
+    austeilen(sperrigesTableau());
+    const Ergebnis e = spiel.KarteKlicken(3);
+    EXPECT_TRUE(e.sounds.empty());
+    EXPECT_EQ(spiel.platz(3), Zustand::Karte);
+    EXPECT_EQ(spiel.nachlegenRest(), 0);
+    for (int s = 0; s < kFundamente; ++s) {
+        EXPECT_EQ(spiel.fundamentTag(s), 13 * s);
+    }
+}
+
+TEST_F(Ablegen, AFoundationBuiltToItsKoenigTakesNoFurtherCard)
+{
+    // Karo Zwei to König on places 0 to 11; the waste card is Zwei Herz.
+    std::vector<int> karten;
+    for (int k = 1; k <= 12; ++k) {
+        karten.push_back(k);
+    }
+    for (int k = 40; k <= 47; ++k) {
+        karten.push_back(k);
+    }
+    karten.push_back(karte(S::Herz, R::Zwei));
+    austeilen(karten);
+    for (int p = 0; p < 12; ++p) {
+        spiel.KarteKlicken(p);
+    }
+    EXPECT_EQ(spiel.fundamentTag(0), 12);
+    EXPECT_EQ(spiel.fundamentBild(0), PictureId::face(1, karte(S::Karo, R::Koenig)));
+    spiel.KartenbilderSetzen(2);
+    EXPECT_EQ(spiel.fundamentBild(0), PictureId::face(2, karte(S::Karo, R::Koenig)));
+}
+
+TEST_F(Ablegen, TheWasteGivesItsTopCardAndThenShowsTheOneBelow)
+{
+    austeilen(sperrigesTableau()); // waste: the lowest card left, Zwei Karo
+    ASSERT_EQ(spiel.ablageTag(), karte(S::Karo, R::Zwei));
+    stapel.legen({karte(S::Karo, R::Drei)});
+    spiel.TalonKlicken();
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
+    EXPECT_TRUE(spiel.AblageKlicken().sounds.empty()); // the Drei does not fit yet
+    stapel.legen({karte(S::Herz, R::Zwei)});
+    spiel.TalonKlicken();
+    spiel.AblageKlicken();
+    EXPECT_EQ(spiel.fundamentTag(1), karte(S::Herz, R::Zwei));
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
+    EXPECT_EQ(spiel.lstKarten().size(), 2u);
+}
+
+TEST_F(Ablegen, TheLastWasteCardTakenLeavesNothingThenTheShadowAfterTheNextClick)
+{
+    austeilen(sperrigesTableau()); // waste: Zwei Karo
+    const Ergebnis e = spiel.AblageKlicken();
+    EXPECT_EQ(e.sounds, std::vector<int>{sound::Blip});
+    EXPECT_EQ(spiel.ablage(), Zustand::Leer);
+    EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Zwei)); // keeps the card just moved
+    EXPECT_TRUE(spiel.AblageKlicken().sounds.empty());
+    spiel.KarteKlicken(0); // fits nowhere, but the waste now follows the counts
+    EXPECT_EQ(spiel.ablage(), Zustand::Schatten);
+    EXPECT_EQ(spiel.ablageBild(), PictureId::shadow());
+}
+
+TEST_F(Ablegen, ANewSetShowsEveryCardInItAndChangesNothingElse)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Pik, R::Zwei);
+    austeilen(karten);
+    spiel.KarteKlicken(0);
+    const auto tags = spiel.lstKarten();
+    spiel.KartenbilderSetzen(3);
+    EXPECT_EQ(spiel.Kartensatz(), 3);
+    EXPECT_EQ(spiel.platzBild(0), PictureId::shadow());
+    EXPECT_EQ(spiel.platzBild(1), PictureId::face(3, spiel.platzTag(1)));
+    EXPECT_EQ(spiel.fundamentBild(2), PictureId::face(3, karte(S::Pik, R::Zwei)));
+    EXPECT_EQ(spiel.fundamentBild(0), PictureId::face(3, 13));
+    EXPECT_EQ(spiel.ablageBild(), PictureId::face(3, spiel.ablageTag()));
+    EXPECT_EQ(spiel.talonBild(), PictureId::back(3));
+    EXPECT_EQ(spiel.lstKarten(), tags);
+    EXPECT_EQ(spiel.nachlegenRest(), kVerzoegerung);
+    spiel.KartenbilderSetzen(7); // no such set
+    EXPECT_EQ(spiel.Kartensatz(), 3);
+}
+
+} // namespace
