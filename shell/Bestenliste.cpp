@@ -75,8 +75,16 @@ void BesteListeVorbereiten(Umgebung& u)
     BesteListeEinlesen(u);
 }
 
+void BesteListeLaden(Umgebung& u)
+{
+    if (u.beste.lstName.empty() || u.beste.lstPunkte.empty()) {
+        BesteListeEinlesen(u);
+    }
+}
+
 void PruefeBestmarke(Umgebung& u, std::int32_t punkte, BestmarkenForm form)
 {
+    BesteListeLaden(u);
     const BesteTexte& t = u.profil().besteTexte;
     const bool gefunden = form == BestmarkenForm::Gefunden;
     if (!gefunden) {
@@ -102,6 +110,7 @@ void PruefeBestmarke(Umgebung& u, std::int32_t punkte, BestmarkenForm form)
 
 void SpielerEintragen(Umgebung& u, int platz, std::int32_t punkte)
 {
+    BesteListeLaden(u);
     u.beste.eintragen(platz, punkte);
     const int versatz = -u.profil().besteEintragVersatzTwips;
     u.dialoge().beste(u, Platzierung::versatz(versatz, versatz));
@@ -111,22 +120,24 @@ void SpielerEintragen(Umgebung& u, int platz, std::int32_t punkte)
 void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips)
 {
     u.BesteEintragen = false;
+    BesteListeLaden(u);
     u.dialoge().beste(u, Platzierung::versatz(dxTwips, dyTwips));
 }
 
 void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen)
 {
-    for (std::size_t i = 0; i < namen.size() && i < BesteListe::kPlaetze; ++i) {
-        u.beste.lstName[i] = bereinigterName(namen[i]);
+    BesteListeLaden(u);
+    const auto platz = static_cast<std::size_t>(u.BestePlatz);
+    if (!u.BesteEintragen || u.BestePlatz < 0 || platz >= BesteListe::kPlaetze) {
+        return;
     }
-    if (u.BesteEintragen) {
-        u.beste.nameSetzen(u.BestePlatz, u.beste.lstName[static_cast<std::size_t>(u.BestePlatz)]);
-        BesteListeSpeichern(u);
-    }
+    u.beste.nameSetzen(u.BestePlatz, platz < namen.size() ? namen[platz] : std::string());
+    BesteListeSpeichern(u);
 }
 
 void BesteLeeren(Umgebung& u)
 {
+    BesteListeLaden(u);
     if (u.BesteEintragen || u.beste.nurNiemand()) {
         return;
     }

@@ -20,6 +20,9 @@ bool BesteListeEinlesen(Umgebung& u);
 bool BesteListeSpeichern(Umgebung& u);
 // Start-up: the file is written with its defaults when missing, then read.
 void BesteListeVorbereiten(Umgebung& u);
+// Reads the file unless the list was read in this run: every use of the list calls it
+// first, as every use loads the best-players window.
+void BesteListeLaden(Umgebung& u);
 
 // The check of a game's score at its end; ends in exactly one call of the main
 // window's ExternesEnde. The second form (the secret-number game when the
@@ -34,7 +37,8 @@ void SpielerEintragen(Umgebung& u, int platz, std::int32_t punkte);
 void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips);
 
 // The best-players window's actions, shared by the real window and the tests'
-// stand-in. Names: the texts of the five name boxes.
+// stand-in. Names: the texts of the five name boxes. Only the typed name of an entry
+// is taken (the other boxes are locked), so stored names stay as they are.
 void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen);
 // Empties the list after the question; nothing in entry mode.
 void BesteLeeren(Umgebung& u);

@@ -211,3 +211,48 @@ TEST_F(BestenlisteTest, WithoutDataHomeAListThatAlwaysWantsTheDataFolderStaysInT
     u->DatenOrdnerEinrichten();
     EXPECT_EQ(BesteDatei(*u), programm.path() + "/probe.txt");
 }
+
+// A list that was never read this run: any use reads it first.
+class UngelesenTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        u->DatenOrdnerEinrichten();
+        platform::writeTextFile(BesteDatei(*u), {kLang, "Berta", "Carl", "Dora", "Emil", "30000",
+                                                 "25000", "20000", "15000", "12000"});
+    }
+    std::vector<std::string> datei() const { return platform::readTextFile(BesteDatei(*u)).lines; }
+    static constexpr const char* kLang = "Anna-Katharina von Hohenzollern-Sigmaringen"; // 43
+};
+
+TEST_F(UngelesenTest, TheCheckAndTheEntryWorkOnTheFilesList)
+{
+    dialoge.antworte(1);
+    dialoge.tippeName("Neu");
+    PruefeBestmarke(*u, 13000);
+    EXPECT_EQ(u->BestePlatz, 4);
+    EXPECT_EQ(datei(), (std::vector<std::string>{kLang, "Berta", "Carl", "Dora", "Neu", "30000",
+                                                 "25000", "20000", "15000", "13000"}));
+}
+
+TEST_F(UngelesenTest, StoredNamesStayWholeOnlyTheTypedOneIsCut)
+{
+    dialoge.antworte(1);
+    dialoge.tippeName(std::string(35, 'x'));
+    PruefeBestmarke(*u, 22000);
+    EXPECT_EQ(u->BestePlatz, 2);
+    const auto zeilen = datei();
+    EXPECT_EQ(zeilen[0], kLang);
+    EXPECT_EQ(zeilen[2], std::string(30, 'x'));
+    EXPECT_EQ(zeilen[3], "Carl");
+}
+
+TEST_F(UngelesenTest, ViewingReadsTheListFirst)
+{
+    dialoge.tippeName("");
+    BesteAnsehen(*u, 100, 100);
+    ASSERT_EQ(u->beste.lstName.size(), 5u);
+    EXPECT_EQ(u->beste.lstName[1], "Berta");
+    EXPECT_EQ(datei()[0], kLang);
+}

@@ -4,6 +4,7 @@
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/frmBeste.h"
+#include "shell/ui/frmBesteAlt.h"
 #include "shell/ui/frmDigital.h"
 #include "shell/ui/frmMsgJa.h"
 #include "shell/ui/frmMsgOk.h"
@@ -196,4 +197,58 @@ TEST_F(BesteFensterTest, EmptyingFromTheViewAsksAndCloses)
     QTest::mouseClick(fenster.lblClear, Qt::LeftButton);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_EQ(u->beste.lstName[0], "Anna");
+}
+
+TEST_F(BesteFensterTest, AfterAnEntryTheViewHasNoNameBoxFocused)
+{
+    u->beste.eintragen(1, 9600);
+    u->BestePlatz = 1;
+    u->BesteEintragen = true;
+    frmBeste fenster(*u);
+    fenster.open();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_EQ(fenster.focusWidget(), fenster.txtSpieler[1]);
+    QTest::mouseClick(fenster.cmdEnde, Qt::LeftButton);
+    u->BesteEintragen = false;
+    fenster.open();
+    QApplication::setActiveWindow(&fenster);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(fenster.focusWidget(), fenster.txtSpieler[i]) << i;
+        EXPECT_FALSE(fenster.txtSpieler[i]->hasSelectedText()) << i;
+        EXPECT_EQ(fenster.txtSpieler[i]->focusPolicy(), Qt::NoFocus) << i;
+    }
+}
+
+TEST_F(BesteFensterTest, LongStoredNamesShowWholeOnlyTypingIsLimited)
+{
+    const std::string lang(43, 'L');
+    u->beste.lstName[0] = lang;
+    u->beste.eintragen(1, 9600);
+    u->BestePlatz = 1;
+    u->BesteEintragen = true;
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_EQ(fenster.txtSpieler[0]->text().toStdString(), lang);
+    QTest::keyClicks(fenster.txtSpieler[1], QString(40, QLatin1Char('t')));
+    EXPECT_EQ(fenster.txtSpieler[1]->text().size(), 30);
+    QTest::mouseClick(fenster.cmdEnde, Qt::LeftButton);
+    const auto zeilen = platform::readTextFile(BesteDatei(*u)).lines;
+    EXPECT_EQ(zeilen[0], lang);
+    EXPECT_EQ(zeilen[1], std::string(30, 't'));
+}
+
+// The window used before any read this run shows the file's list.
+TEST_F(ShellFixture, BestPlayersWindowsReadAnUnreadList)
+{
+    u->DatenOrdnerEinrichten();
+    platform::writeTextFile(BesteDatei(*u),
+                            {"Anna", "Berta", "Carl", "Dora", "Emil", "5", "4", "3", "2", "1"});
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_EQ(fenster.txtSpieler[4]->text(), "Emil");
+    fenster.close();
+    u->beste = {};
+    frmBesteAlt alt(*u);
+    alt.open();
+    EXPECT_EQ(alt.lblName[9]->text(), "1");
 }

@@ -76,8 +76,10 @@ frmBeste::frmBeste(Umgebung& u, QWidget* parent)
     cmdClear->setToolTip(QStringLiteral("Rücksetzen aller Namen und Punkte"));
     cmdClear->setGeometry(width() + 20, 10, 160, 30); // outside the visible area
     cmdClear->setAutoDefault(false);
+    cmdClear->setFocusPolicy(Qt::NoFocus); // reached by its access key only
     connect(cmdClear, &QPushButton::clicked, this, &frmBeste::cmdClear_Click);
     layoutRegel();
+    BesteListeLaden(u_);
 }
 
 void frmBeste::kopfzeilen()
@@ -95,7 +97,6 @@ QLineEdit* frmBeste::namensFeld(int index)
     font.setPixelSize(16);
     font.setBold(true);
     box->setFont(font);
-    box->setMaxLength(static_cast<int>(BesteListe::kMaxNameLength));
     twPlace(box, index < 5 ? 1300 : 6000, 750, 2205, 405);
     return box;
 }
@@ -138,9 +139,15 @@ void frmBeste::Form_Activate()
     for (QLineEdit* box : txtSpieler) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        box->setMaxLength(32767); // stored names show whole
+        box->deselect();
+        if (focusWidget() == box) {
+            box->clearFocus(); // the box of the last entry keeps it otherwise
+        }
     }
     if (u_.BesteEintragen && u_.BestePlatz >= 0 && u_.BestePlatz < 5) {
         QLineEdit* box = txtSpieler[static_cast<std::size_t>(u_.BestePlatz)];
+        box->setMaxLength(static_cast<int>(BesteListe::kMaxNameLength)); // only typing is limited
         box->setReadOnly(false);
         box->setFocusPolicy(Qt::StrongFocus);
         box->setFocus();

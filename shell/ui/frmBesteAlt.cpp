@@ -36,6 +36,7 @@ frmBesteAlt::frmBesteAlt(Umgebung& u, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       u_(u)
 {
+    BesteListeLaden(u_);
     setWindowTitle(QStringLiteral("Beste Spieler"));
     setFixedSize(350, 419); // 5250 x 6285 twips
     auto* hintergrund = new QLabel(this);
