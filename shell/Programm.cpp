@@ -7,6 +7,8 @@
 #include "shell/ui/FensterDialoge.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -35,6 +37,18 @@ public:
 
 } // namespace
 
+QTranslator* deutscheTexteLaden(QCoreApplication& app)
+{
+    auto* texte = new QTranslator(&app);
+    if (texte->load(QStringLiteral("qtbase_de"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(texte)) {
+        return texte;
+    }
+    delete texte;
+    return nullptr;
+}
+
 int spieleProgramm(int argc, char** argv, const Profil& profil, const Startprozedur& start)
 {
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -42,6 +56,7 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
     }
     Anwendung app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    deutscheTexteLaden(app);
     platform::RealPlatform plattform;
     FensterDialoge dialoge;
     platform::MtRandomSource zufall(platform::clockSeed());

@@ -6,9 +6,17 @@
 #include <functional>
 #include <memory>
 
+class QCoreApplication;
+class QTranslator;
+
 namespace shell {
 
 class Umgebung;
+
+// Installs Qt's own German texts on the application ("Strg+N" in the menus, a text
+// box's "Kopieren"); the translator belongs to the application. Nothing when Qt's
+// translation files are missing.
+QTranslator* deutscheTexteLaden(QCoreApplication& app);
 
 // A game's start procedure: builds its windows on the Umgebung and returns what must
 // live until the program ends.

@@ -2,15 +2,21 @@
 #include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
+#include "shell/Programm.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/testing/Warten.h"
 #include "shell/ui/X11Hintergrund.h"
 #include "shell/ui/frmHintergrund.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QTranslator>
 
 #include <filesystem>
 #include <fstream>
@@ -272,4 +278,22 @@ TEST(HintergrundStreifen, StripsPutTogetherAreTheWholeStretchedPicture)
                 << "strip of " << zeilen << " rows at row " << erste;
         }
     }
+}
+
+// Qt's own texts are German: key names in menus, a text box's context menu.
+TEST(DeutscheTexte, ToolkitTextsAreGerman)
+{
+    QTranslator* texte = deutscheTexteLaden(*QCoreApplication::instance());
+    ASSERT_NE(texte, nullptr) << "Qt's translations are installed by scripts/install-deps";
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText), "Strg+N");
+    QLineEdit box;
+    std::unique_ptr<QMenu> menue(box.createStandardContextMenu());
+    QStringList eintraege;
+    for (const QAction* a : menue->actions()) {
+        eintraege << a->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    EXPECT_TRUE(eintraege.contains("&Kopieren")) << eintraege.join(", ").toStdString();
+    EXPECT_TRUE(eintraege.contains("Alles auswählen")) << eintraege.join(", ").toStdString();
+    QCoreApplication::removeTranslator(texte);
+    delete texte;
 }
