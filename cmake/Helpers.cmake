@@ -36,14 +36,16 @@ function(lvb_make_assets group outdir files outvar)
   set(${outvar} ${outputs} PARENT_SCOPE)
 endfunction()
 
-# Pictures drawn by the asset tool and embedded as Qt resources under :/<group>/.
+# Pictures drawn by the asset tool and embedded as Qt resources under :/<group>/, each
+# a.png as :/<group>/a.bild, uncompressed and ready to draw (load with shell::bild).
 #   add_picture_assets(<target> GROUP <group> FILES a.png b.png ...)
 function(add_picture_assets target)
   cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/pictures/${A_GROUP})
+  list(TRANSFORM A_FILES REPLACE "\\.png$" ".bild")
   lvb_make_assets(${A_GROUP} ${outdir} "${A_FILES}" outputs)
   qt_add_resources(${target} "${target}_${A_GROUP}_pictures"
-    PREFIX "/${A_GROUP}" BASE ${outdir} FILES ${outputs})
+    PREFIX "/${A_GROUP}" BASE ${outdir} FILES ${outputs} OPTIONS --no-compress)
 endfunction()
 
 # Files the asset tool writes into a program folder (sounds).

@@ -132,7 +132,8 @@ QImage background()
     newGameButton(p);
     quitButton(p);
     p.end();
-    return image;
+    // Drawn on the designed 1000 x 1000, kept only where the table shows it.
+    return image.copy(0, 0, 877, 414);
 }
 
 // Three little peaks of cards.

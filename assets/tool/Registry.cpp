@@ -41,7 +41,11 @@ void registerPicture(const QString& group, const QString& file, PictureMaker mak
 {
     registerFile(group, file, [maker](const QString& path) {
         const QImage image = maker();
-        return !image.isNull() && image.save(path, "PNG");
+        if (image.isNull()) {
+            return false;
+        }
+        return path.endsWith(QLatin1String(".bild")) ? writeBild(image, path)
+                                                     : image.save(path, "PNG");
     });
 }
 
@@ -50,14 +54,47 @@ void registerSound(const QString& group, const QString& file, SoundMaker maker)
     registerFile(group, file, [maker](const QString& path) { return writeWav(maker(), path); });
 }
 
+// A picture registered as "x.png" is also made as "x.bild", the form ready to draw.
 bool make(const QString& group, const QString& file, const QString& path)
 {
-    const auto it = table().constFind(key(group, file));
+    auto it = table().constFind(key(group, file));
+    if (it == table().constEnd() && file.endsWith(QLatin1String(".bild"))) {
+        it = table().constFind(key(group, file.chopped(5) + QLatin1String(".png")));
+    }
     if (it == table().constEnd()) {
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     return (*it)(path);
+}
+
+bool writeBild(const QImage& image, const QString& path)
+{
+    bool opaque = !image.hasAlphaChannel();
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    if (!opaque) {
+        opaque = true;
+        for (int y = 0; y < pixels.height() && opaque; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+            opaque =
+                std::all_of(line, line + pixels.width(), [](QRgb px) { return qAlpha(px) == 255; });
+        }
+    }
+    pixels =
+        pixels.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QByteArray out("LVBB");
+    putLe(out, static_cast<std::uint32_t>(pixels.width()), 4);
+    putLe(out, static_cast<std::uint32_t>(pixels.height()), 4);
+    putLe(out, static_cast<std::uint32_t>(pixels.format()), 4);
+    for (int y = 0; y < pixels.height(); ++y) {
+        out.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(out);
+    return file.commit();
 }
 
 bool writeWav(const Samples& samples, const QString& path)

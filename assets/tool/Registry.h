@@ -28,4 +28,9 @@ bool make(const QString& group, const QString& file, const QString& path);
 
 bool writeWav(const Samples& samples, const QString& path);
 
+// The form of a picture ready to draw ("LVBB", width, height and QImage format as
+// 32-bit little-endian numbers, then the rows of 32-bit pixels, premultiplied ARGB, or
+// RGB where the picture is opaque), which the programs use in place.
+bool writeBild(const QImage& image, const QString& path);
+
 } // namespace assets

@@ -1,6 +1,7 @@
 #include "cards/ui/CardPictureStore.h"
 
 #include "cards/core/CardNumbers.h"
+#include "shell/ui/Bild.h"
 
 #include <QImage>
 #include <QString>
@@ -32,7 +33,7 @@ struct Pictures {
 // a grey stand-in keeps every slot its own object.
 QPixmap load(const QString& name, QSize expected)
 {
-    QImage image(QStringLiteral(":/cards/") + name);
+    QImage image = shell::bildImage(QStringLiteral(":/cards/") + name);
     if (image.isNull()) {
         qWarning("card picture %s is missing", qPrintable(name));
         image = QImage(expected, QImage::Format_ARGB32_Premultiplied);

@@ -4,6 +4,7 @@
 #include "cards/ui/CardPictureStore.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
@@ -97,7 +98,7 @@ frmKartenWahl::frmKartenWahl(shell::Umgebung& u, KartenbilderZiel& ziel, QWidget
     setWindowTitle(QStringLiteral("Kartenbilder wählen"));
     setFixedSize(tw(8745), tw(5655));
     auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/cards/chooser/hintergrund.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/hintergrund.png")));
     hintergrund->setGeometry(0, 0, 650, 450);
 
     Label1 = new QLabel(QStringLiteral("Wählen Sie die Kartenbilder"), this);
@@ -138,11 +139,11 @@ void frmKartenWahl::options(const std::optional<KartenWahlHinweise>& hinweise)
     const int lefts[] = {0, 1470, 3810, 6240};
     for (int i = 1; i <= 3; ++i) {
         auto* aus = new shell::KlickBild(this);
-        aus->setPixmap(QPixmap(QStringLiteral(":/cards/chooser/opt_%1.png").arg(i)));
+        aus->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/opt_%1.png").arg(i)));
         twPlace(aus, lefts[i], 3660, 2175, 480);
         connect(aus, &shell::KlickBild::clicked, this, [this, i] { optWahl_Click(i); });
         auto* an = new shell::KlickBild(this);
-        an->setPixmap(QPixmap(QStringLiteral(":/cards/chooser/opt_aktiv_%1.png").arg(i)));
+        an->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/opt_aktiv_%1.png").arg(i)));
         an->resize(aus->size());
         an->hide();
         if (hinweise) {
@@ -158,14 +159,14 @@ void frmKartenWahl::options(const std::optional<KartenWahlHinweise>& hinweise)
 void frmKartenWahl::buttons(const std::optional<KartenWahlHinweise>& hinweise)
 {
     Image5 = new shell::KlickBild(this);
-    Image5->setPixmap(QPixmap(QStringLiteral(":/cards/chooser/uebernehmen.png")));
+    Image5->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/uebernehmen.png")));
     twPlace(Image5, 1920, 4320, 2865, 630);
     lblOk = new shell::KlickBild(this);
     twPlace(lblOk, 1890, 4290, 2955, 675);
     lblOk->setStyleSheet(QStringLiteral("background: transparent;"));
     connect(lblOk, &shell::KlickBild::clicked, this, &frmKartenWahl::lblOk_Click);
     Image6 = new shell::KlickBild(this);
-    Image6->setPixmap(QPixmap(QStringLiteral(":/cards/chooser/abbrechen.png")));
+    Image6->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/abbrechen.png")));
     twPlace(Image6, 5100, 4320, 2865, 630);
     connect(Image6, &shell::KlickBild::clicked, this, &frmKartenWahl::Image6_Click);
     if (hinweise) {

@@ -1,4 +1,5 @@
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ bool ZugriffsKnopf::event(QEvent* event)
 
 const QCursor& handCursor()
 {
-    static const QCursor cursor(QPixmap(QStringLiteral(":/shell/hand.png")), 10, 0);
+    static const QCursor cursor(shell::bild(QStringLiteral(":/shell/hand.png")), 10, 0);
     return cursor;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
@@ -22,8 +23,8 @@ MeldungsFenster::MeldungsFenster(Umgebung& u, bool frage, QWidget* parent)
 {
     setModal(true);
     auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(
-        QPixmap(frage ? QStringLiteral(":/shell/msgja.png") : QStringLiteral(":/shell/msgok.png")));
+    hintergrund->setPixmap(shell::bild(frage ? QStringLiteral(":/shell/msgja.png")
+                                             : QStringLiteral(":/shell/msgok.png")));
     hintergrund->setGeometry(0, 0, 392, 237);
     auto* ziehen = new FensterZiehen(this);
     ziehen->watch(hintergrund);
@@ -73,7 +74,7 @@ void MeldungsFenster::keyPressEvent(QKeyEvent* event)
 KlickBild* MeldungsFenster::schliessSymbol(int left, int top)
 {
     auto* bild = new KlickBild(this);
-    bild->setPixmap(QPixmap(QStringLiteral(":/shell/close.png")));
+    bild->setPixmap(shell::bild(QStringLiteral(":/shell/close.png")));
     bild->setScaledContents(true);
     twPlace(bild, left, top, 315, 315);
     bild->setCursor(handCursor());

@@ -3,6 +3,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "shell/ui/frmDigital.h"
@@ -46,10 +47,10 @@ frmBeste::frmBeste(Umgebung& u, QWidget* parent)
       u_(u)
 {
     setWindowTitle(QStringLiteral("Beste Spieler "));
-    setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/shell/icon.png"))));
     setFixedSize(tw(u.profil().besteBreiteTwips), tw(4845));
     auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/shell/beste.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/shell/beste.png")));
     hintergrund->setGeometry(0, 0, 650, 450);
     kopfzeilen();
     for (int i = 0; i < 10; ++i) {
@@ -61,13 +62,13 @@ frmBeste::frmBeste(Umgebung& u, QWidget* parent)
         bild->setScaledContents(true);
     }
     cmdEnde = new KlickBild(this);
-    cmdEnde->setPixmap(QPixmap(QStringLiteral(":/shell/beste_ende.png")));
+    cmdEnde->setPixmap(shell::bild(QStringLiteral(":/shell/beste_ende.png")));
     twPlace(cmdEnde, 960, 4230, 2145, 495);
     cmdEnde->setCursor(handCursor());
     cmdEnde->setToolTip(QStringLiteral("Fenster schließen"));
     connect(cmdEnde, &KlickBild::clicked, this, &frmBeste::cmdEnde_Click);
     lblClear = new KlickBild(this);
-    lblClear->setPixmap(QPixmap(QStringLiteral(":/shell/beste_clear.png")));
+    lblClear->setPixmap(shell::bild(QStringLiteral(":/shell/beste_clear.png")));
     twPlace(lblClear, 930, 3570, 2205, 525);
     lblClear->setCursor(handCursor());
     lblClear->setToolTip(QStringLiteral("Einträge zurücksetzen"));

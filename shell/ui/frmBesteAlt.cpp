@@ -3,6 +3,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ frmBesteAlt::frmBesteAlt(Umgebung& u, QWidget* parent)
     setWindowTitle(QStringLiteral("Beste Spieler"));
     setFixedSize(350, 419); // 5250 x 6285 twips
     auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/shell/beste_alt.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt.png")));
     hintergrund->setGeometry(0, 0, 1000, 800);
     auto* kopf = text(this, QStringLiteral("Namen und Punke der besten Spieler"), arial(16, true),
                       QStringLiteral("#FFD820"));
@@ -73,7 +74,7 @@ void frmBesteAlt::zeile(int r)
     const auto i = static_cast<std::size_t>(r);
     const int top = 40 + 48 * r;
     Image1[i] = new QLabel(this);
-    Image1[i]->setPixmap(QPixmap(QStringLiteral(":/shell/beste_alt_platte.png")));
+    Image1[i]->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt_platte.png")));
     Image1[i]->setGeometry(30, top, 290, 40);
     lblName[i] = text(this, {}, arial(16, true), QStringLiteral("white"));
     lblName[i]->setGeometry(42, top + 8, 160, 24);
@@ -83,7 +84,7 @@ void frmBesteAlt::zeile(int r)
     lblName[i + 5]->setGeometry(200, top + 6, 110, 28);
     lblName[i + 5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     imgEintrag[i] = new QLabel(this);
-    imgEintrag[i]->setPixmap(QPixmap(QStringLiteral(":/shell/beste_alt_marke.png")));
+    imgEintrag[i]->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt_marke.png")));
     imgEintrag[i]->setGeometry(5, top + 9, 22, 22);
 }
 
@@ -93,7 +94,7 @@ KlickBild* frmBesteAlt::knopf(const QString& bild, const QString& beschriftung, 
     k->setGeometry(left, top, 140, 32);
     k->setCursor(handCursor());
     if (!bild.isEmpty()) {
-        k->setPixmap(QPixmap(QStringLiteral(":/shell/") + bild));
+        k->setPixmap(shell::bild(QStringLiteral(":/shell/") + bild));
     } else {
         k->setText(beschriftung);
         k->setAlignment(Qt::AlignCenter);

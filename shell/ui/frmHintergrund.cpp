@@ -3,6 +3,7 @@
 #include "platform/FirstPaint.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/X11Hintergrund.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 namespace shell {
 
 frmHintergrund::frmHintergrund(Umgebung& u)
-    : Image1(QStringLiteral(":/shell/hintergrund.png")), u_(u)
+    : Image1(bildImage(QStringLiteral(":/shell/hintergrund.png"))), u_(u)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint);
     connect(this, &QWindow::activeChanged, this, [this] {

@@ -1,6 +1,7 @@
 #include "augenspitz/ui/frmBilder.h"
 
 #include "augenspitz/rules/Spiel.h"
+#include "shell/ui/Bild.h"
 
 namespace augenspitz {
 
@@ -8,7 +9,7 @@ namespace {
 
 QPixmap bild(const QString& name)
 {
-    return QPixmap(QStringLiteral(":/augenspitz/") + name + QStringLiteral(".png"));
+    return shell::bild(QStringLiteral(":/augenspitz/") + name + QStringLiteral(".png"));
 }
 
 } // namespace

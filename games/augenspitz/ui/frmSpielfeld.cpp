@@ -6,6 +6,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Ziffernanzeige.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/augenspitz/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/augenspitz/icon.png"))));
     aufbauen();
     setFixedSize(sizeHint());
 }

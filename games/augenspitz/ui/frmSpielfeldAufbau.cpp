@@ -3,6 +3,7 @@
 
 #include "augenspitz/ui/frmBilder.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmDigital.h"
@@ -57,7 +58,7 @@ shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int heigh
 {
     auto* button = new shell::KlickBild(parent);
     twPlace(button, left, top, width, height);
-    button->setPixmap(QPixmap(QStringLiteral(":/augenspitz/") + datei));
+    button->setPixmap(shell::bild(QStringLiteral(":/augenspitz/") + datei));
     button->setCursor(shell::handCursor());
     button->setToolTip(QString::fromUtf8(tip));
     return button;
@@ -67,8 +68,8 @@ shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int heigh
 void guthaben(QWidget* parent, int left, int top, bool klein, QLabel*& einer, QLabel*& zehner)
 {
     QLabel* platte = bild(parent, left, top, klein ? 1500 : 2250, klein ? 480 : 510);
-    platte->setPixmap(QPixmap(klein ? QStringLiteral(":/augenspitz/guthaben_klein.png")
-                                    : QStringLiteral(":/augenspitz/guthaben.png")));
+    platte->setPixmap(shell::bild(klein ? QStringLiteral(":/augenspitz/guthaben_klein.png")
+                                        : QStringLiteral(":/augenspitz/guthaben.png")));
     platte->setToolTip(QStringLiteral("Guthaben"));
     const int zehnerLinks = left + (klein ? 915 : 1635);
     const int oben = top + (klein ? 30 : 45);
@@ -84,7 +85,7 @@ void frmSpielfeld::aufbauen()
     flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
     setCentralWidget(flaeche);
     QLabel* hintergrund = bild(flaeche, 0, 0, ClientWidth, ClientHeight);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/augenspitz/hintergrund.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/augenspitz/hintergrund.png")));
 
     Label1[1] = text(flaeche, 330, 150, 4800, 750, arial(26, true), "#FFFFC0");
     Label1[0] = text(flaeche, 300, 120, 4800, 750, arial(26, true), "#0000C0");

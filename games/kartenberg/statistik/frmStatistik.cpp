@@ -2,6 +2,7 @@
 
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
@@ -83,7 +84,7 @@ frmStatistik::frmStatistik(shell::Umgebung& u, StatistikZaehler& zaehler,
     const bool gevierttanz = variante_ == StatistikVariante::Gevierttanz;
     setFixedSize(tw(gevierttanz ? 5130 : 5040), tw(3300));
     auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/kartenberg/statistik.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik.png")));
     hintergrund->setGeometry(0, 0, 392, 368);
     beschriftungen();
     knoepfe();
@@ -110,13 +111,13 @@ void frmStatistik::knoepfe()
 {
     const bool gevierttanz = variante_ == StatistikVariante::Gevierttanz;
     lblClear = new shell::KlickBild(this);
-    lblClear->setPixmap(QPixmap(QStringLiteral(":/kartenberg/statistik_loeschen.png")));
+    lblClear->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik_loeschen.png")));
     twPlace(lblClear, gevierttanz ? 900 : 930, 2010, 2205, 525);
     lblClear->setCursor(shell::handCursor());
     lblClear->setToolTip(QStringLiteral("Einträge zurücksetzen"));
     connect(lblClear, &shell::KlickBild::clicked, this, &frmStatistik::lblClear_Click);
     lblOk = new shell::KlickBild(this);
-    lblOk->setPixmap(QPixmap(QStringLiteral(":/kartenberg/statistik_ok.png")));
+    lblOk->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik_ok.png")));
     twPlace(lblOk, gevierttanz ? 1050 : 1020, gevierttanz ? 2730 : 2700, 2145, 495);
     lblOk->setCursor(shell::handCursor());
     lblOk->setToolTip(QStringLiteral("Fenster schließen"));

@@ -2,6 +2,7 @@
 #include "kartenberg/ui/frmSpiel.h"
 
 #include "shell/Umgebung.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QFrame>
@@ -47,7 +48,7 @@ QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
 QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(bild));
+    label->setPixmap(shell::bild(bild));
     label->move(tw(left), tw(top));
     label->resize(label->pixmap().size());
     label->setToolTip(tip);
@@ -100,7 +101,7 @@ frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/kartenberg/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/kartenberg/icon.png"))));
     tisch();
     beschriftungen();
     stapelUndAblage();
@@ -121,7 +122,7 @@ void frmSpiel::tisch()
     flaecheTisch->setFixedSize(tw(10200), tw(7185));
     setCentralWidget(flaecheTisch);
     auto* hintergrund = new QLabel(flaecheTisch);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/kartenberg/hintergrund.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/kartenberg/hintergrund.png")));
     hintergrund->setGeometry(flaecheTisch->rect());
 }
 
@@ -141,7 +142,7 @@ void frmSpiel::stapelUndAblage()
     connect(imgOffen1, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen1); });
     imgOffen2 = kartenPlatz(t, 5700, 4830, QStringLiteral("Zwischenablage"));
     connect(imgOffen2, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen2); });
-    const QPixmap marke(QStringLiteral(":/kartenberg/markiert.png"));
+    const QPixmap marke = shell::bild(QStringLiteral(":/kartenberg/markiert.png"));
     markoffen1 = new shell::KlickBild(t);
     markoffen1->setPixmap(marke);
     twPlace(markoffen1, 4860, 5220, 480, 480);
@@ -169,7 +170,7 @@ void frmSpiel::dreieck()
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgSpiel_Click(i); });
         imgSpiel[static_cast<std::size_t>(i)] = platz;
     }
-    const QPixmap marke(QStringLiteral(":/kartenberg/markiert.png"));
+    const QPixmap marke = shell::bild(QStringLiteral(":/kartenberg/markiert.png"));
     for (int i = 0; i <= kDreieckPlaetze; ++i) {
         auto* marker = new shell::KlickBild(t);
         marker->setPixmap(marke);

@@ -1,6 +1,7 @@
 #include "FresslingFixture.h"
 
 #include "shell/Bestenliste.h"
+#include "shell/ui/Bild.h"
 
 namespace knusperjagd {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(FresslingFixture, OverlappingSpritesAreRemovedWithoutTraces)
     QImage screen(448, 496, QImage::Format_RGB32);
     QImage stats(448, 32, QImage::Format_RGB32);
     Zeichner z(screen, stats, f().zeichner().pctpicture(),
-               QImage(QStringLiteral(":/knusperjagd/tiles.png")));
+               shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
     Labyrinth l;
     l.aufbauen();
     z.ausfuehren({{Zeichenbefehl::Art::Labyrinth}}, l);
@@ -152,7 +153,7 @@ TEST_F(FresslingFixture, OverlappingSpritesAreRemovedWithoutTraces)
 TEST_F(FresslingFixture, StatusBarShowsSpareLivesAndTheLevelsFruit)
 {
     starten();
-    const QImage kacheln(QStringLiteral(":/knusperjagd/tiles.png"));
+    const QImage kacheln = shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png"));
     QImage screen(448, 496, QImage::Format_RGB32);
     QImage stats(448, 32, QImage::Format_RGB32);
     Zeichner z(screen, stats, f().zeichner().pctpicture(), kacheln);

@@ -7,6 +7,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -61,9 +62,10 @@ frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
     tmrReady = new QTimer(this);
     tmrReady->setInterval(500);
     connect(tmrReady, &QTimer::timeout, this, &frmFressling::tmrReady_Timer);
-    zeichner_ = std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
-                                           QImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
-                                           QImage(QStringLiteral(":/knusperjagd/tiles.png")));
+    zeichner_ =
+        std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
+                                   shell::bildImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
+                                   shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
     if (Messlauf::aktiv()) {
         messlauf_ = new Messlauf(*this);
     }
@@ -77,11 +79,11 @@ void frmFressling::aufbauen()
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(690, 596);
     QPalette pal = flaeche->palette();
-    pal.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/knusperjagd/hintergrund.png")));
+    pal.setBrush(QPalette::Window, shell::bild(QStringLiteral(":/knusperjagd/hintergrund.png")));
     flaeche->setPalette(pal);
     flaeche->setAutoFillBackground(true);
     setCentralWidget(flaeche);
-    setWindowIcon(QIcon(QStringLiteral(":/knusperjagd/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/knusperjagd/icon.png"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -107,10 +109,10 @@ void frmFressling::anzeigen()
 {
     QWidget* f = centralWidget();
     Image1 = new QLabel(f);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/rekord.png")));
+    Image1->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/rekord.png")));
     twPlace(Image1, 300, 4800, 2865, 630);
     Image5 = new QLabel(f);
-    Image5->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/punkte.png")));
+    Image5->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/punkte.png")));
     twPlace(Image5, 300, 5490, 2865, 630);
     lblHiscore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
     lblHiscore->setGeometry(shell::tw(1890) - 4, shell::tw(4800) + 7, 78, 28);
@@ -123,7 +125,7 @@ void frmFressling::knoepfe()
     QWidget* f = centralWidget();
     auto knopf = [f](const char* bild, const char* tip, int left, int top, int w, int h) {
         auto* k = new shell::KlickBild(f);
-        k->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(bild)));
+        k->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(bild)));
         k->setToolTip(QString::fromUtf8(tip));
         k->setCursor(shell::handCursor());
         twPlace(k, left, top, w, h);
@@ -143,7 +145,7 @@ void frmFressling::knoepfe()
         const int top = i == 0 ? 3360 : 3930;
         imgSpielerAktiv[i] = new QLabel(f);
         imgSpielerAktiv[i]->setPixmap(
-            QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(aktiv[i])));
+            shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(aktiv[i])));
         twPlace(imgSpielerAktiv[i], 1230, top, 2175, 480);
         imgSpielerAuswahl[i] = knopf(auswahl[i], "", 1230, top, 2175, 480);
         connect(imgSpielerAuswahl[i], &shell::KlickBild::clicked, this,

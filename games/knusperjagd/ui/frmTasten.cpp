@@ -1,6 +1,7 @@
 #include "knusperjagd/ui/frmTasten.h"
 
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(shell::tw(8625), shell::tw(4740));
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/knusperjagd/hintergrund.png")));
+    pal.setBrush(QPalette::Window, shell::bild(QStringLiteral(":/knusperjagd/hintergrund.png")));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -35,7 +36,7 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     int y = 94; // below the title of the background picture
     for (const Zeile& z : zeilen) {
         auto* bild = new QLabel(this);
-        bild->setPixmap(QPixmap(QStringLiteral(":/knusperjagd/") + QLatin1String(z.bild)));
+        bild->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(z.bild)));
         bild->setGeometry(20, y, 44, 40);
         auto* text = new QLabel(QString::fromUtf8(z.text), this);
         text->setFont(schrift);
@@ -52,7 +53,7 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     lblNurBereit->setText(QStringLiteral("Nur wenn »Mach Dich bereit« blinkt"));
 
     imgSchliessen = new shell::KlickBild(this);
-    imgSchliessen->setPixmap(QPixmap(QStringLiteral(":/shell/close.png")));
+    imgSchliessen->setPixmap(shell::bild(QStringLiteral(":/shell/close.png")));
     imgSchliessen->setToolTip(QStringLiteral("schließen"));
     imgSchliessen->setCursor(shell::handCursor());
     imgSchliessen->adjustSize();

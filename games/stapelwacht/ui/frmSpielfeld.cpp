@@ -3,6 +3,7 @@
 
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QFrame>
@@ -39,7 +40,7 @@ QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
 QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(bild));
+    label->setPixmap(shell::bild(bild));
     label->move(tw(left), tw(top));
     label->resize(label->pixmap().size());
     label->setToolTip(tip);
@@ -64,7 +65,7 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/stapelwacht/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/stapelwacht/icon.png"))));
     tisch();
     anzeigen();
     karten();
@@ -88,8 +89,8 @@ void frmSpielfeld::tisch()
     flaecheTisch->setFixedSize(tw(13155), tw(6210));
     setCentralWidget(flaecheTisch);
     auto* hintergrund = new QLabel(flaecheTisch);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/stapelwacht/hintergrund.png")));
-    hintergrund->setGeometry(0, 0, 1000, 1000);
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/stapelwacht/hintergrund.png")));
+    hintergrund->setGeometry(QRect(QPoint(0, 0), hintergrund->pixmap().size()));
     const QColor linie(0x6e, 0x52, 0x18);
     Line1 = flaeche(flaecheTisch, 5580, 3810, 15, 5220 - 3810, linie);
     Line2 = flaeche(flaecheTisch, 5580, 3810, 12450 - 5580, 15, linie);
@@ -185,7 +186,7 @@ void frmSpielfeld::naechsteRunde()
 {
     QWidget* t = centralWidget();
     imgNaechsterLevel = new shell::KlickBild(t);
-    imgNaechsterLevel->setPixmap(QPixmap(QStringLiteral(":/stapelwacht/naechster_level.png")));
+    imgNaechsterLevel->setPixmap(shell::bild(QStringLiteral(":/stapelwacht/naechster_level.png")));
     twPlace(imgNaechsterLevel, 3210, 5490, 2865, 630);
     imgNaechsterLevel->setCursor(shell::handCursor());
     imgNaechsterLevel->setToolTip(QStringLiteral("Nächste Spielrunde beginnen"));

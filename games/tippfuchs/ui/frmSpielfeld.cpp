@@ -2,6 +2,7 @@
 #include "tippfuchs/ui/frmSpielfeld.h"
 
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "tippfuchs/rules/Texte.h"
@@ -28,7 +29,7 @@ QFont arial(qreal points, bool bold = true)
 
 QPixmap bild(const char* datei)
 {
-    return QPixmap(QStringLiteral(":/tippfuchs/") + QLatin1String(datei));
+    return shell::bild(QStringLiteral(":/tippfuchs/") + QLatin1String(datei));
 }
 
 // A transparent label with coloured, centred, wrapped text.

@@ -1,4 +1,5 @@
 #include "wurfkaskade/ui/frmBilder.h"
+#include "shell/ui/Bild.h"
 
 namespace wurfkaskade {
 
@@ -6,7 +7,7 @@ namespace {
 
 QPixmap bild(const QString& name)
 {
-    return QPixmap(QStringLiteral(":/wurfkaskade/") + name + QStringLiteral(".png"));
+    return shell::bild(QStringLiteral(":/wurfkaskade/") + name + QStringLiteral(".png"));
 }
 
 } // namespace

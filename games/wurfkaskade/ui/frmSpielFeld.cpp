@@ -5,6 +5,7 @@
 #include "shell/Einzelstart.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "wurfkaskade/rules/Displays.h"
 #include "wurfkaskade/ui/frmBilder.h"
@@ -33,7 +34,7 @@ frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/wurfkaskade/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/wurfkaskade/icon.png"))));
     aufbauen();
     setFixedSize(sizeHint());
 }

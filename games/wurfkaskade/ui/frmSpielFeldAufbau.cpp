@@ -2,6 +2,7 @@
 #include "wurfkaskade/ui/frmSpielFeld.h"
 
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
@@ -39,7 +40,7 @@ QLabel* bild(QWidget* parent, int left, int top, int width, int height)
 QLabel* bild(QWidget* parent, int left, int top, int width, int height, const QString& datei)
 {
     QLabel* label = bild(parent, left, top, width, height);
-    label->setPixmap(QPixmap(QStringLiteral(":/wurfkaskade/") + datei));
+    label->setPixmap(shell::bild(QStringLiteral(":/wurfkaskade/") + datei));
     return label;
 }
 
@@ -157,7 +158,7 @@ void frmSpielFeld::leisteAufbauen()
     QWidget* flaeche = centralWidget();
     Picture2 = bild(flaeche, -240, 6540, 8655, 3345, QStringLiteral("leiste.png"));
     auto picture = [](const char* datei) {
-        return QPixmap(QStringLiteral(":/wurfkaskade/") + QString::fromLatin1(datei));
+        return shell::bild(QStringLiteral(":/wurfkaskade/") + QString::fromLatin1(datei));
     };
     lblInfo = text(Picture2, 1530, 180, 5355, 345, arial(9.75, true), "#000000");
     lblInfo->setAlignment(Qt::AlignCenter);
@@ -175,7 +176,7 @@ void frmSpielFeld::leisteAufbauen()
 
     cmdNeu = new QPushButton(QStringLiteral("&Neue Spielrunde"), flaeche);
     shell::twPlace(cmdNeu, 6660, 7140, 1335, 915);
-    cmdNeu->setIcon(QIcon(QStringLiteral(":/wurfkaskade/icon.png")));
+    cmdNeu->setIcon(QIcon(shell::bild(QStringLiteral(":/wurfkaskade/icon.png"))));
     cmdNeu->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
     cmdNeu->setFocusPolicy(Qt::NoFocus);
     cmdNeu->raise();
