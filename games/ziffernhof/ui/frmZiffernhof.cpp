@@ -2,6 +2,7 @@
 #include "ziffernhof/ui/frmZiffernhof.h"
 
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ QFont arial(qreal points)
 
 QPixmap bild(const QString& datei)
 {
-    return QPixmap(QStringLiteral(":/ziffernhof/") + datei);
+    return shell::bild(QStringLiteral(":/ziffernhof/") + datei);
 }
 
 QColor farbe(Fuellung f)
