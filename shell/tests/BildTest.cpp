@@ -37,6 +37,8 @@ TEST(Bild, ReadyPicturesAreUsedInPlaceWithoutACopy)
     EXPECT_EQ(hintergrund.toImage().constBits(), resource.data() + 16);
     EXPECT_FALSE(hintergrund.hasAlphaChannel()) << "an opaque picture carries no alpha";
     EXPECT_TRUE(bild(QStringLiteral(":/shell/hand.png")).hasAlphaChannel());
+    EXPECT_EQ(bild(QStringLiteral(":/shell/hintergrund.png")).cacheKey(), hintergrund.cacheKey())
+        << "loaded again, the same pixmap";
 }
 
 TEST(Bild, PaintingOnAPictureLeavesTheStoredOneAsItWas)

@@ -1,5 +1,6 @@
 #include "shell/ui/Bild.h"
 
+#include <QPixmapCache>
 #include <QResource>
 #include <QtDebug>
 
@@ -67,9 +68,17 @@ QImage bildImage(const QString& name)
     return image;
 }
 
+// Kept in the pixmap cache as QPixmap's own loading does, so that loading a picture
+// again gives the same pixmap.
 QPixmap bild(const QString& name)
 {
-    return QPixmap::fromImage(bildImage(name));
+    const QString key = QLatin1String("lvb-bild:") + name;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(bildImage(name));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 } // namespace shell

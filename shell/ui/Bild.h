@@ -10,6 +10,7 @@ namespace shell {
 // The tool stores it ready to draw (":/<group>/x.bild", see add_picture_assets): used in
 // place, with neither decoding nor a copy, opaque pictures without alpha. Any other file
 // is read as usual. A missing or damaged picture gives a null picture and a warning.
+// Loading a picture again gives the same pixmap while the pixmap cache holds it.
 QPixmap bild(const QString& name);
 QImage bildImage(const QString& name);
 

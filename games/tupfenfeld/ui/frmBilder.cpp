@@ -1,4 +1,5 @@
 #include "tupfenfeld/ui/frmBilder.h"
+#include "shell/ui/Bild.h"
 
 namespace tupfenfeld {
 
@@ -6,7 +7,7 @@ namespace {
 
 QPixmap bild(const char* name)
 {
-    return QPixmap(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
+    return shell::bild(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
 }
 
 } // namespace

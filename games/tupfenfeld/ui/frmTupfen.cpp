@@ -2,6 +2,7 @@
 #include "tupfenfeld/ui/frmTupfen.h"
 
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 #include "tupfenfeld/ui/frmBilder.h"
 
@@ -18,7 +19,7 @@ using shell::twPlace;
 
 QPixmap bild(const char* name)
 {
-    return QPixmap(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
+    return shell::bild(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
 }
 
 QFont arial(qreal points, bool bold)
