@@ -15,11 +15,13 @@ namespace cards {
 namespace {
 
 struct SetPictures {
+    bool loaded = false;
     std::array<QPixmap, CardCount> faces;
     QPixmap back;
 };
 
-// Every picture of the stores, loaded from the resources on first use.
+// The pictures of the stores, loaded from the resources on first use: the shared ones
+// together, each set's when that set is first asked for.
 struct Pictures {
     std::array<SetPictures, SetCount> sets;
     QPixmap shadow;
@@ -58,6 +60,7 @@ void loadSet(Pictures& all, int set)
 {
     const QString folder = QStringLiteral("set%1/").arg(set);
     SetPictures& pictures = all.sets[static_cast<std::size_t>(set - 1)];
+    pictures.loaded = true;
     for (int card = 1; card <= CardCount; ++card) {
         QPixmap& face = pictures.faces[static_cast<std::size_t>(card - 1)];
         face = load(folder + QStringLiteral("card_%1.png").arg(card, 2, 10, QLatin1Char('0')),
@@ -68,12 +71,9 @@ void loadSet(Pictures& all, int set)
     all.ids.emplace(pictures.back.cacheKey(), PictureId::back(set));
 }
 
-Pictures loadAll()
+Pictures loadShared()
 {
     Pictures all;
-    for (int set = 1; set <= SetCount; ++set) {
-        loadSet(all, set);
-    }
     all.shadow = load(QStringLiteral("set1/shadow.png"), {60, 94});
     all.emptyCard = load(QStringLiteral("set1/empty_card.png"), faceSize(1));
     all.arrows[0] = load(QStringLiteral("arrows/arrow_0.png"), {33, 24});
@@ -84,9 +84,9 @@ Pictures loadAll()
     return all;
 }
 
-const Pictures& pictures()
+Pictures& pictures()
 {
-    static const Pictures all = loadAll();
+    static Pictures all = loadShared();
     return all;
 }
 
@@ -97,7 +97,13 @@ int validSet(int set)
 
 const SetPictures& setPictures(int set)
 {
-    return pictures().sets[static_cast<std::size_t>(validSet(set) - 1)];
+    Pictures& all = pictures();
+    const int valid = validSet(set);
+    SetPictures& pictures = all.sets[static_cast<std::size_t>(valid - 1)];
+    if (!pictures.loaded) {
+        loadSet(all, valid);
+    }
+    return pictures;
 }
 
 } // namespace
@@ -135,6 +141,11 @@ const CardPictureStore& cardPictureStore(int set)
     static const CardPictureStore stores[] = {CardPictureStore(1), CardPictureStore(2),
                                               CardPictureStore(3)};
     return stores[validSet(set) - 1];
+}
+
+bool isSetLoaded(int set)
+{
+    return isCardSet(set) && pictures().sets[static_cast<std::size_t>(set - 1)].loaded;
 }
 
 const QPixmap& backOfSet(int set)

@@ -37,6 +37,9 @@ private:
 // number gives the set-1 store.
 const CardPictureStore& cardPictureStore(int set);
 
+// Whether the pictures of set 1 to 3 are in memory: a set loads when it is first used.
+bool isSetLoaded(int set);
+
 // imgBack(set) of the backs store frmBack: the same pixmaps as the set stores' backs.
 const QPixmap& backOfSet(int set);
 

@@ -67,6 +67,20 @@ std::vector<PictureId> allIds()
     return ids;
 }
 
+// First in the file: the stores live for the whole test program.
+TEST(CardPictureStore, OnlyTheSetInUseIsLoaded)
+{
+    EXPECT_FALSE(cardPictureStore(1).imgSchatten().isNull());
+    EXPECT_FALSE(isSetLoaded(1) || isSetLoaded(2) || isSetLoaded(3))
+        << "the shared pictures bring no set with them";
+    const QPixmap& face = cardPictureStore(2).imgKarte(5);
+    EXPECT_TRUE(isSetLoaded(2));
+    EXPECT_FALSE(isSetLoaded(1));
+    EXPECT_FALSE(isSetLoaded(3));
+    EXPECT_EQ(pictureIdOf(face), PictureId::face(2, 5));
+    EXPECT_EQ(cardPictureStore(2).imgKarte(5).cacheKey(), face.cacheKey()) << "loaded once";
+}
+
 TEST(CardPictureStore, EachSetHasItsSizes)
 {
     for (const SetSizes& expected : kSets) {
