@@ -59,6 +59,8 @@ public:
     std::optional<int> lblAblage() const { return lblAblage_; }
     // Milliseconds until the refill; 0 when none is pending.
     int nachlegenRest() const { return nachlegenRest_; }
+    // Counts every (re)start of the delay, so that the window knows when to start anew.
+    int nachlegenStarts() const { return nachlegenStarts_; }
     bool sanduhr() const { return sanduhr_; }
 
     cards::PictureId platzBild(int platz) const;
@@ -103,6 +105,7 @@ private:
     std::optional<int> lblTalon_;
     std::optional<int> lblAblage_;
     int nachlegenRest_ = 0;
+    int nachlegenStarts_ = 0;
     bool sanduhr_ = false;
 };
 

@@ -84,6 +84,7 @@ void Spiel::KarteAblegen(int vorgaenger, int herkunft, Ergebnis& e)
                 Nachlegen(e);
             } else {
                 nachlegenRest_ = kVerzoegerung;
+                ++nachlegenStarts_;
                 sanduhr_ = true;
             }
         } else {

@@ -1,0 +1,362 @@
+#include "FesterStapel.h"
+
+#include "cards/ui/CardPictureStore.h"
+#include "gevierttanz/ui/GevierttanzProfil.h"
+#include "gevierttanz/ui/frmGevierttanz.h"
+#include "gevierttanz/ui/iniGevierttanz.h"
+#include "kartenberg/statistik/frmStatistik.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "shell/testing/ShellFixture.h"
+#include "shell/testing/ZiffernLeser.h"
+#include "shell/ui/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace gevierttanz;
+using namespace gevierttanz::test;
+using cards::PictureId;
+using R = cards::Rank;
+using S = cards::Suit;
+
+namespace {
+
+// The program started on temporary folders with a fixed deck and scripted dialogs.
+class Fenster : public shell::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        neu(gevierttanzProfil({3, 1, 1}));
+        soundDateien();
+    }
+
+    void starten()
+    {
+        ini = std::make_unique<iniGevierttanz>(*u, stapel);
+        stapel.setTabelle(f().spiel().Karten());
+        ini->Main();
+    }
+
+    frmGevierttanz& f() { return ini->spiel(); }
+
+    void geben(const std::vector<int>& karten)
+    {
+        stapel.legen(karten);
+        klick(f().lblNeu);
+    }
+
+    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void klickPlatz(int i) { klick(f().imgKarte[static_cast<std::size_t>(i)]); }
+
+    static std::optional<PictureId> bildVon(const QLabel* label)
+    {
+        return cards::pictureIdOf(label->pixmap());
+    }
+
+    // What a counter shows, tens first; blanks as ' '.
+    std::string zaehler(std::size_t einer)
+    {
+        return shell::anzeigeVon(std::span<QLabel* const>(f().imgDiggi).subspan(einer, 2));
+    }
+
+    std::string datei() const { return datenOrdner() + "/reigenfeld.txt"; }
+    void schreibe(const std::string& inhalt)
+    {
+        std::filesystem::create_directories(datenOrdner());
+        std::ofstream(datei(), std::ios::binary) << inhalt;
+    }
+    std::string lies() const
+    {
+        std::ifstream in(datei(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Zwei to Sechs of each suit in the tableau; after the stock is drawn the waste gives
+    // Sieben Karo, Acht Karo and so on, so every card comes out.
+    static std::vector<int> aufgehend()
+    {
+        std::vector<int> karten;
+        for (int s = 0; s < 4; ++s) {
+            for (int k = 1; k <= 5; ++k) {
+                karten.push_back(13 * s + k);
+            }
+        }
+        for (int s = 3; s >= 0; --s) {
+            for (int k = 12; k >= 6; --k) {
+                karten.push_back(13 * s + k);
+            }
+        }
+        return karten;
+    }
+
+    // Draws the stock empty and clicks every place and the waste until the game ends.
+    void ausspielen()
+    {
+        while (f().spiel().AnzahlGezogen() < cards::CardCount) {
+            klick(f().imgTalon);
+        }
+        for (int runde = 0; runde < 60 && !f().spiel().KeinSpiel(); ++runde) {
+            for (int p = 0; p < kPlaetze && !f().spiel().KeinSpiel(); ++p) {
+                klickPlatz(p);
+            }
+            if (!f().spiel().KeinSpiel()) {
+                klick(f().imgDazwischen);
+            }
+        }
+    }
+
+    FesterStapel stapel;
+    std::unique_ptr<iniGevierttanz> ini;
+};
+
+TEST_F(Fenster, AFreshStartWritesItsFileSaysNothingAndShowsTheTableInSetOne)
+{
+    starten();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_EQ(f().windowTitle(), "Gevierttanz Vers.: 3.1.1");
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
+    for (int p = 0; p < kPlaetze; ++p) {
+        EXPECT_EQ(bildVon(f().imgKarte[static_cast<std::size_t>(p)]), PictureId::shadow());
+    }
+    EXPECT_EQ(f().imgKarte[0]->pos(), QPoint(shell::tw(3960), shell::tw(180)));
+    EXPECT_EQ(f().imgKarte[19]->pos(), QPoint(shell::tw(8420), shell::tw(5205)));
+    EXPECT_EQ(bildVon(f().imgTalon), PictureId::back(1));
+    EXPECT_EQ(bildVon(f().imgAblage[3]), PictureId::face(1, 52));
+    EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::shadow());
+    EXPECT_EQ(zaehler(2), "  ");
+    EXPECT_TRUE(f().Timer3->isActive());
+    EXPECT_FALSE(f().Timer1->isActive());
+    EXPECT_TRUE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_TRUE(f().Label2->isVisibleTo(&f()));
+}
+
+struct DateiFall {
+    std::string inhalt;
+    bool gelesen;
+    std::array<int, 3> stand;
+};
+
+class StatistikDatei : public Fenster, public ::testing::WithParamInterface<DateiFall> {};
+
+TEST_P(StatistikDatei, ReadsCountsAndSetOrReportsAndStartsWithSetOne)
+{
+    schreibe(GetParam().inhalt);
+    if (!GetParam().gelesen) {
+        dialoge.bestaetige();
+    }
+    starten();
+    const auto& s = GetParam().stand;
+    EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, s[0]);
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, s[1]);
+    EXPECT_EQ(f().spiel().Kartensatz(), s[2]);
+    EXPECT_EQ(bildVon(f().imgTalon), PictureId::back(s[2]));
+    EXPECT_EQ(bildVon(f().imgAblage[0]), PictureId::face(s[2], 13));
+    if (GetParam().gelesen) {
+        EXPECT_TRUE(dialoge.gezeigt.empty());
+    } else {
+        ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+        EXPECT_EQ(dialoge.gezeigt[0].oben,
+                  "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
+        EXPECT_EQ(dialoge.gezeigt[0].unten,
+                  "Fehlerbeschreibung: \r\nFehler beim Lesen einer Datei");
+        EXPECT_EQ(plattform->soundsPlayed.front(), "FEHLER.WAV");
+    }
+    EXPECT_EQ(lies(), GetParam().inhalt); // read only; the next save replaces it
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, StatistikDatei,
+                         ::testing::Values(DateiFall{"5\r\n7\r\n3\r\n", true, {5, 7, 3}},
+                                           DateiFall{"5,7\r\n2\r\n", true, {5, 7, 2}},
+                                           DateiFall{"5\r\n7\r\n9\r\n", true, {5, 7, 1}},
+                                           DateiFall{"5\r\n7\r\n", false, {0, 0, 1}},
+                                           DateiFall{"", false, {0, 0, 1}},
+                                           DateiFall{"a\r\nb\r\nc\r\n", false, {0, 0, 1}}));
+
+class Spielen : public Fenster {
+protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        starten();
+    }
+};
+
+TEST_F(Spielen, TheDealShowsTheCardsAndCountersAndStopsTheArrow)
+{
+    geben(sperrigesTableau());
+    EXPECT_EQ(bildVon(f().imgKarte[0]), PictureId::face(1, karte(S::Karo, R::Fuenf)));
+    EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::face(1, karte(S::Karo, R::Zwei)));
+    EXPECT_EQ(zaehler(2), "27");
+    EXPECT_EQ(zaehler(0), " 1");
+    EXPECT_FALSE(f().Timer3->isActive());
+    EXPECT_TRUE(f().imgStart->pixmap().isNull());
+    EXPECT_FALSE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_FALSE(f().Label2->isVisibleTo(&f()));
+    EXPECT_EQ(f().cmdStart->text(), "Neues &Spiel");
+    EXPECT_EQ(f().mnuSpiel[1]->text(), "Neues &Spiel");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "WHOOSH.WAV");
+    while (f().spiel().AnzahlGezogen() < 43) {
+        klick(f().imgTalon);
+    }
+    EXPECT_EQ(zaehler(2), " 9");
+}
+
+TEST_F(Spielen, AWholeGameByMouseIsWonCountedAndSaved)
+{
+    geben(aufgehend());
+    dialoge.bestaetige();
+    ausspielen();
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "Sehr gut!!\r\nDie Patience ist aufgegangen.");
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "Gratulation");
+    EXPECT_EQ(lies(), "1\r\n0\r\n1\r\n");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "TADA.WAV");
+    EXPECT_EQ(zaehler(2), " 0");
+    EXPECT_EQ(zaehler(0), " 0");
+    EXPECT_TRUE(f().Timer3->isActive());
+    EXPECT_TRUE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_EQ(bildVon(f().imgTalon), PictureId::empty());
+    // Cards still fit after the message; they move without a second one.
+    for (int p = 0; p < kPlaetze; ++p) {
+        klickPlatz(p);
+    }
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(lies(), "1\r\n0\r\n1\r\n");
+}
+
+TEST_F(Spielen, ALostGameShowsItsMessageAndTheEmptyWaste)
+{
+    geben(sperrigesTableau());
+    dialoge.bestaetige();
+    ausspielen();
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nKein weiterer Zug mehr möglich!");
+    EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, -1000);
+    EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::empty());
+    EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");
+    EXPECT_TRUE(f().Shape1->isVisibleTo(&f()));
+}
+
+TEST_F(Spielen, ANewGameAsksAndOnlyJaCountsTheRunningGameAsLost)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Herz, R::Zwei);
+    geben(karten);
+    klickPlatz(0);
+    ASSERT_TRUE(f().Timer1->isActive());
+    dialoge.antworte(2);
+    klick(f().lblNeu);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "Sind Sie sicher,\r\ndass Sie ein neues Spiel beginnen möchten?");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "FRAGE.WAV");
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_TRUE(f().Timer1->isActive()); // the refill still waits after Nein
+    dialoge.antworte(1);
+    f().mnuSpiel[1]->trigger();
+    EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");
+    EXPECT_FALSE(f().Timer1->isActive()); // the old game's refill is dropped
+    EXPECT_EQ(zaehler(2), "27");
+}
+
+TEST_F(Spielen, TheRefillRunsByTheTimersTickAndTheHourglassShowsMeanwhile)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[4] = karte(S::Pik, R::Zwei);
+    geben(karten);
+    klickPlatz(4);
+    EXPECT_EQ(bildVon(f().imgKarte[4]), PictureId::shadow());
+    EXPECT_EQ(f().Timer1->interval(), kVerzoegerung);
+    EXPECT_EQ(f().cursor().shape(), Qt::WaitCursor);
+    f().Timer1_Timer();
+    EXPECT_EQ(bildVon(f().imgKarte[4]), PictureId::face(1, karte(S::Karo, R::Zwei)));
+    EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::shadow());
+    EXPECT_EQ(f().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(f().Timer1->isActive());
+}
+
+// No refill and so no end of a game can happen behind the statistics window or the
+// chooser: the delay holds until they are gone.
+TEST_F(Spielen, TheRefillDelayHoldsWhileAModalWindowIsOpen)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Karo, R::Zwei);
+    geben(karten);
+    klickPlatz(0);
+    f().mnuInfo[4]->trigger();
+    auto* statistik = f().findChild<kartenberg::frmStatistik*>();
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_TRUE(f().angehalten());
+    EXPECT_FALSE(f().Timer1->isActive());
+    statistik->ButtonOK_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f().angehalten());
+    EXPECT_TRUE(f().Timer1->isActive());
+
+    f().mnuAuswahl->trigger();
+    auto* wahl = f().findChild<cards::frmKartenWahl*>();
+    ASSERT_NE(wahl, nullptr);
+    EXPECT_FALSE(f().Timer1->isActive());
+    wahl->optWahl_Click(2);
+    wahl->lblOk_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f().Timer1->isActive());
+    EXPECT_EQ(bildVon(f().imgKarte[1]), PictureId::face(2, karte(S::Karo, R::Sechs)));
+    EXPECT_EQ(bildVon(f().imgAblage[0]), PictureId::face(2, karte(S::Karo, R::Zwei)));
+    EXPECT_EQ(bildVon(f().imgKarte[0]), PictureId::shadow());
+    EXPECT_EQ(bildVon(f().imgTalon), PictureId::back(2));
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n"); // the new set waits for the next save
+    f().Timer1_Timer();
+    EXPECT_EQ(bildVon(f().imgKarte[0]), PictureId::face(2, karte(S::Karo, R::Drei)));
+}
+
+TEST_F(Spielen, TheStatisticsResetIsSavedWithTheCardSet)
+{
+    f().statistikUebernehmen({{3, 1}, 3});
+    f().mnuInfo[4]->trigger();
+    auto* fenster = f().findChild<kartenberg::frmStatistik*>();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
+    dialoge.antworte(1);
+    fenster->lblClear_Click();
+    EXPECT_EQ(lies(), "0\r\n0\r\n3\r\n");
+    EXPECT_EQ(plattform->soundsPlayed,
+              (std::vector<std::string>{"START.WAV", "BLIP.WAV", "FRAGE.WAV"}));
+}
+
+TEST_F(Spielen, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    geben(sperrigesTableau());
+    dialoge.antworte(1);
+    dialoge.bestaetige();
+    {
+        FileSizeLimit voll(3);
+        klick(f().lblNeu);
+    }
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben,
+              "\r\nDas Schreiben der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(zaehler(2), "27");
+}
+
+TEST_F(Spielen, QuittingWhileAGameRunsAsksNothingAndCountsNothing)
+{
+    geben(sperrigesTableau());
+    klick(f().lblEnde);
+    EXPECT_TRUE(u->beendet());
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(f().Timer3->isActive());
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// The main window's controls at their design places.
+#include "gevierttanz/ui/frmGevierttanz.h"
+
+#include "cards/ui/CardCredits.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Twips.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace gevierttanz {
+
+namespace {
+
+using shell::tw;
+using shell::twPlace;
+
+QFont arial(qreal pixel, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(pixel));
+    font.setBold(bold);
+    return font;
+}
+
+QFont arialPunkte(qreal points, bool bold)
+{
+    return arial(points * 96 / 72, bold);
+}
+
+QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The red circle that shows through where the exhausted stock shows no picture.
+class KreisFlaeche : public QWidget {
+public:
+    explicit KreisFlaeche(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x80, 0, 0), 1.0));
+        p.setBrush(QColor(0xFF, 0, 0));
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int height, const QString& tip)
+{
+    auto* platz = new shell::KlickBild(parent);
+    twPlace(platz, left, top, 1065, height);
+    platz->setToolTip(tip);
+    return platz;
+}
+
+QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(bild));
+    label->move(tw(left), tw(top));
+    label->resize(label->pixmap().size());
+    label->setToolTip(tip);
+    return label;
+}
+
+} // namespace
+
+frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& random)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      u_(u), spiel_(random)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/gevierttanz/icon.png")));
+    tisch();
+    stapelUndAblage();
+    tableau();
+    anzeigen();
+    beschriftungen();
+    menues();
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmGevierttanz::Timer1_Timer);
+    Timer3 = new QTimer(this);
+    connect(Timer3, &QTimer::timeout, this, &frmGevierttanz::StartpfeilBlinken);
+    setFixedSize(sizeHint());
+}
+
+frmGevierttanz::~frmGevierttanz() = default;
+
+void frmGevierttanz::tisch()
+{
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(tw(11070), tw(8565));
+    setCentralWidget(flaeche);
+    auto* hintergrund = new QLabel(flaeche);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/gevierttanz/hintergrund.png")));
+    hintergrund->setGeometry(flaeche->rect());
+}
+
+// The stock with the red circle behind it, the waste and the four foundations.
+void frmGevierttanz::stapelUndAblage()
+{
+    QWidget* t = centralWidget();
+    Shape1 = new KreisFlaeche(t);
+    twPlace(Shape1, 1770, 1200, 735, 825);
+    imgTalon = kartenPlatz(t, 1560, 930, 1440, QStringLiteral("Talon"));
+    connect(imgTalon, &shell::KlickBild::clicked, this, &frmGevierttanz::imgTalon_Click);
+    imgDazwischen = kartenPlatz(t, 2730, 930, 1425, QStringLiteral("Zwischenablage"));
+    connect(imgDazwischen, &shell::KlickBild::clicked, this, &frmGevierttanz::imgDazwischen_Click);
+    const QPoint orte[kFundamente] = {{2700, 2760}, {2700, 4470}, {9750, 2700}, {9810, 4500}};
+    for (std::size_t s = 0; s < imgAblage.size(); ++s) {
+        imgAblage[s] = new QLabel(t);
+        twPlace(imgAblage[s], orte[s].x(), orte[s].y(), 1065, 1425);
+    }
+}
+
+// The 20 places stand aside until the start-up lays them out.
+void frmGevierttanz::tableau()
+{
+    QWidget* t = centralWidget();
+    for (int i = 0; i < kPlaetze; ++i) {
+        auto* platz = kartenPlatz(t, 11500, 0, 1425, QString());
+        connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
+        imgKarte[static_cast<std::size_t>(i)] = platz;
+    }
+}
+
+void frmGevierttanz::PlaetzeAnordnen()
+{
+    for (int i = 0; i < kPlaetze; ++i) {
+        const TwipPunkt ort = platzPosition(i);
+        imgKarte[static_cast<std::size_t>(i)]->move(tw(ort.x), tw(ort.y));
+    }
+}
+
+// The two plates with their digit places.
+void frmGevierttanz::anzeigen()
+{
+    QWidget* t = centralWidget();
+    const QString talon = QStringLiteral("Anzahl der Karten im Talon");
+    const QString ablage = QStringLiteral("Anzahl der Karten in der Zwischenablage");
+    Image1 = bildLabel(t, QStringLiteral(":/gevierttanz/talon_tafel.png"), 1500, 7080, talon);
+    Image2 = bildLabel(t, QStringLiteral(":/gevierttanz/ablage_tafel.png"), 1500, 7830, ablage);
+    struct Stelle {
+        int left, top;
+        const QString& tip;
+    };
+    const Stelle stellen[] = {
+        {3840, 7950, ablage}, {3630, 7950, ablage}, {3810, 7200, talon}, {3600, 7200, talon}};
+    for (std::size_t i = 0; i < imgDiggi.size(); ++i) {
+        imgDiggi[i] = new QLabel(t);
+        twPlace(imgDiggi[i], stellen[i].left, stellen[i].top, 210, 420);
+        imgDiggi[i]->setToolTip(stellen[i].tip);
+    }
+}
+
+// Title, card-picture note, start prompt and arrow, the labels over the painted buttons
+// and the start button beside the table.
+void frmGevierttanz::beschriftungen()
+{
+    QWidget* t = centralWidget();
+    // The title's column beside the tableau is narrow: the font fits the name into it.
+    const QString titel = QStringLiteral("Gevierttanz");
+    qreal groesse = 29;
+    while (groesse > 10 && QFontMetrics(arial(groesse, true)).horizontalAdvance(titel) > tw(1290)) {
+        groesse -= 1;
+    }
+    Label1[0] = textLabel(t, arial(groesse, true), QColor(0xFF, 0xFF, 0x00));
+    twPlace(Label1[0], 9750, 420, 1320, 555);
+    Label1[1] = textLabel(t, arial(groesse, true), QColor(0x00, 0x00, 0xFF));
+    twPlace(Label1[1], 9780, 450, 1320, 555);
+    for (QLabel* l : Label1) {
+        l->setText(titel);
+    }
+    Label2 = textLabel(t, arialPunkte(9, true), QColor(0x00, 0x00, 0xFF));
+    twPlace(Label2, 4590, 7350, 6045, 795);
+    Label2->setWordWrap(true);
+    Label2->setText(cards::cardCreditLine());
+    lblStart = textLabel(t, arialPunkte(9.75, true), QColor(0xFF, 0x00, 0x00));
+    twPlace(lblStart, 1050, 5040, 1605, 555);
+    lblStart->setWordWrap(true);
+    lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
+    imgStart = new QLabel(t);
+    twPlace(imgStart, 1290, 4080, 495, 360);
+    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
+        auto* label = new shell::KlickBild(t);
+        twPlace(label, l, top, w, h);
+        label->setCursor(shell::handCursor());
+        label->setToolTip(tip);
+        return label;
+    };
+    lblSpielanleitung = klickLabel(450, 1350, 555, 675, QStringLiteral("Spielanleitung"));
+    connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });
+    lblNeu = klickLabel(420, 3630, 645, 1425, QStringLiteral("Neues Spiel"));
+    connect(lblNeu, &shell::KlickBild::clicked, this, &frmGevierttanz::cmdStart_Click);
+    lblEnde = klickLabel(450, 5520, 585, 645, QStringLiteral("Spiel beenden"));
+    connect(lblEnde, &shell::KlickBild::clicked, this, &frmGevierttanz::lblEnde_Click);
+    cmdStart = new shell::ZugriffsKnopf(QStringLiteral("&Spiel beginnen"), t);
+    twPlace(cmdStart, 11500, 2000, 1485, 825);
+    cmdStart->setFocusPolicy(Qt::NoFocus);
+    connect(cmdStart, &QPushButton::clicked, this, &frmGevierttanz::cmdStart_Click);
+}
+
+} // namespace gevierttanz

@@ -1,0 +1,54 @@
+// How the main window shows the rules' state: the places, the counters and the
+// blinking start arrow.
+#include "cards/ui/CardPictureStore.h"
+#include "gevierttanz/ui/frmGevierttanz.h"
+#include "shell/ui/Ziffernanzeige.h"
+
+#include <QLabel>
+
+namespace gevierttanz {
+
+namespace {
+
+// The place shows the store's very picture; the empty picture shows nothing.
+void bild(QLabel* platz, const cards::PictureId& id)
+{
+    platz->setPixmap(cards::pixmapOf(id));
+}
+
+std::optional<long long> zahl(std::optional<int> wert)
+{
+    return wert ? std::optional<long long>(*wert) : std::nullopt;
+}
+
+} // namespace
+
+void frmGevierttanz::zeigen()
+{
+    for (int i = 0; i < kPlaetze; ++i) {
+        bild(imgKarte[static_cast<std::size_t>(i)], spiel_.platzBild(i));
+    }
+    for (int s = 0; s < kFundamente; ++s) {
+        bild(imgAblage[static_cast<std::size_t>(s)], spiel_.fundamentBild(s));
+    }
+    bild(imgDazwischen, spiel_.ablageBild());
+    bild(imgTalon, spiel_.talonBild());
+    ziffernZeigen();
+}
+
+// Each count shows at least its units digit; none before the first deal.
+void frmGevierttanz::ziffernZeigen()
+{
+    constexpr shell::ZiffernRegel regel{1, shell::ZiffernRegel::Ueberlauf::Neunen};
+    const std::span<QLabel* const> stellen(imgDiggi);
+    shell::zeigeZahl(stellen.subspan(0, 2), zahl(spiel_.lblAblage()), regel);
+    shell::zeigeZahl(stellen.subspan(2, 2), zahl(spiel_.lblTalon()), regel);
+}
+
+void frmGevierttanz::StartpfeilBlinken()
+{
+    startpfeilPhase_ = (startpfeilPhase_ + 1) % 2;
+    imgStart->setPixmap(cards::imgPfeil(startpfeilPhase_));
+}
+
+} // namespace gevierttanz
