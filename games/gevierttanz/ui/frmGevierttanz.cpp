@@ -3,6 +3,7 @@
 
 #include "cards/ui/CardCredits.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QFontMetrics>
@@ -73,7 +74,7 @@ shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int height, co
 QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(bild));
+    label->setPixmap(shell::bild(bild));
     label->move(tw(left), tw(top));
     label->resize(label->pixmap().size());
     label->setToolTip(tip);
@@ -87,7 +88,7 @@ frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& rando
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/gevierttanz/icon.png")));
+    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/gevierttanz/icon.png"))));
     tisch();
     stapelUndAblage();
     tableau();
@@ -110,7 +111,7 @@ void frmGevierttanz::tisch()
     flaeche->setFixedSize(tw(11070), tw(8565));
     setCentralWidget(flaeche);
     auto* hintergrund = new QLabel(flaeche);
-    hintergrund->setPixmap(QPixmap(QStringLiteral(":/gevierttanz/hintergrund.png")));
+    hintergrund->setPixmap(shell::bild(QStringLiteral(":/gevierttanz/hintergrund.png")));
     hintergrund->setGeometry(flaeche->rect());
 }
 
