@@ -3,6 +3,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/FensterDialoge.h"
 #include "shell/ui/frmBeste.h"
 #include "shell/ui/frmBesteAlt.h"
 #include "shell/ui/frmDigital.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -251,4 +253,29 @@ TEST_F(ShellFixture, BestPlayersWindowsReadAnUnreadList)
     frmBesteAlt alt(*u);
     alt.open();
     EXPECT_EQ(alt.lblName[9]->text(), "1");
+}
+
+// Before the main window is shown, a refusal or start-up message stays on top of
+// every other window; once the game is up, messages stand on it as usual.
+TEST_F(ShellFixture, MessagesBeforeTheGameWindowStayOnTop)
+{
+    FensterDialoge echte;
+    Umgebung v(*plattform, probeProfil(), echte);
+    v.setHauptfenster(&haupt);
+    std::vector<bool> obenauf;
+    const auto schliessen = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        obenauf.push_back(box != nullptr && box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        if (box != nullptr) {
+            box->close();
+        }
+    };
+    QTimer::singleShot(0, schliessen);
+    v.SystemMeldung("Kein zweiter Start möglich", "x");
+    QTimer::singleShot(0, schliessen);
+    v.Meldung("a", "b");
+    haupt.widget.show();
+    QTimer::singleShot(0, schliessen);
+    v.Meldung("a", "b");
+    EXPECT_EQ(obenauf, (std::vector<bool>{true, true, false}));
 }

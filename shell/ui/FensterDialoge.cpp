@@ -20,6 +20,17 @@ QWidget* hauptfenster(Umgebung& u)
     return u.hauptfenster() != nullptr ? u.hauptfenster()->fenster() : nullptr;
 }
 
+// Before the game's window is up (a start-up message, a refused second start) a box has
+// no window to stand on: it stays on top, so that the full-screen background of a
+// program started at the same moment cannot hide it.
+void obenHalten(Umgebung& u, QWidget& box)
+{
+    const QWidget* main = hauptfenster(u);
+    if (main == nullptr || !main->isVisible()) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+}
+
 } // namespace
 
 FensterDialoge::~FensterDialoge()
@@ -32,6 +43,7 @@ void FensterDialoge::meldung(Umgebung& u, const Meldung& m)
     auto* fenster = new frmMsgOk(u, hauptfenster(u));
     fenster->setTexte(m);
     fenster->platzieren(m.platz);
+    obenHalten(u, *fenster);
     fenster->exec();
     fenster->deleteLater();
 }
@@ -80,6 +92,7 @@ void FensterDialoge::systemMeldung(Umgebung& u, const std::string& titel, const 
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel),
                     QString::fromStdString(text), QMessageBox::Ok, hauptfenster(u));
+    obenHalten(u, box);
     box.exec();
 }
 
