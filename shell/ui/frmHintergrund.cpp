@@ -7,6 +7,7 @@
 #include "shell/ui/X11Hintergrund.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -86,11 +87,23 @@ bool frmHintergrund::serverZeichnet() const
     return !serverBild_.isEmpty() && serverBild_ == size();
 }
 
+// While the X server paints the window, neither an expose nor a paint event may reach
+// the raster window's painting: that would make a full-screen buffer for nothing.
 void frmHintergrund::exposeEvent(QExposeEvent* event)
 {
-    if (!serverZeichnet()) {
-        QRasterWindow::exposeEvent(event);
+    if (serverZeichnet()) {
+        event->accept();
+        return;
     }
+    QRasterWindow::exposeEvent(event);
+}
+
+bool frmHintergrund::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && serverZeichnet()) {
+        return true;
+    }
+    return QRasterWindow::event(event);
 }
 
 void frmHintergrund::paintEvent(QPaintEvent*)
