@@ -6,4 +6,4 @@ set(AUGENSPITZ_PICTURE_FILES
   neues_spiel.png wuerfeln.png naechster_level.png beenden.png beste.png auswahl.png
   hilfe.png hilfe_gruen.png info.png info_gruen.png
   guthaben.png guthaben_klein.png
-  hintergrund.png icon.png)
+  schale.png schale_computer.png band.png icon.png)

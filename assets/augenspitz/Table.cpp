@@ -1,13 +1,10 @@
-// The table of the three-digit dice game and its icon.
+// The felt trays of the table, the band of the winner's line and the icon.
 #include "Draw.h"
 #include "Registry.h"
 
 namespace {
 
 using namespace assets;
-
-constexpr int kWidth = 690;
-constexpr int kHeight = 456;
 
 // A green felt tray with a darker rim, sunk into the table.
 void tray(QPainter& p, const QRectF& rect)
@@ -26,33 +23,32 @@ void tray(QPainter& p, const QRectF& rect)
     p.drawRoundedRect(rect.adjusted(2.5, 2.5, -2.5, -2.5), 8, 8);
 }
 
-void caption(QPainter& p, const QRectF& rect, const char* text)
-{
-    draw::text(p, rect, QString::fromUtf8(text), draw::sans(12, true), QColor(70, 52, 24),
-               QColor(255, 250, 230), Qt::AlignLeft | Qt::AlignVCenter);
-}
+// The table's two colours, which the window fills behind its controls: the user's side
+// and the computer players' side.
+const QColor kTisch(238, 227, 196);
+const QColor kComputerSeite(226, 222, 208);
 
-QImage hintergrund()
+// A tray of the given size on the colour of its side, opaque.
+QImage schale(int width, int height, const QColor& grund)
 {
-    QImage image =
-        draw::grainyGradient(QSize(kWidth, kHeight), QPointF(0, 0), QColor(246, 238, 212),
-                             QPointF(kWidth, kHeight), QColor(226, 210, 170), 0, 7);
+    QImage image = draw::canvas(width + 2, height + 3, grund);
     QPainter p;
     draw::begin(p, image);
-    // The computer players' side, a shade cooler.
-    p.fillRect(QRectF(354, 0, kWidth - 354, 412), QColor(200, 214, 240, 70));
-    caption(p, QRectF(20, 104, 80, 16), "Wurf");
-    caption(p, QRectF(110, 104, 200, 16), "Deine Zahl");
-    tray(p, QRectF(10, 122, 314, 112));
-    for (int row = 0; row < 3; ++row) {
-        tray(p, QRectF(366, 14 + row * 130 + 24, 316, 72));
-    }
-    // The band of the winner's line.
-    p.setPen(QPen(QColor(150, 120, 60), 1.0));
-    p.setBrush(QColor(255, 252, 238, 200));
-    p.drawRoundedRect(QRectF(10.5, 418.5, kWidth - 21.0, 30), 6, 6);
+    tray(p, QRectF(1, 1, width, height));
     p.end();
-    // Opaque, so that it loads as a plain picture without an alpha channel.
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The band of the winner's line.
+QImage band()
+{
+    QImage image = draw::canvas(672, 32, kTisch);
+    QPainter p;
+    draw::begin(p, image);
+    p.setPen(QPen(QColor(150, 120, 60), 1.0));
+    p.setBrush(QColor(255, 252, 238));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 669, 29), 6, 6);
+    p.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -68,7 +64,10 @@ QImage icon()
 
 const bool registered = [] {
     const QString group = QStringLiteral("augenspitz");
-    registerPicture(group, QStringLiteral("hintergrund.png"), hintergrund);
+    registerPicture(group, QStringLiteral("schale.png"), [] { return schale(314, 112, kTisch); });
+    registerPicture(group, QStringLiteral("schale_computer.png"),
+                    [] { return schale(316, 72, kComputerSeite); });
+    registerPicture(group, QStringLiteral("band.png"), band);
     registerPicture(group, QStringLiteral("icon.png"), icon);
     return true;
 }();

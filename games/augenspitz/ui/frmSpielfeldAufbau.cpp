@@ -34,6 +34,20 @@ QFont arial(double points, bool bold)
     return font;
 }
 
+QPixmap bildDatei(const QString& datei)
+{
+    return shell::bild(QStringLiteral(":/augenspitz/") + datei);
+}
+
+// The widget's own back colour, filled behind its children.
+void faerben(QWidget* widget, const QColor& farbe)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, farbe);
+    widget->setPalette(pal);
+}
+
 QLabel* bild(QWidget* parent, int left, int top, int width, int height)
 {
     auto* label = new QLabel(parent);
@@ -58,7 +72,7 @@ shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int heigh
 {
     auto* button = new shell::KlickBild(parent);
     twPlace(button, left, top, width, height);
-    button->setPixmap(shell::bild(QStringLiteral(":/augenspitz/") + datei));
+    button->setPixmap(bildDatei(datei));
     button->setCursor(shell::handCursor());
     button->setToolTip(QString::fromUtf8(tip));
     return button;
@@ -84,8 +98,12 @@ void frmSpielfeld::aufbauen()
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
     setCentralWidget(flaeche);
-    QLabel* hintergrund = bild(flaeche, 0, 0, ClientWidth, ClientHeight);
-    hintergrund->setPixmap(shell::bild(QStringLiteral(":/augenspitz/hintergrund.png")));
+    faerben(flaeche, QColor(238, 227, 196));
+    bild(flaeche, 135, 1815, 4740, 1725)->setPixmap(bildDatei(QStringLiteral("schale.png")));
+    bild(flaeche, 135, 6255, 10080, 480)->setPixmap(bildDatei(QStringLiteral("band.png")));
+    text(flaeche, 300, 1560, 1200, 240, arial(9, true), "#463418")->setText(QStringLiteral("Wurf"));
+    text(flaeche, 1650, 1560, 3000, 240, arial(9, true), "#463418")
+        ->setText(QStringLiteral("Deine Zahl"));
 
     Label1[1] = text(flaeche, 330, 150, 4800, 750, arial(26, true), "#FFFFC0");
     Label1[0] = text(flaeche, 300, 120, 4800, 750, arial(26, true), "#0000C0");
@@ -94,10 +112,7 @@ void frmSpielfeld::aufbauen()
     }
     Line1 = new QFrame(flaeche);
     twPlace(Line1, 5280, 120, 30, 6000);
-    Line1->setAutoFillBackground(true);
-    QPalette blau = Line1->palette();
-    blau.setColor(QPalette::Window, Qt::blue);
-    Line1->setPalette(blau);
+    faerben(Line1, Qt::blue);
     spielerAufbauen();
     computerAufbauen();
     knoepfeAufbauen();
@@ -136,6 +151,11 @@ void frmSpielfeld::computerAufbauen()
 {
     Picture1 = new QWidget(centralWidget());
     twPlace(Picture1, 5400, 0, 4950, 6180);
+    faerben(Picture1, QColor(226, 222, 208));
+    const QPixmap schale = bildDatei(QStringLiteral("schale_computer.png"));
+    for (int oben : ZeilenOben) {
+        bild(Picture1, 75, oben + 345, 4770, 1125)->setPixmap(schale);
+    }
     const std::array<const char*, 3> namen{"Helga", "Konrad", "Marlene"};
     const std::array<std::array<QLabel*, 3>*, 3> plaetze{&imgHelga, &imgKonrad, &imgMarlene};
     const std::array<QLabel**, 3> wurfTexte{&lblHelga, &lblKonrad, &lblMarlene};
