@@ -19,6 +19,10 @@ const char* name(ScriptedDialoge::Art art)
         return "best-players window";
     case ScriptedDialoge::Art::System:
         return "system message box";
+    case ScriptedDialoge::Art::Oeffnen:
+        return "file-open dialog";
+    case ScriptedDialoge::Art::Speichern:
+        return "file-save dialog";
     }
     return "?";
 }
@@ -49,6 +53,16 @@ void ScriptedDialoge::schliesseSystemMeldung()
     antworten_.push_back({Art::System, 0, {}, false});
 }
 
+void ScriptedDialoge::oeffne(const std::string& pfad)
+{
+    antworten_.push_back({Art::Oeffnen, 0, pfad, false});
+}
+
+void ScriptedDialoge::speichere(const std::string& pfad)
+{
+    antworten_.push_back({Art::Speichern, 0, pfad, false});
+}
+
 ScriptedDialoge::Antwort ScriptedDialoge::naechste(Art art)
 {
     if (antworten_.empty() || antworten_.front().art != art) {
@@ -63,13 +77,13 @@ ScriptedDialoge::Antwort ScriptedDialoge::naechste(Art art)
 
 void ScriptedDialoge::meldung(Umgebung&, const Meldung& m)
 {
-    gezeigt.push_back({Art::Meldung, m.oben, m.unten, m.platz});
+    gezeigt.push_back({Art::Meldung, m.oben, m.unten, m.platz, false, {}});
     naechste(Art::Meldung);
 }
 
 int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 {
-    gezeigt.push_back({Art::Frage, m.oben, m.unten, m.platz});
+    gezeigt.push_back({Art::Frage, m.oben, m.unten, m.platz, false, {}});
     const int antwort = naechste(Art::Frage).wert;
     u.MeldungsAntwort = antwort;
     return antwort;
@@ -77,7 +91,7 @@ int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 
 void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
 {
-    gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen});
+    gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen, {}});
     const Antwort a = naechste(Art::Beste);
     if (a.schliessfeld && !u.profil().alteFenster) {
         BesteListeEinlesen(u); // the window unloads without taking anything
@@ -90,9 +104,23 @@ void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
     BesteFensterUebernehmen(u, namen);
 }
 
+std::string ScriptedDialoge::dateiOeffnen(Umgebung&, const DateiDialog& d)
+{
+    gezeigt.push_back({Art::Oeffnen, d.titel, d.filter, {}, false, d.ordner});
+    const Antwort a = naechste(Art::Oeffnen);
+    return a.schliessfeld ? std::string() : a.name;
+}
+
+std::string ScriptedDialoge::dateiSpeichern(Umgebung&, const DateiDialog& d)
+{
+    gezeigt.push_back({Art::Speichern, d.titel, d.filter, {}, false, d.ordner});
+    const Antwort a = naechste(Art::Speichern);
+    return a.schliessfeld ? std::string() : a.name;
+}
+
 void ScriptedDialoge::systemMeldung(Umgebung&, const std::string& titel, const std::string& text)
 {
-    gezeigt.push_back({Art::System, titel, text, {}});
+    gezeigt.push_back({Art::System, titel, text, {}, false, {}});
     naechste(Art::System);
 }
 

@@ -12,7 +12,7 @@ namespace shell {
 // A window the test did not expect fails the test.
 class ScriptedDialoge : public Dialoge {
 public:
-    enum class Art { Meldung, Frage, Beste, System };
+    enum class Art { Meldung, Frage, Beste, System, Oeffnen, Speichern };
 
     struct Gezeigt {
         Art art;
@@ -20,6 +20,7 @@ public:
         std::string unten; // lower text, or the text of a system box
         Platzierung platz;
         bool eintragen = false; // best-players window in entry mode
+        std::string ordner;     // the folder a file dialog starts in
     };
 
     // Queues the answer to the next question: 1, 2 or 3.
@@ -32,10 +33,15 @@ public:
     // Queues the next best-players window closed by its close box.
     void schliesseBeste();
     void schliesseSystemMeldung();
+    // Queues the next file-open or file-save dialog choosing `pfad` ("" cancels).
+    void oeffne(const std::string& pfad);
+    void speichere(const std::string& pfad);
 
     void meldung(Umgebung& u, const Meldung& m) override;
     int frage(Umgebung& u, const Meldung& m) override;
     void beste(Umgebung& u, const Platzierung& platz) override;
+    std::string dateiOeffnen(Umgebung& u, const DateiDialog& d) override;
+    std::string dateiSpeichern(Umgebung& u, const DateiDialog& d) override;
     void systemMeldung(Umgebung& u, const std::string& titel, const std::string& text) override;
 
     std::vector<Gezeigt> gezeigt;

@@ -9,6 +9,7 @@
 #include "shell/ui/frmMsgJa.h"
 #include "shell/ui/frmMsgOk.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace shell {
@@ -86,6 +87,28 @@ void FensterDialoge::beste(Umgebung& u, const Platzierung& platz)
         beste_ = nullptr;
         BesteListeEinlesen(u);
     }
+}
+
+std::string FensterDialoge::dateiOeffnen(Umgebung& u, const DateiDialog& d)
+{
+    const QString name = QFileDialog::getOpenFileName(
+        hauptfenster(u), QString::fromStdString(d.titel), QString::fromStdString(d.ordner),
+        QString::fromStdString(d.filter));
+    return name.toStdString();
+}
+
+std::string FensterDialoge::dateiSpeichern(Umgebung& u, const DateiDialog& d)
+{
+    QFileDialog dialog(hauptfenster(u), QString::fromStdString(d.titel),
+                       QString::fromStdString(d.ordner), QString::fromStdString(d.filter));
+    // The extension is added before the dialog asks whether to replace a file, so it
+    // asks about the file that will be written.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(d.endung));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 void FensterDialoge::systemMeldung(Umgebung& u, const std::string& titel, const std::string& text)

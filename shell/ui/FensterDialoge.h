@@ -15,6 +15,8 @@ public:
     void meldung(Umgebung& u, const Meldung& m) override;
     int frage(Umgebung& u, const Meldung& m) override;
     void beste(Umgebung& u, const Platzierung& platz) override;
+    std::string dateiOeffnen(Umgebung& u, const DateiDialog& d) override;
+    std::string dateiSpeichern(Umgebung& u, const DateiDialog& d) override;
     void systemMeldung(Umgebung& u, const std::string& titel, const std::string& text) override;
 
 private:
