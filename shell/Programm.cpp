@@ -54,6 +54,11 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // The games repaint little at a time (a blinking arrow): through X shared memory each
+    // of these costs a round trip to the server, more than sending the few pixels.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     Anwendung app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     deutscheTexteLaden(app);
