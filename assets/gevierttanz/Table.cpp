@@ -16,7 +16,7 @@ using namespace assets;
 
 constexpr int kWidth = 738; // the client area, 11070 x 8565 twips
 constexpr int kHeight = 571;
-constexpr int kStrip = 74;
+constexpr int kStrip = 68;
 
 void felt(QPainter& p)
 {
@@ -94,7 +94,8 @@ void reigen(QPainter& p)
     p.restore();
 }
 
-// A shallow slot under the stock, the waste and each foundation.
+// A shallow slot under the stock, the waste and each foundation, as tall as the tallest
+// cards (set 3); the name stands above it.
 void fach(QPainter& p, const QRectF& r, const QString& name)
 {
     p.save();
@@ -103,9 +104,33 @@ void fach(QPainter& p, const QRectF& r, const QString& name)
     p.drawRoundedRect(r.adjusted(-3, -3, 3, 3), 6, 6);
     p.restore();
     if (!name.isEmpty()) {
-        draw::text(p, QRectF(r.left() - 10, r.bottom() + 3, r.width() + 20, 14), name,
+        draw::text(p, QRectF(r.left() - 10, r.top() - 19, r.width() + 20, 14), name,
                    draw::sans(10, true), QColor(0x3c, 0x58, 0x34));
     }
+}
+
+// A parchment cartouche in the column right of the tableau, under the title.
+void kartusche(QPainter& p)
+{
+    const QRectF r(646.5, 16.5, 82, 52);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(r.translated(1.5, 2), 9, 9);
+    p.setBrush(draw::vertical(r, QColor(0xfb, 0xf3, 0xd6), QColor(0xe8, 0xd6, 0xa4)));
+    p.setPen(QPen(QColor(0xb8, 0x93, 0x3a), 1.4));
+    p.drawRoundedRect(r, 9, 9);
+    p.setPen(QPen(QColor(0xb8, 0x93, 0x3a, 120), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 7, 7);
+    p.setPen(Qt::NoPen);
+    const QColor farben[] = {QColor(0xb0, 0x20, 0x20), QColor(0xb0, 0x20, 0x20),
+                             QColor(0x20, 0x20, 0x20), QColor(0x20, 0x20, 0x20)};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(farben[i]);
+        p.drawPath(suit(i, QPointF(r.left() + 20 + i * 14, r.bottom() - 10), 8));
+    }
+    p.restore();
 }
 
 void strip(QPainter& p)
@@ -145,16 +170,16 @@ void knopf(QPainter& p, const QPointF& c, qreal r, const QColor& farbe)
 
 void hilfeKnopf(QPainter& p)
 {
-    const QPointF c(48, 112);
-    knopf(p, c, 19, QColor(0x2e, 0x9a, 0x3c));
-    draw::text(p, QRectF(c.x() - 19, c.y() - 20, 38, 40), QStringLiteral("?"), draw::sans(28, true),
+    const QPointF c(46, 112);
+    knopf(p, c, 18, QColor(0x2e, 0x9a, 0x3c));
+    draw::text(p, QRectF(c.x() - 18, c.y() - 20, 36, 40), QStringLiteral("?"), draw::sans(26, true),
                Qt::white, QColor(0, 0x30, 0, 180));
 }
 
 void kartenKnopf(QPainter& p)
 {
-    const QPointF c(49, 272);
-    knopf(p, c, 21, QColor(0x2a, 0x5c, 0xa8));
+    const QPointF c(46, 272);
+    knopf(p, c, 19, QColor(0x2a, 0x5c, 0xa8));
     p.save();
     for (int i = 0; i < 3; ++i) { // a small deck, fanned a little
         p.setPen(QPen(QColor(0x20, 0x20, 0x30), 0.8));
@@ -167,20 +192,20 @@ void kartenKnopf(QPainter& p)
     p.restore();
     // The arrow under the deck points to the start arrow beside it.
     p.save();
-    p.translate(QPointF(36, 305));
+    p.translate(QPointF(33, 303));
     p.setPen(QPen(QColor(0x20, 0x10, 0x06), 1.0));
     p.setBrush(
         draw::vertical(QRectF(0, 0, 26, 16), QColor(0xff, 0xe0, 0x70), QColor(0xd0, 0x90, 0x10)));
     p.drawPath(draw::arrowPath(QRectF(0, 0, 26, 16)));
     p.restore();
-    draw::text(p, QRectF(22, 322, 54, 14), QStringLiteral("Neu"), draw::sans(11, true),
+    draw::text(p, QRectF(19, 320, 54, 14), QStringLiteral("Neu"), draw::sans(11, true),
                QColor(0xf4, 0xe2, 0xb0), QColor(0, 0, 0, 200));
 }
 
 void endeKnopf(QPainter& p)
 {
-    const QPointF c(49, 389);
-    knopf(p, c, 19, QColor(0xc0, 0x24, 0x1c));
+    const QPointF c(46, 389);
+    knopf(p, c, 18, QColor(0xc0, 0x24, 0x1c));
     p.save();
     p.setPen(QPen(Qt::white, 4.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
@@ -195,12 +220,13 @@ QImage background()
     draw::begin(p, image);
     felt(p);
     reigen(p);
-    fach(p, QRectF(104, 62, 71, 96), QStringLiteral("Talon"));
-    fach(p, QRectF(182, 62, 71, 95), QStringLiteral("Ablage"));
+    fach(p, QRectF(104, 62, 71, 110), QStringLiteral("Talon"));
+    fach(p, QRectF(182, 62, 71, 110), QStringLiteral("Ablage"));
     const QPointF fundamente[] = {{180, 184}, {180, 298}, {650, 180}, {654, 300}};
     for (const QPointF& f : fundamente) {
-        fach(p, QRectF(f, QSizeF(71, 95)), QString());
+        fach(p, QRectF(f, QSizeF(71, 110)), QString());
     }
+    kartusche(p);
     strip(p);
     hilfeKnopf(p);
     kartenKnopf(p);

@@ -63,10 +63,14 @@ protected:
     }
 };
 
-shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int height, const QString& tip)
+// Every card place is as tall as the cards of set 3 (1650 twips), so that they show
+// whole; the rows have room for them.
+constexpr int kKartenHoehe = 1650;
+
+shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
 {
     auto* platz = new shell::KlickBild(parent);
-    twPlace(platz, left, top, 1065, height);
+    twPlace(platz, left, top, 1065, kKartenHoehe);
     platz->setToolTip(tip);
     return platz;
 }
@@ -121,14 +125,14 @@ void frmGevierttanz::stapelUndAblage()
     QWidget* t = centralWidget();
     Shape1 = new KreisFlaeche(t);
     twPlace(Shape1, 1770, 1200, 735, 825);
-    imgTalon = kartenPlatz(t, 1560, 930, 1440, QStringLiteral("Talon"));
+    imgTalon = kartenPlatz(t, 1560, 930, QStringLiteral("Talon"));
     connect(imgTalon, &shell::KlickBild::clicked, this, &frmGevierttanz::imgTalon_Click);
-    imgDazwischen = kartenPlatz(t, 2730, 930, 1425, QStringLiteral("Zwischenablage"));
+    imgDazwischen = kartenPlatz(t, 2730, 930, QStringLiteral("Zwischenablage"));
     connect(imgDazwischen, &shell::KlickBild::clicked, this, &frmGevierttanz::imgDazwischen_Click);
     const QPoint orte[kFundamente] = {{2700, 2760}, {2700, 4470}, {9750, 2700}, {9810, 4500}};
     for (std::size_t s = 0; s < imgAblage.size(); ++s) {
         imgAblage[s] = new QLabel(t);
-        twPlace(imgAblage[s], orte[s].x(), orte[s].y(), 1065, 1425);
+        twPlace(imgAblage[s], orte[s].x(), orte[s].y(), 1065, kKartenHoehe);
     }
 }
 
@@ -137,7 +141,7 @@ void frmGevierttanz::tableau()
 {
     QWidget* t = centralWidget();
     for (int i = 0; i < kPlaetze; ++i) {
-        auto* platz = kartenPlatz(t, 11500, 0, 1425, QString());
+        auto* platz = kartenPlatz(t, 11500, 0, QString());
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
         imgKarte[static_cast<std::size_t>(i)] = platz;
     }
@@ -180,13 +184,13 @@ void frmGevierttanz::beschriftungen()
     // The title's column beside the tableau is narrow: the font fits the name into it.
     const QString titel = QStringLiteral("Gevierttanz");
     qreal groesse = 29;
-    while (groesse > 10 && QFontMetrics(arial(groesse, true)).horizontalAdvance(titel) > tw(1290)) {
+    while (groesse > 10 && QFontMetrics(arial(groesse, true)).horizontalAdvance(titel) > tw(1140)) {
         groesse -= 1;
     }
-    Label1[0] = textLabel(t, arial(groesse, true), QColor(0xFF, 0xFF, 0x00));
-    twPlace(Label1[0], 9750, 420, 1320, 555);
+    Label1[0] = textLabel(t, arial(groesse, true), QColor(0xFF, 0xC8, 0x00));
+    twPlace(Label1[0], 9705, 300, 1230, 555);
     Label1[1] = textLabel(t, arial(groesse, true), QColor(0x00, 0x00, 0xFF));
-    twPlace(Label1[1], 9780, 450, 1320, 555);
+    twPlace(Label1[1], 9735, 330, 1230, 555);
     for (QLabel* l : Label1) {
         l->setText(titel);
     }
