@@ -349,6 +349,24 @@ TEST_F(Spielen, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(zaehler(2), "27");
 }
 
+TEST_F(Spielen, TheInformationTextStandsBelowAndRightOfTheWindowAndHoldsTheRefill)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Kreuz, R::Zwei);
+    geben(karten);
+    klickPlatz(0);
+    dialoge.bestaetige();
+    f().mnuInfo[2]->trigger();
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben.rfind("Programmierung:\r\n", 0), 0u);
+    EXPECT_EQ(dialoge.gezeigt[0].unten.rfind("Grafik:\r\n", 0), 0u);
+    EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, 1000);
+    EXPECT_EQ(dialoge.gezeigt[0].platz.dyTwips, 1000);
+    EXPECT_EQ(plattform->soundsPlayed.back(), "BLIP.WAV");
+    EXPECT_TRUE(f().Timer1->isActive());
+    EXPECT_EQ(bildVon(f().imgKarte[0]), PictureId::shadow());
+}
+
 TEST_F(Spielen, QuittingWhileAGameRunsAsksNothingAndCountsNothing)
 {
     geben(sperrigesTableau());

@@ -176,12 +176,11 @@ void frmGevierttanz::anzeigen()
     }
 }
 
-// Title, card-picture note, start prompt and arrow, the labels over the painted buttons
-// and the start button beside the table.
-void frmGevierttanz::beschriftungen()
+// The title, blue over a yellow copy 30 twips above and left of it. Its column beside
+// the tableau is narrow: the font fits the name into it.
+void frmGevierttanz::titel()
 {
     QWidget* t = centralWidget();
-    // The title's column beside the tableau is narrow: the font fits the name into it.
     const QString titel = QStringLiteral("Gevierttanz");
     qreal groesse = 29;
     while (groesse > 10 && QFontMetrics(arial(groesse, true)).horizontalAdvance(titel) > tw(1140)) {
@@ -194,6 +193,14 @@ void frmGevierttanz::beschriftungen()
     for (QLabel* l : Label1) {
         l->setText(titel);
     }
+}
+
+// Title, card-picture note, start prompt and arrow, the labels over the painted buttons
+// and the start button beside the table.
+void frmGevierttanz::beschriftungen()
+{
+    QWidget* t = centralWidget();
+    titel();
     Label2 = textLabel(t, arialPunkte(9, true), QColor(0x00, 0x00, 0xFF));
     twPlace(Label2, 4590, 7350, 6045, 795);
     Label2->setWordWrap(true);

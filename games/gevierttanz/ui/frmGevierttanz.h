@@ -96,6 +96,7 @@ protected:
 
 private:
     void tisch();
+    void titel();
     void beschriftungen();
     void stapelUndAblage();
     void tableau();
