@@ -107,6 +107,8 @@ public:
     Spielstand ZuSpeichern() const;
     // The settings window opens: the start arrow stops for good.
     void StartpfeilStoppen();
+    // The early best-list entry was made.
+    void BesterGeklickt() { anzeige_.imgBester = false; }
     // The end of the game after level 40: the points drop to 0.
     void SpielBeendet() { Punktestand_ = 0; }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "funkelgrund/rules/Spiel.h"
+
+#include <QPixmap>
+
+#include <array>
+
+namespace funkelgrund {
+
+// The picture stores frmBilder and frmZahlen; never shown. The cells are kept at the
+// size they are shown, so nothing is scaled while the board is drawn.
+class frmBilder {
+public:
+    static const frmBilder& instance();
+
+    std::array<QPixmap, 3> imgPlatte; // 0 uncovered, 1 covered, 2 marked free
+    QPixmap imgDiamant;
+    std::array<QPixmap, 11> imgZahl;     // hint tiles 0 to 10
+    std::array<QPixmap, 3> imgPfeil;     // horizontal arrow, two looks; 2 none
+    std::array<QPixmap, 3> imgPfeilhoch; // upright arrow, two looks; 2 none
+    QPixmap cmdHilfeAuswahl;
+    QPixmap cmdHilfeGruen;
+    QPixmap cmdBeschreibungenAuswahl;
+    QPixmap cmdBeschreibungenFruen;
+
+    const QPixmap& zelle(Bild bild) const;
+
+private:
+    frmBilder();
+};
+
+// A picture of the game's group.
+QPixmap bild(const QString& name);
+
+} // namespace funkelgrund

@@ -1,0 +1,166 @@
+// The commands of the main window: cells, the level cycle, mode, settings and quitting.
+#include "augenspitz/rules/Bestmarke.h"
+#include "funkelgrund/rules/Dateien.h"
+#include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/frmOptionen.h"
+#include "funkelgrund/ui/frmSpielfeld.h"
+#include "shell/Bestenliste.h"
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace funkelgrund {
+
+namespace {
+
+const shell::Platzierung kVersatz = shell::Platzierung::versatz(100, 100);
+
+} // namespace
+
+void frmSpielfeld::Vorbereiten(int modus, bool spieldatei)
+{
+    const shell::Version& v = u_.profil().version;
+    setWindowTitle(QString::fromUtf8(texte::Titel) +
+                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    imgOeffnen->setVisible(spieldatei);
+    mnuSpiel[2]->setEnabled(spieldatei);
+    spiel_.Starten(modus);
+    imgNeuesSpiel->show();
+    zeigen();
+}
+
+// Plays what a command reports and shows the new state; past level 40 the game ends.
+void frmSpielfeld::nachBefehl(const Ergebnis& e)
+{
+    for (int nummer : e.sounds) {
+        u_.SpieleSound(nummer);
+    }
+    zeigen();
+    if (e.spielEnde) {
+        SpielEnde();
+    }
+}
+
+void frmSpielfeld::SpielEnde()
+{
+    u_.Meldung(texte::SpielEndeOben, texte::SpielEndeUnten, kVersatz);
+    shell::PruefeBestmarke(u_, spiel_.Punktestand());
+    u_.Meldung(texte::DankOben, texte::DankUnten, kVersatz);
+    spiel_.SpielBeendet();
+    Form_Unload();
+}
+
+void frmSpielfeld::imgDia_MouseDown(int index, bool links)
+{
+    nachBefehl(spiel_.FeldKlick(index, links));
+}
+
+void frmSpielfeld::imgNeuesSpiel_Click()
+{
+    if (spiel_.Punktestand() != 0) {
+        u_.SpieleSound(sound::Blip);
+        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) != 1) {
+            return;
+        }
+    }
+    nachBefehl(spiel_.NeuesSpiel());
+}
+
+void frmSpielfeld::cmdWiederholen_Click()
+{
+    nachBefehl(spiel_.Wiederholen());
+}
+
+// The fifth score is taken from the list as last read or saved.
+void frmSpielfeld::imgNextLevel_Click()
+{
+    shell::BesteListeLaden(u_);
+    const std::int32_t fuenfter =
+        augenspitz::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
+    nachBefehl(spiel_.NaechsterLevel(fuenfter));
+}
+
+void frmSpielfeld::imgModus_Click(int index)
+{
+    spiel_.ModusWaehlen(index);
+    IniSchreiben(u_.DatenPfad(), spiel_.Spielmodus());
+    zeigen();
+}
+
+void frmSpielfeld::imgEinstellungen_Click()
+{
+    if (spiel_.Punktestand() != 0) {
+        u_.SpieleSound(sound::Frage);
+        const std::string oben = texte::EinstellungenOben1 + std::to_string(spiel_.Punktestand()) +
+                                 texte::EinstellungenOben2;
+        if (u_.Frage(oben, texte::EinstellungenUnten) != 1) {
+            return;
+        }
+    }
+    spiel_.StartpfeilStoppen();
+    u_.SpieleSound(sound::Blip);
+    zeigen();
+    frmOptionen optionen(u_, spiel_.Spielmodus(), this, [this](int levelIndex, int modus) {
+        const int vorher = spiel_.Spielmodus();
+        nachBefehl(spiel_.EinstellungenUebernehmen(levelIndex, modus));
+        if (modus != vorher) {
+            IniSchreiben(u_.DatenPfad(), modus);
+        }
+    });
+    optionen.exec();
+}
+
+void frmSpielfeld::imgEnde_Click()
+{
+    if (spiel_.Punktestand() != 0) {
+        u_.SpieleSound(sound::Blip);
+        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 1) {
+            return;
+        }
+    }
+    Form_Unload();
+}
+
+void frmSpielfeld::imgBester_Click()
+{
+    shell::PruefeBestmarke(u_, spiel_.Punktestand());
+    spiel_.BesterGeklickt();
+    zeigen();
+}
+
+void frmSpielfeld::lblAnleitung_Click()
+{
+    u_.HandbuchOeffnen(texte::Handbuch);
+}
+
+void frmSpielfeld::lblInfo_Click()
+{
+    u_.SpieleSound(sound::Blip);
+    u_.Meldung(texte::InfoOben, texte::InfoUnten);
+}
+
+void frmSpielfeld::BesteAnsehen()
+{
+    u_.BesteEintragen = false;
+    u_.SpieleSound(sound::Blip);
+    shell::BesteAnsehen(u_, -100, -100);
+}
+
+// The close box unloads the window without a question.
+void frmSpielfeld::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmSpielfeld::Form_Unload()
+{
+    timNaechsterLevel->stop();
+    timStart->stop();
+    hide();
+    u_.beenden();
+}
+
+} // namespace funkelgrund
