@@ -47,7 +47,7 @@ void zaehler(QPainter& p, int top, const QString& text, int wellLinks, int stell
     draw::text(p, QRectF(18, top - 4, 110, 38), text, draw::sans(14, true), QColor(255, 226, 130),
                QColor(0, 0, 0, 160), Qt::AlignLeft | Qt::AlignVCenter);
     const QRect well(wellLinks, top + 4, 14 * stellen, 28);
-    p.fillRect(well, QColor(8, 8, 12));
+    p.fillRect(well, QColor(226, 230, 240));
     draw::sunkenWell(p, well, QColor(60, 64, 90));
 }
 

@@ -87,14 +87,17 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
     untenLeiste();
     menues();
     timNaechsterLevel = new QTimer(this);
+    // A tick changes nothing but its arrow.
     connect(timNaechsterLevel, &QTimer::timeout, this, [this] {
         spiel_.NaechsterLevelBlinkt();
-        zeigen();
+        const auto phase = static_cast<std::size_t>(spiel_.anzeige().imgWeiter);
+        imgWeiter->setPixmap(frmBilder::instance().imgPfeil[phase]);
     });
     timStart = new QTimer(this);
     connect(timStart, &QTimer::timeout, this, [this] {
         spiel_.ZeigeStart();
-        zeigen();
+        const auto phase = static_cast<std::size_t>(spiel_.anzeige().imgZeigeStart);
+        imgZeigeStart->setPixmap(frmBilder::instance().imgPfeilhoch[phase]);
     });
     setFixedSize(sizeHint());
 }
