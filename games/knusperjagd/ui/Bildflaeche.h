@@ -3,7 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace knusperjagd {
+
+class X11Direkt;
 
 // A picture box that keeps its drawing: the picture is drawn into, and only the
 // parts that changed are repainted from it.
@@ -11,15 +16,26 @@ class Bildflaeche : public QWidget {
     Q_OBJECT
 public:
     Bildflaeche(int breite, int hoehe, QWidget* parent = nullptr);
+    ~Bildflaeche() override;
 
     QImage& bild() { return bild_; }
     const QImage& bild() const { return bild_; }
+
+    // Gives the box a window of its own, into which the changed parts go straight
+    // where the platform allows it (X11); for the game loop's many small changes.
+    void direktZeigen();
+
+    // Shows the changed parts of the picture.
+    void zeigen(const std::vector<QRect>& geaendert);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool kinderSichtbar() const;
+
     QImage bild_;
+    std::unique_ptr<X11Direkt> direkt_;
 };
 
 } // namespace knusperjagd

@@ -90,6 +90,7 @@ void frmFressling::aufbauen()
 
     pctScreen = new Bildflaeche(kFeldBreite, kFeldHoehe, flaeche);
     pctScreen->move(shell::tw(3510), shell::tw(90));
+    pctScreen->direktZeigen();
     pctScreen->hide();
     pctStats = new Bildflaeche(kFeldBreite, 32, flaeche);
     pctStats->move(shell::tw(3510), shell::tw(7530));
@@ -269,9 +270,7 @@ void frmFressling::tmrKeyBoard_Timer()
 void frmFressling::zeigen(const Ergebnis& e)
 {
     zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
-    for (const QRect& r : zeichner_->feldGeaendert()) {
-        pctScreen->update(r);
-    }
+    pctScreen->zeigen(zeichner_->feldGeaendert());
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
     }
