@@ -83,8 +83,9 @@ QImage optionen()
     QPainter p;
     draw::begin(p, image);
     sterne(p, 484, 448, 77);
-    tafel(p, QRectF(90, 8, 400 - 30, 180), QColor(235, 238, 250, 225));
-    tafel(p, QRectF(90, 200, 370, 124), QColor(235, 238, 250, 225));
+    // behind the start levels and the modes, which stand right of the middle
+    tafel(p, QRectF(98, 6, 336, 180), QColor(235, 238, 250, 225));
+    tafel(p, QRectF(98, 198, 336, 122), QColor(235, 238, 250, 225));
     p.setPen(QPen(QColor(0, 0, 255), 2));
     p.drawLine(QPointF(112, 328), QPointF(452, 328));
     p.end();

@@ -108,3 +108,29 @@ TEST_F(DateiFenster, BadFilesLeaveTheRunningGameUntouched)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DateiFenster, ASavedLevelFortyEndsTheGameWithTheBestListCheck)
+{
+    std::filesystem::create_directories(datenOrdner());
+    std::ofstream(datei("ende.fgl")) << "40\r\n20000\r\n3\r\n";
+    starten();
+    dialoge.oeffne(datei("ende.fgl"));
+    dialoge.antworte(1); // start it
+    dialoge.bestaetige();
+    dialoge.antworte(1); // enter the list
+    dialoge.tippeName("Ende");
+    dialoge.bestaetige();
+    klick(f().imgOeffnen);
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+    EXPECT_EQ(dialoge.gezeigt[2].oben, texte::SpielEndeOben);
+    EXPECT_EQ(dialoge.gezeigt[2].platz.art, shell::Platzierung::Art::Versatz);
+    EXPECT_EQ(dialoge.gezeigt.back().oben, texte::DankOben);
+    EXPECT_EQ(platform::readTextFile(datei("funkelgrund.txt")).lines[0], "Ende");
+    EXPECT_EQ(platform::readTextFile(datei("funkelgrund.txt")).lines[5], "20000");
+    EXPECT_TRUE(u->beendet());
+    EXPECT_EQ(spiel().Punktestand(), 0);
+}
+
+} // namespace
