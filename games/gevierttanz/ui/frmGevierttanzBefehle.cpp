@@ -101,14 +101,20 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
     nachlegenStellen();
 }
 
+// After a loss the waste empties only once its message has closed.
 void frmGevierttanz::spielende(Nachricht nachricht)
 {
     anhalten();
     if (nachricht == Nachricht::Gewonnen) {
         u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
     } else {
+        if (!spiel_.lstKarten().empty()) {
+            imgDazwischen->setPixmap(cards::pixmapOf(
+                cards::PictureId::face(spiel_.Kartensatz(), spiel_.lstKarten().back())));
+        }
         u_.Meldung(texte::VerlorenOben, texte::VerlorenUnten,
                    shell::Platzierung::versatz(-1000, -1000));
+        zeigen();
     }
     weiter();
     Timer3->start(300);
