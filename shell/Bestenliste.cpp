@@ -22,6 +22,20 @@ void externesEnde(Umgebung& u)
     }
 }
 
+// Another copy of the game may have saved the list since it was read: take the file's
+// list when it reads whole, else keep the one in memory. True when the file's was taken.
+bool BesteListeAuffrischen(Umgebung& u)
+{
+    const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
+    BesteListe frisch;
+    frisch.ausZeilen(datei.lines);
+    if (datei.ok() && !frisch.vervollstaendigen(u.profil().besteStandard)) {
+        u.beste = std::move(frisch);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string BesteDatei(const Umgebung& u)
@@ -85,6 +99,7 @@ void BesteListeLaden(Umgebung& u)
 void PruefeBestmarke(Umgebung& u, std::int32_t punkte, BestmarkenForm form)
 {
     BesteListeLaden(u);
+    BesteListeAuffrischen(u);
     const BesteTexte& t = u.profil().besteTexte;
     const bool gefunden = form == BestmarkenForm::Gefunden;
     if (!gefunden) {
@@ -131,7 +146,20 @@ void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen)
     if (!u.BesteEintragen || u.BestePlatz < 0 || platz >= BesteListe::kPlaetze) {
         return;
     }
-    u.beste.nameSetzen(u.BestePlatz, platz < namen.size() ? namen[platz] : std::string());
+    const std::string name = platz < namen.size() ? namen[platz] : std::string();
+    std::int32_t punkte = 0;
+    if (BesteListe::alsZahl(u.beste.lstPunkte[platz], punkte)) {
+        // The entry goes into the list as it is now on disk, so what another copy of
+        // the game saved while the name was typed stays.
+        if (BesteListeAuffrischen(u)) {
+            u.BestePlatz = u.beste.platzFuer(punkte, u.profil().kleinerIstBesser);
+            u.beste.eintragen(u.BestePlatz, punkte);
+        }
+    }
+    if (u.BestePlatz < 0) {
+        return;
+    }
+    u.beste.nameSetzen(u.BestePlatz, name);
     BesteListeSpeichern(u);
 }
 

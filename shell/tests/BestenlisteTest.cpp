@@ -126,6 +126,44 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndMadeWhole)
     EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
 }
 
+// A second copy of the game saves the list after this one has read it.
+TEST_F(BestenlisteTest, AnotherCopysEntryIsKept)
+{
+    const std::string annaAufEins = "Niemand\r\nAnna\r\nNiemand\r\nNiemand\r\nNiemand\r\n"
+                                    "10000\r\n9800\r\n9500\r\n9000\r\n8500\r\n";
+    schreibe(annaAufEins); // before this game's end
+    dialoge.antworte(1);
+    dialoge.tippeName("Jörg");
+    PruefeBestmarke(*u, 9700);
+    EXPECT_EQ(u->BestePlatz, 2);
+    auto zeilen = datei();
+    EXPECT_EQ(zeilen[1], "Anna");
+    EXPECT_EQ(zeilen[2], "Jörg");
+    EXPECT_EQ(zeilen[7], "9700");
+
+    // while the name is typed: the entry is placed anew in the saved list
+    schreibe(annaAufEins);
+    u->beste.ausZeilen(BesteListe::standardZeilen({10000, 9500, 9000, 8500, 8000}));
+    u->beste.eintragen(1, 9900);
+    u->BestePlatz = 1;
+    u->BesteEintragen = true;
+    BesteFensterUebernehmen(*u, {"Niemand", "Ina", "Niemand", "Niemand", "Niemand"});
+    zeilen = datei();
+    EXPECT_EQ(zeilen[1], "Ina");
+    EXPECT_EQ(zeilen[2], "Anna");
+    EXPECT_EQ(zeilen[6], "9900");
+
+    // the other copy's scores now all beat this one: its list stays as saved
+    const std::string voll = "A\r\nB\r\nC\r\nD\r\nE\r\n9\r\n9\r\n9\r\n9\r\n9\r\n";
+    u->beste.ausZeilen(BesteListe::standardZeilen({10, 8, 6, 4, 2}));
+    u->beste.eintragen(0, 5);
+    u->BestePlatz = 0;
+    schreibe(voll);
+    BesteFensterUebernehmen(*u, {"Ole", "Niemand", "Niemand", "Niemand", "Niemand"});
+    EXPECT_EQ(datei()[0], "A");
+    EXPECT_EQ(datei()[5], "9");
+}
+
 TEST_F(BestenlisteTest, Latin1NamesAreRead)
 {
     schreibe("J\xF6rg\r\nB\r\nC\r\nD\r\nE\r\n5\r\n4\r\n3\r\n2\r\n1\r\n");

@@ -225,6 +225,7 @@ TEST_F(BesteFensterTest, LongStoredNamesShowWholeOnlyTypingIsLimited)
 {
     const std::string lang(43, 'L');
     u->beste.lstName[0] = lang;
+    BesteListeSpeichern(*u);
     u->beste.eintragen(1, 9600);
     u->BestePlatz = 1;
     u->BesteEintragen = true;
