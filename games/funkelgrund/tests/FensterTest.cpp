@@ -3,6 +3,7 @@
 
 #include "funkelgrund/rules/Texte.h"
 #include "funkelgrund/ui/frmOptionen.h"
+#include "shell/Bestenliste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,8 +88,9 @@ TEST_F(FensterFixture, PlayingALevelToTheNextShowsTheBonusAndTheEarlyEntry)
     EXPECT_EQ(plattform->soundsPlayed.back(), "TADA.WAV");
     EXPECT_TRUE(f().timNaechsterLevel->isActive());
 
-    // a list whose fifth score 900 is beaten by 950
+    // a saved list whose fifth score 900 is beaten by 950
     u->beste.lstPunkte[4] = "900";
+    shell::BesteListeSpeichern(*u);
     klick(f().imgNextLevel);
     EXPECT_EQ(spiel().AktuellerLevel(), 2);
     EXPECT_EQ(zeigt(f().imgPunkte), "  950");
