@@ -33,11 +33,4 @@ std::string Profil::titelZeile(bool frage) const
            std::to_string(version.revision);
 }
 
-std::vector<std::string> standardSounds(int count)
-{
-    static const std::vector<std::string> alle{"START.WAV", "FRAGE.WAV", "FEHLER.WAV", "WHOOSH.WAV",
-                                               "TADA.WAV",  "BLIP.WAV",  "ding.wav"};
-    return {alle.begin(), alle.begin() + count};
-}
-
 } // namespace shell

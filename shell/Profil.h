@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/Klang.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,8 +93,5 @@ struct Profil {
     // Title line of a message window.
     std::string titelZeile(bool frage) const;
 };
-
-// The numbered sound files 1 to count.
-std::vector<std::string> standardSounds(int count);
 
 } // namespace shell

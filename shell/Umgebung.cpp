@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace shell {
 
 Umgebung::Umgebung(platform::Platform& platform, Profil profil, Dialoge& dialoge)
@@ -77,6 +79,15 @@ void Umgebung::SpieleSound(int nummer)
     const std::string pfad = ProgrammPfad() + name;
     if (!name.empty() && platform::fileExists(pfad) && SoundAn && karte) {
         platform_.playSound(pfad);
+    }
+}
+
+void Umgebung::SpieleSound(Klang klang)
+{
+    const auto& tabelle = profil_.sounds;
+    const auto eintrag = std::find(tabelle.begin(), tabelle.end(), klangDatei(klang));
+    if (eintrag != tabelle.end()) {
+        SpieleSound(static_cast<int>(eintrag - tabelle.begin()) + 1);
     }
 }
 

@@ -37,6 +37,9 @@ public:
     std::string DatenPfad() const;
 
     void SpieleSound(int nummer);
+    // A named sound under the number the game's table gives its file; silent when the
+    // table has none.
+    void SpieleSound(Klang klang);
     // Plays a named file from the sub-folder "Spiele" of the program folder.
     void SpieleSoundDatei(const std::string& name);
 

@@ -135,6 +135,23 @@ TEST_F(StartTest, NumbersBeyondTheGamesSetAndMissingFilesAreSilent)
     EXPECT_TRUE(plattform->soundsPlayed.empty());
 }
 
+TEST_F(StartTest, NamedSoundsPlayUnderTheNumberOfTheirFileInTheGamesTable)
+{
+    Profil p = probeProfil();
+    p.sounds = {"WHOOSH.WAV", "FRAGE.WAV", "FEHLER.WAV", "BLIP.WAV", "START.WAV", ""};
+    neu(p);
+    soundDateien();
+    u->Soundtest();
+    u->SpieleSound(Klang::Start);
+    u->SpieleSound(Klang::Whoosh);
+    u->SpieleSound(Klang::Tada); // not in this table
+    u->SpieleSound(Klang::Ding);
+    EXPECT_EQ(plattform->soundsPlayed, (std::vector<std::string>{"START.WAV", "WHOOSH.WAV"}));
+    u->SoundAn = false;
+    u->SpieleSound(Klang::Start);
+    EXPECT_EQ(plattform->soundsPlayed.size(), 2u) << "the switches hold for named sounds too";
+}
+
 TEST_F(StartTest, ManualOpensOnlyWhenItsFileExists)
 {
     EXPECT_EQ(u->HandbuchOeffnen("Meldung.pdf"), Umgebung::Handbuch::Fehlt);

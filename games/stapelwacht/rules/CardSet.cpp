@@ -10,7 +10,7 @@ Outcome Game::KartenbilderKlicken()
     if (KartenbilderWaehlbar()) {
         out.openChooser = true;
     } else {
-        out.sounds.push_back(sound::Fehler);
+        out.sounds.push_back(shell::Klang::Fehler);
         out.notice = Notice::CardSetLocked;
     }
     return out;

@@ -46,7 +46,7 @@ Outcome Game::RundeStarten()
     if (phase_ == Phase::RoundRunning) {
         return out;
     }
-    out.sounds.push_back(sound::Whoosh);
+    out.sounds.push_back(shell::Klang::Whoosh);
     spielLaeuft_ = true;
     rundenZaehler_ += 1;
     karten_.KartenZuruecksetzen();
@@ -66,7 +66,7 @@ Outcome Game::NeuesSpielKlicken()
         return RundeStarten();
     }
     Outcome out;
-    out.sounds.push_back(sound::Frage);
+    out.sounds.push_back(shell::Klang::Frage);
     out.notice = Notice::NewGameQuestion;
     return out;
 }

@@ -59,7 +59,7 @@ Outcome Game::TalonKlicken(bool confirmed)
         return out;
     }
     if (!confirmed && ZugMoeglich()) {
-        out.sounds.push_back(sound::Frage);
+        out.sounds.push_back(shell::Klang::Frage);
         out.notice = Notice::TalonQuestion;
         return out;
     }

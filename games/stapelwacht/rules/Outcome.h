@@ -1,16 +1,10 @@
 #pragma once
 
+#include "shell/core/Klang.h"
+
 #include <vector>
 
 namespace stapelwacht {
-
-// Numbered sounds of the collection that this game plays.
-namespace sound {
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-inline constexpr int Whoosh = 4;
-inline constexpr int Tada = 5;
-} // namespace sound
 
 // A message or question the window shows after a command, in its own texts.
 enum class Notice {
@@ -24,7 +18,7 @@ enum class Notice {
 // What one command did, for the window to play and show once the command has returned.
 // The rules' state is already final when the window gets it.
 struct Outcome {
-    std::vector<int> sounds; // in order, before the notice
+    std::vector<shell::Klang> sounds; // in order, before the notice
     Notice notice = Notice::None;
     bool openChooser = false;  // show the card-picture chooser
     bool levelCleared = false; // all 28 places emptied: bonus and one more round

@@ -13,7 +13,7 @@ void Game::StufeGeschafftPruefen(Outcome& out)
     if (!allEmptied) {
         return;
     }
-    out.sounds.push_back(sound::Tada);
+    out.sounds.push_back(shell::Klang::Tada);
     out.levelCleared = true;
     stufeGeschafft_ = true;
     maxSpielrunden_ += 1;
@@ -28,7 +28,7 @@ void Game::RundeVerlorenPruefen(Outcome& out)
     if (phase_ != Phase::RoundRunning || ZugMoeglich()) {
         return;
     }
-    out.sounds.push_back(sound::Whoosh);
+    out.sounds.push_back(shell::Klang::Whoosh);
     out.notice = Notice::RoundLost;
     out.roundLost = true;
     spielrunde_ += 1;

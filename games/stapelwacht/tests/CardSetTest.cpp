@@ -27,7 +27,7 @@ TEST_F(CardSet, ChooserOpensUntilTheFirstCardClickOfARound)
     const Outcome refused = game.KartenbilderKlicken();
     EXPECT_FALSE(refused.openChooser);
     EXPECT_EQ(refused.notice, Notice::CardSetLocked);
-    EXPECT_EQ(refused.sounds, std::vector<int>{sound::Fehler});
+    EXPECT_EQ(refused.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
 
     queueDeal(Deal);
     game.NeuesSpielBestaetigt();

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ThreeMoves, DealLaysTheBottomRowFaceUpAndReservesTheRest)
 {
-    EXPECT_EQ(dealt.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(dealt.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(game.phase(), Phase::RoundRunning);
     EXPECT_TRUE(game.SpielLaeuft());
     for (int p = 0; p < FirstBottomPlace; ++p) {
@@ -118,7 +118,7 @@ TEST_F(ThreeMoves, TalonAsksWhileACardFitsAndNoChangesNothing)
     game.KarteKlicken(18);
     const Outcome asked = game.TalonKlicken();
     EXPECT_EQ(asked.notice, Notice::TalonQuestion);
-    EXPECT_EQ(asked.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(asked.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_EQ(game.Serie(), 1);
     EXPECT_EQ(game.openValue(), 3);
     EXPECT_EQ(game.displays().talon, 23);

@@ -88,7 +88,7 @@ TEST_P(ClearedLayout, EarnsBonusAndOneMoreRound)
     EXPECT_EQ(game.Punktestand(), GetParam().total);
     EXPECT_TRUE(last.levelCleared);
     EXPECT_FALSE(last.roundLost);
-    EXPECT_EQ(last.sounds, std::vector<int>{sound::Tada});
+    EXPECT_EQ(last.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
     EXPECT_EQ(game.phase(), Phase::BetweenRounds);
     EXPECT_TRUE(game.stufeGeschafft());
     EXPECT_EQ(game.Spielrunde(), 2);
@@ -117,7 +117,7 @@ TEST_F(Rounds, ThirdLostRoundEndsTheGame)
     EXPECT_TRUE(first.roundLost);
     EXPECT_FALSE(first.gameOver);
     EXPECT_EQ(first.notice, Notice::RoundLost);
-    EXPECT_EQ(first.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(game.phase(), Phase::BetweenRounds);
     EXPECT_EQ(game.Spielrunde(), 2);
     EXPECT_TRUE(game.TalonKlicken(true).sounds.empty()) << "no talon between rounds";
@@ -237,14 +237,14 @@ TEST_F(Rounds, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
     const std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
     queueDeal(script);
     const Outcome first = game.NeuesSpielKlicken();
-    EXPECT_EQ(first.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(first.notice, Notice::None);
     EXPECT_EQ(game.phase(), Phase::RoundRunning);
     game.KarteKlicken(18);
 
     const Outcome asked = game.NeuesSpielKlicken();
     EXPECT_EQ(asked.notice, Notice::NewGameQuestion);
-    EXPECT_EQ(asked.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(asked.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_EQ(game.Punktestand(), 100);
 
     queueDeal(script);

@@ -25,7 +25,7 @@ bool IniSchreiben(shell::Umgebung& u, int kartensatz)
     if (platform::writeTextFile(IniDatei(u), formatKartensatz(kartensatz)) == platform::kNoError) {
         return true;
     }
-    u.SpieleSound(sound::Fehler);
+    u.SpieleSound(shell::Klang::Fehler);
     u.Meldung(texte::IniFehlerOben, texte::IniFehlerUnten);
     return false;
 }

@@ -133,7 +133,7 @@ private:
     void zustandZeigen();
     void rundeGegeben(const Outcome& out);
     void nachBefehl(const Outcome& out);
-    void spielen(const std::vector<int>& sounds);
+    void spielen(const std::vector<shell::Klang>& sounds);
     void spielEnde();
     bool Form_QueryUnload();
     void Form_Unload();

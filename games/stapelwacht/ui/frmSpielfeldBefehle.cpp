@@ -118,10 +118,10 @@ void frmSpielfeld::nachBefehl(const Outcome& out)
     }
 }
 
-void frmSpielfeld::spielen(const std::vector<int>& sounds)
+void frmSpielfeld::spielen(const std::vector<shell::Klang>& sounds)
 {
-    for (int nummer : sounds) {
-        u_.SpieleSound(nummer);
+    for (shell::Klang klang : sounds) {
+        u_.SpieleSound(klang);
     }
 }
 
@@ -150,7 +150,7 @@ void frmSpielfeld::closeEvent(QCloseEvent* event)
 // after a finished one.
 bool frmSpielfeld::Form_QueryUnload()
 {
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     if (!externBeendet_) {
         return u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1;
     }

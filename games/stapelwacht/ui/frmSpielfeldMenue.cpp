@@ -71,11 +71,11 @@ void frmSpielfeld::mnuInfo_Click(int index)
         u_.HandbuchOeffnen(texte::Handbuch);
         break;
     case 2:
-        u_.SpieleSound(6);
+        u_.SpieleSound(shell::Klang::Blip);
         u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(500, 500));
         break;
     case 4:
-        u_.SpieleSound(6);
+        u_.SpieleSound(shell::Klang::Blip);
         shell::BesteAnsehen(u_, -100, -100);
         break;
     default:

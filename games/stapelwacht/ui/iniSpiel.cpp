@@ -54,7 +54,7 @@ bool iniSpiel::Main()
     frmHintergrund_ = std::make_unique<shell::frmHintergrund>(u_);
     frmHintergrund_->show();
     f.show();
-    u_.SpieleSound(1);
+    u_.SpieleSound(shell::Klang::Start);
     return true;
 }
 

@@ -9,11 +9,11 @@ namespace wurfkaskade {
 
 namespace {
 
-Outcome accepted(int sound = 0)
+Outcome accepted(std::vector<shell::Klang> sounds = {})
 {
     Outcome outcome;
     outcome.accepted = true;
-    outcome.sound = sound;
+    outcome.sounds = std::move(sounds);
     return outcome;
 }
 
@@ -23,7 +23,7 @@ Spiel::Spiel(platform::RandomSource& random) : m_random(random), m_lblInfo(texts
 
 Outcome Spiel::startNewGame()
 {
-    Outcome outcome = accepted(DiceSound);
+    Outcome outcome = accepted({DiceSound});
     // A spin of the previous game ends here; its pending stop must not throw.
     outcome.spinStopped = m_spinning;
     m_spinning = false;
@@ -79,7 +79,7 @@ Outcome Spiel::stopSpin()
     m_spinning = false;
     NachDemWurf();
     WuerfelWerfen(drawn);
-    Outcome outcome = accepted(DiceSound);
+    Outcome outcome = accepted({DiceSound});
     outcome.spinStopped = true;
     return outcome;
 }
@@ -138,7 +138,7 @@ Outcome Spiel::hold(int die)
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = true;
-    return accepted(HoldSound);
+    return accepted({HoldSound});
 }
 
 Outcome Spiel::release(int die)
@@ -147,7 +147,7 @@ Outcome Spiel::release(int die)
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = false;
-    return accepted(HoldSound);
+    return accepted({HoldSound});
 }
 
 Outcome Spiel::takePoints()
@@ -167,7 +167,7 @@ Outcome Spiel::takePoints()
     if (m_Versuch == AttemptsPerGame) {
         m_lblAuswahl = texts::LastAttempt;
     }
-    Outcome outcome = accepted(TakeSound);
+    Outcome outcome = accepted({TakeSound});
     outcome.gameEnded = gameOver();
     return outcome;
 }

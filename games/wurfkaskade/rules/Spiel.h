@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/RandomSource.h"
+#include "shell/core/Klang.h"
 #include "wurfkaskade/rules/Scoring.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wurfkaskade {
 
@@ -16,18 +18,18 @@ inline constexpr int SpinFrameCount = 4;     // frmBilder.imgDreh(0..3)
 inline constexpr int SpinFrameInterval = 30; // ms, timDrehen
 inline constexpr int SpinDuration = 800;     // ms, timStopp
 
-// Numbered sounds of the game.
-inline constexpr int DiceSound = 4; // dice land, new game
-inline constexpr int TakeSound = 6;
-inline constexpr int HoldSound = 7; // hold or release a die
+// Sounds of the game's commands.
+inline constexpr shell::Klang DiceSound = shell::Klang::Whoosh; // dice land, new game
+inline constexpr shell::Klang TakeSound = shell::Klang::Blip;
+inline constexpr shell::Klang HoldSound = shell::Klang::Ding; // hold or release a die
 
 // What a command or tick asks of the window besides showing the new state.
 struct Outcome {
-    bool accepted = false;    // false: refused, nothing changed
-    int sound = 0;            // numbered sound to play, 0 for none
-    bool spinStarted = false; // start timDrehen and timStopp, stop the start arrow
-    bool spinStopped = false; // stop timDrehen and timStopp
-    bool gameEnded = false;   // last attempt taken: run the best-mark check on Punktestand
+    bool accepted = false;            // false: refused, nothing changed
+    std::vector<shell::Klang> sounds; // to play, in order
+    bool spinStarted = false;         // start timDrehen and timStopp, stop the start arrow
+    bool spinStopped = false;         // stop timDrehen and timStopp
+    bool gameEnded = false;           // last attempt taken: run the best-mark check on Punktestand
 };
 
 // One game of twenty attempts of up to three throws, and the state the main

@@ -18,7 +18,7 @@ TEST_F(AttemptsTest, TakingThePointsStartsTheNextAttempt)
     spiel.hold(0);
     const Outcome outcome = spiel.takePoints();
     EXPECT_TRUE(outcome.accepted);
-    EXPECT_EQ(outcome.sound, TakeSound);
+    EXPECT_EQ(outcome.sounds, Sounds{TakeSound});
     EXPECT_FALSE(outcome.gameEnded);
     EXPECT_EQ(spiel.Punktestand(), 1050);
     EXPECT_EQ(spiel.Zwischenstand(), 1050) << "kept until the next throw";
@@ -65,7 +65,7 @@ TEST_F(AttemptsTest, TheTwentiethTakeEndsTheGame)
 
     const Outcome end = spiel.takePoints();
     EXPECT_TRUE(end.gameEnded);
-    EXPECT_EQ(end.sound, TakeSound);
+    EXPECT_EQ(end.sounds, Sounds{TakeSound});
     EXPECT_EQ(spiel.Versuch(), 21);
     EXPECT_EQ(spiel.Punktestand(), 2000);
     EXPECT_TRUE(spiel.gameOver());

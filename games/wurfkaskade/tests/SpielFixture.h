@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using Sounds = std::vector<shell::Klang>;
+
 // A game whose dice land where the test says.
 class SpielTest : public ::testing::Test {
 protected:

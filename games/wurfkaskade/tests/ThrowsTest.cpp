@@ -23,7 +23,7 @@ TEST_F(ThrowsTest, NewGameWaitsForTheFirstThrowWithFiveBlankDice)
 {
     const Outcome outcome = spiel.startNewGame();
     EXPECT_TRUE(outcome.accepted);
-    EXPECT_EQ(outcome.sound, DiceSound);
+    EXPECT_EQ(outcome.sounds, Sounds{DiceSound});
     EXPECT_TRUE(spiel.SpielBegonnen());
     EXPECT_EQ(spiel.Versuch(), 1);
     EXPECT_EQ(spiel.Wurfzaehler(), 0);
@@ -42,7 +42,7 @@ TEST_F(ThrowsTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
     spiel.startNewGame();
     const Outcome start = spiel.startThrow();
     EXPECT_TRUE(start.spinStarted);
-    EXPECT_EQ(start.sound, 0);
+    EXPECT_TRUE(start.sounds.empty());
     EXPECT_TRUE(spiel.spinning());
     EXPECT_EQ(spiel.Wurfzaehler(), 1);
     EXPECT_FALSE(spiel.canThrow());
@@ -55,7 +55,7 @@ TEST_F(ThrowsTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
     random.push({1, 1, 1, 5, 2});
     const Outcome stop = spiel.stopSpin();
     EXPECT_TRUE(stop.spinStopped);
-    EXPECT_EQ(stop.sound, DiceSound);
+    EXPECT_EQ(stop.sounds, Sounds{DiceSound});
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_FALSE(spiel.spinning());
     EXPECT_EQ(values(), (std::vector<int>{1, 1, 1, 5, 2}));
@@ -118,7 +118,7 @@ TEST_F(ThrowsTest, HeldDiceKeepTheirValuesAndCountInTheScore)
     spiel.startNewGame();
     throwDice({1, 4, 1, 6, 2});
     const Outcome holding = spiel.hold(0);
-    EXPECT_EQ(holding.sound, HoldSound);
+    EXPECT_EQ(holding.sounds, Sounds{HoldSound});
     spiel.hold(2);
     EXPECT_TRUE(spiel.held(2));
     EXPECT_EQ(spiel.face(2), 1);
@@ -134,7 +134,7 @@ TEST_F(ThrowsTest, HeldDiceKeepTheirValuesAndCountInTheScore)
     EXPECT_EQ(values(), (std::vector<int>{1, 1, 1, 5, 3}));
     EXPECT_EQ(spiel.Zwischenstand(), 1050);
 
-    EXPECT_EQ(spiel.release(2).sound, HoldSound);
+    EXPECT_EQ(spiel.release(2).sounds, Sounds{HoldSound});
     EXPECT_FALSE(spiel.held(2));
     EXPECT_EQ(spiel.value(2), 1);
     EXPECT_FALSE(spiel.release(2).accepted) << "already free";

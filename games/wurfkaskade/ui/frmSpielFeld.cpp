@@ -97,8 +97,8 @@ void frmSpielFeld::modal(const std::function<void()>& fenster)
 
 void frmSpielFeld::spiele(const Outcome& outcome)
 {
-    if (outcome.sound != 0) {
-        u_.SpieleSound(outcome.sound);
+    for (shell::Klang klang : outcome.sounds) {
+        u_.SpieleSound(klang);
     }
 }
 

@@ -16,19 +16,11 @@
 
 namespace wurfkaskade {
 
-namespace {
-
-constexpr int QuestionSound = 2;
-constexpr int ErrorSound = 3;
-constexpr int InfoSound = 7;
-
-} // namespace
-
 void frmSpielFeld::lblStart_Click()
 {
     startpfeilAnhalten();
     if (spiel_.SpielBegonnen()) {
-        u_.SpieleSound(QuestionSound);
+        u_.SpieleSound(shell::Klang::Frage);
         modal([this] {
             u_.Frage(fenstertexte::NeuesSpielOben, fenstertexte::NeuesSpielUnten,
                      shell::Platzierung::versatz(300, 300));
@@ -57,7 +49,7 @@ void frmSpielFeld::cmdNeu_Click()
 void frmSpielFeld::lblEnde_Click()
 {
     if (spiel_.Punktestand() != 0) {
-        u_.SpieleSound(QuestionSound);
+        u_.SpieleSound(shell::Klang::Frage);
         modal([this] {
             u_.Frage(fenstertexte::BeendenOben, fenstertexte::BeendenUnten,
                      shell::Platzierung::versatz(300, 300));
@@ -74,7 +66,7 @@ void frmSpielFeld::lblHilfe_Click()
     if (u_.HandbuchOeffnen(fenstertexte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;
     }
-    u_.SpieleSound(ErrorSound);
+    u_.SpieleSound(shell::Klang::Fehler);
     modal([this] {
         u_.Meldung(fenstertexte::KeinBetrachterOben, fenstertexte::KeinBetrachterUnten,
                    shell::Platzierung::versatz(200, 200));
@@ -134,13 +126,13 @@ void frmSpielFeld::mnuInfo_Click(int index)
     if (index == 1) {
         lblHilfe_Click();
     } else if (index == 2) {
-        u_.SpieleSound(InfoSound);
+        u_.SpieleSound(shell::Klang::Ding);
         modal([this] {
             u_.Meldung(fenstertexte::InfoOben, fenstertexte::InfoUnten,
                        shell::Platzierung::versatz(-300, -300));
         });
     } else if (index == 4) {
-        u_.SpieleSound(InfoSound);
+        u_.SpieleSound(shell::Klang::Ding);
         modal([this] { shell::BesteAnsehen(u_, -100, -100); });
     }
 }

@@ -14,8 +14,6 @@ namespace wurfkaskade {
 
 namespace {
 
-constexpr int StartSound = 1;
-
 void zentrieren(QWidget* fenster)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -64,7 +62,7 @@ Programm Main(shell::Umgebung& u, platform::RandomSource& random)
     shell::BesteListeVorbereiten(u);
 
     p.hintergrund = std::make_unique<shell::frmHintergrund>(u);
-    u.SpieleSound(StartSound);
+    u.SpieleSound(shell::Klang::Start);
     p.hintergrund->show();
     p.spielFeld->show();
     ohneSoundkarte(u, *p.spielFeld);
