@@ -18,16 +18,9 @@ namespace cards {
 
 namespace {
 
+using shell::arial;
 using shell::tw;
 using shell::twPlace;
-
-QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
 
 constexpr qreal kFaecherRadius = 150;
 

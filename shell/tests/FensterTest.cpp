@@ -280,3 +280,28 @@ TEST_F(ShellFixture, MessagesBeforeTheGameWindowStayOnTop)
     v.Meldung("a", "b");
     EXPECT_EQ(obenauf, (std::vector<bool>{true, true, false}));
 }
+
+TEST(KlickBildTest, PressedLookFollowsAnyButtonAndOnlyTheLeftClicks)
+{
+    QPixmap normal(20, 10);
+    normal.fill(Qt::blue);
+    QPixmap gedrueckt(20, 10);
+    gedrueckt.fill(Qt::green);
+    KlickBild* knopf = bildKnopf(nullptr, 0, 0, 300, 150, normal, QStringLiteral("Tip"), gedrueckt);
+    std::unique_ptr<KlickBild> besitz(knopf);
+    int klicks = 0;
+    QObject::connect(knopf, &KlickBild::clicked, [&klicks] { ++klicks; });
+
+    QTest::mousePress(knopf, Qt::RightButton);
+    EXPECT_EQ(knopf->pixmap().cacheKey(), gedrueckt.cacheKey());
+    QTest::mouseRelease(knopf, Qt::RightButton);
+    EXPECT_EQ(knopf->pixmap().cacheKey(), normal.cacheKey());
+    EXPECT_EQ(klicks, 0);
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(knopf->pixmap().cacheKey(), normal.cacheKey());
+    EXPECT_EQ(klicks, 1);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(50, 5));
+    EXPECT_EQ(klicks, 1) << "released outside the button";
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Tip"));
+}

@@ -1,6 +1,8 @@
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 
+#include "shell/ui/Twips.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -15,9 +17,10 @@ void KlickBild::setGedrueckt(const QPixmap& pressed)
     pressed_ = pressed;
 }
 
+// The pressed look follows any mouse button; only the left one clicks.
 void KlickBild::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !pressed_.isNull()) {
+    if (!pressed_.isNull() && normal_.isNull()) {
         normal_ = pixmap();
         setPixmap(pressed_);
     }
@@ -26,13 +29,11 @@ void KlickBild::mousePressEvent(QMouseEvent* event)
 
 void KlickBild::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    if (!pressed_.isNull() && !normal_.isNull()) {
+    if (!normal_.isNull()) {
         setPixmap(normal_);
+        normal_ = {};
     }
-    if (rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }
@@ -87,6 +88,36 @@ const QCursor& handCursor()
 {
     static const QCursor cursor(shell::bild(QStringLiteral(":/shell/hand.png")), 10, 0);
     return cursor;
+}
+
+QFont schrift(qreal punkte, bool fett, const QString& familie)
+{
+    QFont font(familie);
+    font.setPixelSize(qRound(punkte * 96 / 72));
+    font.setBold(fett);
+    return font;
+}
+
+QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
+                 Qt::Alignment ausrichtung)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(ausrichtung);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(farbe));
+    return label;
+}
+
+KlickBild* bildKnopf(QWidget* parent, int left, int top, int width, int height, const QPixmap& bild,
+                     const QString& tip, const QPixmap& gedrueckt)
+{
+    auto* knopf = new KlickBild(parent);
+    twPlace(knopf, left, top, width, height);
+    knopf->setPixmap(bild);
+    knopf->setGedrueckt(gedrueckt);
+    knopf->setCursor(handCursor());
+    knopf->setToolTip(tip);
+    return knopf;
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPoint>
 #include <QPushButton>
@@ -11,7 +12,7 @@ class QMouseEvent;
 namespace shell {
 
 // A label or picture that answers a left click, the collection's picture buttons.
-// Optional pressed look: another pixmap while the button is held.
+// Optional pressed look: another pixmap while a mouse button is held on it.
 class KlickBild : public QLabel {
     Q_OBJECT
 public:
@@ -59,5 +60,21 @@ protected:
 
 // The collection's hand cursor.
 const QCursor& handCursor();
+
+// A font of the size in points that the windows give, at 96 dots per inch.
+QFont schrift(qreal punkte, bool fett, const QString& familie = QStringLiteral("Arial"));
+inline QFont arial(qreal punkte, bool fett)
+{
+    return schrift(punkte, fett);
+}
+
+// A label without a background of its own, its text in the colour ("#0000FF").
+QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
+                 Qt::Alignment ausrichtung = Qt::AlignCenter);
+
+// A picture button with the hand cursor, at a place in twips; its pressed look
+// shows while the left button is held, where it has one.
+KlickBild* bildKnopf(QWidget* parent, int left, int top, int width, int height, const QPixmap& bild,
+                     const QString& tip, const QPixmap& gedrueckt = {});
 
 } // namespace shell

@@ -96,10 +96,7 @@ QLabel* MeldungsFenster::textLabel(QWidget* parent, const QString& colour, bool 
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(arial(9.75, true));
     label->setStyleSheet(
         QStringLiteral("color: %1; background: %2;")
             .arg(colour, white ? QStringLiteral("white") : QStringLiteral("transparent")));

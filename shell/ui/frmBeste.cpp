@@ -21,12 +21,9 @@ namespace {
 
 QLabel* kopf(QWidget* parent, const QString& text, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    QLabel* label = farbText(parent, arial(12, true), QStringLiteral("#0000FF"),
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(text);
     label->move(tw(left), tw(top));
     label->adjustSize();
     return label;
@@ -94,10 +91,7 @@ void frmBeste::kopfzeilen()
 QLineEdit* frmBeste::namensFeld(int index)
 {
     auto* box = new QLineEdit(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    box->setFont(font);
+    box->setFont(arial(12, true));
     twPlace(box, index < 5 ? 1300 : 6000, 750, 2205, 405);
     return box;
 }

@@ -14,19 +14,10 @@ namespace shell {
 
 namespace {
 
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* text(QWidget* parent, const QString& s, const QFont& font, const QString& colour)
 {
-    auto* label = new QLabel(s, parent);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    QLabel* label = farbText(parent, font, colour, Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(s);
     return label;
 }
 
@@ -43,18 +34,18 @@ frmBesteAlt::frmBesteAlt(Umgebung& u, QWidget* parent)
     auto* hintergrund = new QLabel(this);
     hintergrund->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt.png")));
     hintergrund->setGeometry(0, 0, 1000, 800);
-    auto* kopf = text(this, QStringLiteral("Namen und Punke der besten Spieler"), arial(16, true),
+    auto* kopf = text(this, QStringLiteral("Namen und Punke der besten Spieler"), arial(12, true),
                       QStringLiteral("#FFD820"));
     kopf->setGeometry(10, 8, 330, 24);
     kopf->setAlignment(Qt::AlignCenter);
     for (int r = 0; r < 5; ++r) {
         zeile(r);
     }
-    lblNamenEingeben = text(this, QStringLiteral("Geben Sie Ihren Namen ein:"), arial(14, true),
+    lblNamenEingeben = text(this, QStringLiteral("Geben Sie Ihren Namen ein:"), arial(10.5, true),
                             QStringLiteral("white"));
     lblNamenEingeben->setGeometry(30, 284, 290, 20);
     txtEingabe = new QLineEdit(this);
-    txtEingabe->setFont(arial(19, true));
+    txtEingabe->setFont(arial(14.25, true));
     txtEingabe->setGeometry(30, 306, 290, 32);
     txtEingabe->setMaxLength(static_cast<int>(BesteListe::kMaxNameLength));
     imgLoeschen = knopf(QStringLiteral("beste_alt_loeschen.png"), {}, 30, 360);
@@ -76,7 +67,7 @@ void frmBesteAlt::zeile(int r)
     Image1[i] = new QLabel(this);
     Image1[i]->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt_platte.png")));
     Image1[i]->setGeometry(30, top, 290, 40);
-    lblName[i] = text(this, {}, arial(16, true), QStringLiteral("white"));
+    lblName[i] = text(this, {}, arial(12, true), QStringLiteral("white"));
     lblName[i]->setGeometry(42, top + 8, 160, 24);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(21);
@@ -98,7 +89,7 @@ KlickBild* frmBesteAlt::knopf(const QString& bild, const QString& beschriftung, 
     } else {
         k->setText(beschriftung);
         k->setAlignment(Qt::AlignCenter);
-        k->setFont(arial(13, true));
+        k->setFont(arial(9.75, true));
         k->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     return k;

@@ -23,10 +23,7 @@ frmMsgJa::frmMsgJa(Umgebung& u, QWidget* parent) : MeldungsFenster(u, true, pare
     }
 
     twPlace(lblName, 930, 180, 3915, 315);
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPixelSize(16);
-    titel.setBold(true);
-    lblName->setFont(titel);
+    lblName->setFont(arial(12, true));
 
     Image1 = schliessSymbol(5460, 60);
     connect(Image1, &KlickBild::clicked, this, &frmMsgJa::Image1_Click);

@@ -22,9 +22,7 @@ frmMsgOk::frmMsgOk(Umgebung& u, QWidget* parent) : MeldungsFenster(u, false, par
     }
 
     twPlace(lblName, 960, 180, 4155, 435);
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPixelSize(19);
-    lblName->setFont(titel);
+    lblName->setFont(arial(14.25, false));
 
     Image2 = schliessSymbol(5370, 90);
     connect(Image2, &KlickBild::clicked, this, &frmMsgOk::Image2_Click);

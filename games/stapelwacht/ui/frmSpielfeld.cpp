@@ -15,27 +15,9 @@ namespace stapelwacht {
 
 namespace {
 
+using shell::arial;
 using shell::tw;
 using shell::twPlace;
-
-QFont arial(qreal points, bool bold, const char* family = "Arial")
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
-
-// A transparent label with coloured, centred text.
-QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
-    return label;
-}
 
 QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
 {
@@ -156,11 +138,7 @@ void frmSpielfeld::beschriftungen()
 {
     QWidget* t = centralWidget();
     const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        auto* label = new shell::KlickBild(t);
-        twPlace(label, l, top, w, h);
-        label->setCursor(shell::handCursor());
-        label->setToolTip(tip);
-        return label;
+        return shell::bildKnopf(t, l, top, w, h, {}, tip);
     };
     lblSpielanleitung = klickLabel(480, 1350, 555, 675, QStringLiteral("Spielanleitung"));
     connect(lblSpielanleitung, &shell::KlickBild::clicked, this,
@@ -172,11 +150,12 @@ void frmSpielfeld::beschriftungen()
 
     imgStart = new QLabel(t);
     twPlace(imgStart, 1470, 4050, 480, 480);
-    lblStart = textLabel(t, arial(9.75, true), "#FF0000");
+    lblStart = shell::farbText(t, arial(9.75, true), QStringLiteral("#FF0000"));
     twPlace(lblStart, 1560, 4590, 1605, 555);
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
     lblStart->setWordWrap(true);
-    Label3 = textLabel(t, arial(8.25, true, "MS Sans Serif"), "#0000FF");
+    Label3 = shell::farbText(t, shell::schrift(8.25, true, QStringLiteral("MS Sans Serif")),
+                             QStringLiteral("#0000FF"));
     twPlace(Label3, 1530, 5760, 6885, 375);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -185,18 +164,16 @@ void frmSpielfeld::beschriftungen()
 void frmSpielfeld::naechsteRunde()
 {
     QWidget* t = centralWidget();
-    imgNaechsterLevel = new shell::KlickBild(t);
-    imgNaechsterLevel->setPixmap(shell::bild(QStringLiteral(":/stapelwacht/naechster_level.png")));
-    twPlace(imgNaechsterLevel, 3210, 5490, 2865, 630);
-    imgNaechsterLevel->setCursor(shell::handCursor());
-    imgNaechsterLevel->setToolTip(QStringLiteral("Nächste Spielrunde beginnen"));
+    imgNaechsterLevel = shell::bildKnopf(
+        t, 3210, 5490, 2865, 630, shell::bild(QStringLiteral(":/stapelwacht/naechster_level.png")),
+        QStringLiteral("Nächste Spielrunde beginnen"));
     connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
             &frmSpielfeld::imgNaechsterLevel_Click);
     imgNextLevel = new QLabel(t);
     twPlace(imgNextLevel, 6150, 5610, 735, 525);
-    lblInfo1 = textLabel(t, arial(12, true), "#0000FF");
+    lblInfo1 = shell::farbText(t, arial(12, true), QStringLiteral("#0000FF"));
     twPlace(lblInfo1, 6960, 5490, 2895, 675);
-    lblInfo2 = textLabel(t, arial(12, true), "#FF0000");
+    lblInfo2 = shell::farbText(t, arial(12, true), QStringLiteral("#FF0000"));
     twPlace(lblInfo2, 9150, 5460, 3075, 765);
 }
 

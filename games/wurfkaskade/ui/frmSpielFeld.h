@@ -79,11 +79,7 @@ public:
     void cmdNeu_Click();
     void lblEnde_Click();
     void lblHilfe_Click();
-    void lblHilfe_MouseDown();
-    void lblHilfe_MouseUp();
     void lblInfo1_Click();
-    void lblInfo1_MouseDown();
-    void lblInfo1_MouseUp();
     void cmdWurf_Click();
     void cmdGenug_Click();
     void imgWurf_Click(int index);
@@ -100,7 +96,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void aufbauen();

@@ -22,14 +22,6 @@ namespace {
 constexpr int ClientWidth = 6915;
 constexpr int ClientHeight = 8745;
 
-QFont arial(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* bild(QWidget* parent, int left, int top, int width, int height)
 {
     auto* label = new QLabel(parent);
@@ -45,25 +37,19 @@ QLabel* bild(QWidget* parent, int left, int top, int width, int height, const QS
 }
 
 shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
-                        const QPixmap& picture, const char* toolTip)
+                        const QPixmap& picture, const char* toolTip, const QPixmap& pressed = {})
 {
-    auto* button = new shell::KlickBild(parent);
-    shell::twPlace(button, left, top, width, height);
-    button->setPixmap(picture);
-    button->setCursor(shell::handCursor());
-    button->setToolTip(QString::fromUtf8(toolTip));
-    return button;
+    return shell::bildKnopf(parent, left, top, width, height, picture, QString::fromUtf8(toolTip),
+                            pressed);
 }
 
 QLabel* text(QWidget* parent, int left, int top, int width, int height, const QFont& font,
              const char* colour)
 {
-    QLabel* label = bild(parent, left, top, width, height);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* label =
+        shell::farbText(parent, font, QLatin1String(colour), Qt::AlignHCenter | Qt::AlignTop);
+    shell::twPlace(label, left, top, width, height);
     label->setWordWrap(true);
-    label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(QString::fromLatin1(colour)));
     return label;
 }
 
@@ -72,7 +58,7 @@ QGroupBox* rahmen(QWidget* parent, const char* caption, QColor colour, int left,
 {
     auto* frame = new Rahmen(QString::fromUtf8(caption), colour, parent);
     shell::twPlace(frame, left, top, width, height);
-    frame->setFont(arial(14.25, true));
+    frame->setFont(shell::arial(14.25, true));
     return frame;
 }
 
@@ -123,14 +109,13 @@ void frmSpielFeld::anzeigenAufbauen()
 {
     QWidget* flaeche = centralWidget();
     const frmBilder& bilder = frmBilder::instance();
-    lblAuswahl = text(flaeche, 1410, 300, 2205, 1065, arial(9.75, true), "#008000");
+    lblAuswahl = text(flaeche, 1410, 300, 2205, 1065, shell::arial(9.75, true), "#008000");
     imgAuswahl = bild(flaeche, 3120, 1890, 495, 360);
-    lblWurf = text(flaeche, 1410, 3240, 2175, 1125, arial(11.25, true), "#0000FF");
-    lblHilfe = knopf(flaeche, 240, 1230, 1440, 630, bilder.cmdHilfeAuswahl, "Spielanleitung");
+    lblWurf = text(flaeche, 1410, 3240, 2175, 1125, shell::arial(11.25, true), "#0000FF");
+    lblHilfe = knopf(flaeche, 240, 1230, 1440, 630, bilder.cmdHilfeAuswahl, "Spielanleitung",
+                     bilder.cmdHilfeGruen);
     lblInfo1 = knopf(flaeche, 210, 1950, 1440, 630, bilder.cmdBeschreibungenAuswahl,
-                     "Allgemeine Informationen");
-    lblHilfe->installEventFilter(this);
-    lblInfo1->installEventFilter(this);
+                     "Allgemeine Informationen", bilder.cmdBeschreibungenFruen);
 
     const QPixmap& leer = shell::ziffernBild(shell::kLeer);
     Image5 = bild(flaeche, 240, 4500, 2865, 630, QStringLiteral("punkte.png"));
@@ -160,7 +145,7 @@ void frmSpielFeld::leisteAufbauen()
     auto picture = [](const char* datei) {
         return shell::bild(QStringLiteral(":/wurfkaskade/") + QString::fromLatin1(datei));
     };
-    lblInfo = text(Picture2, 1530, 180, 5355, 345, arial(9.75, true), "#000000");
+    lblInfo = text(Picture2, 1530, 180, 5355, 345, shell::arial(9.75, true), "#000000");
     lblInfo->setAlignment(Qt::AlignCenter);
     lblStart =
         knopf(Picture2, 270, 600, 2985, 630, picture("neues_spiel.png"), "Neues Spiel beginnen");

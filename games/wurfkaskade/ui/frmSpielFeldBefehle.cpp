@@ -9,7 +9,6 @@
 #include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -73,43 +72,9 @@ void frmSpielFeld::lblHilfe_Click()
     });
 }
 
-void frmSpielFeld::lblHilfe_MouseDown()
-{
-    lblHilfe->setPixmap(frmBilder::instance().cmdHilfeGruen);
-}
-
-void frmSpielFeld::lblHilfe_MouseUp()
-{
-    lblHilfe->setPixmap(frmBilder::instance().cmdHilfeAuswahl);
-}
-
 void frmSpielFeld::lblInfo1_Click()
 {
     mnuInfo_Click(2);
-}
-
-void frmSpielFeld::lblInfo1_MouseDown()
-{
-    lblInfo1->setPixmap(frmBilder::instance().cmdBeschreibungenFruen);
-}
-
-void frmSpielFeld::lblInfo1_MouseUp()
-{
-    lblInfo1->setPixmap(frmBilder::instance().cmdBeschreibungenAuswahl);
-}
-
-bool frmSpielFeld::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool down = event->type() == QEvent::MouseButtonPress;
-    const bool up = event->type() == QEvent::MouseButtonRelease;
-    if (down || up) {
-        if (watched == lblHilfe) {
-            down ? lblHilfe_MouseDown() : lblHilfe_MouseUp();
-        } else if (watched == lblInfo1) {
-            down ? lblInfo1_MouseDown() : lblInfo1_MouseUp();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmSpielFeld::mnuSpiel_Click(int index)
