@@ -26,11 +26,15 @@ BesteTexte BesteTexte::sie()
     return t;
 }
 
+std::string Version::text() const
+{
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
+}
+
 std::string Profil::titelZeile(bool frage) const
 {
     const std::string& titel = (frage && !titelJa.empty()) ? titelJa : titelOk;
-    return titel + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
-           std::to_string(version.revision);
+    return titel + version.text();
 }
 
 } // namespace shell

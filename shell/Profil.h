@@ -25,6 +25,9 @@ struct Version {
     int major = 1;
     int minor = 0;
     int revision = 0;
+
+    // The numbers joined by ".", as captions and title lines show them: "3.1.0".
+    std::string text() const;
 };
 
 // Texts of the best-list procedures; every game takes its own set.

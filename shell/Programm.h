@@ -28,4 +28,16 @@ using Startprozedur =
 // its start procedure, then the event loop unless the start already ended the program.
 int spieleProgramm(int argc, char** argv, const Profil& profil, const Startprozedur& start);
 
+// The same with the game's start class (a Spielstart): made on the Umgebung and the random
+// source, then its Main() runs.
+template <class Start> int spieleProgramm(int argc, char** argv, const Profil& profil)
+{
+    return spieleProgramm(argc, argv, profil,
+                          [](Umgebung& u, platform::RandomSource& zufall) -> std::shared_ptr<void> {
+                              auto start = std::make_shared<Start>(u, zufall);
+                              start->Main();
+                              return start;
+                          });
+}
+
 } // namespace shell

@@ -75,14 +75,23 @@ ScriptedDialoge::Antwort ScriptedDialoge::naechste(Art art)
     return a;
 }
 
+void ScriptedDialoge::oeffnen()
+{
+    if (beimOeffnen) {
+        beimOeffnen();
+    }
+}
+
 void ScriptedDialoge::meldung(Umgebung&, const Meldung& m)
 {
+    oeffnen();
     gezeigt.push_back({Art::Meldung, m.oben, m.unten, m.platz, false, {}});
     naechste(Art::Meldung);
 }
 
 int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 {
+    oeffnen();
     gezeigt.push_back({Art::Frage, m.oben, m.unten, m.platz, false, {}});
     const int antwort = naechste(Art::Frage).wert;
     u.MeldungsAntwort = antwort;
@@ -91,6 +100,7 @@ int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 
 void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
 {
+    oeffnen();
     gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen, {}});
     const Antwort a = naechste(Art::Beste);
     if (a.schliessfeld && !u.profil().alteFenster) {
@@ -120,6 +130,7 @@ std::string ScriptedDialoge::dateiSpeichern(Umgebung&, const DateiDialog& d)
 
 void ScriptedDialoge::systemMeldung(Umgebung&, const std::string& titel, const std::string& text)
 {
+    oeffnen();
     gezeigt.push_back({Art::System, titel, text, {}, false, {}});
     naechste(Art::System);
 }

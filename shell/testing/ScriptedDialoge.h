@@ -3,6 +3,7 @@
 #include "shell/Dialoge.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     void systemMeldung(Umgebung& u, const std::string& titel, const std::string& text) override;
 
     std::vector<Gezeigt> gezeigt;
+    // Called as each window opens, to look at the game behind it.
+    std::function<void()> beimOeffnen;
     bool allesBeantwortet() const { return antworten_.empty(); }
 
 private:
@@ -55,6 +58,7 @@ private:
         bool schliessfeld = false;
     };
     Antwort naechste(Art art);
+    void oeffnen();
     std::deque<Antwort> antworten_;
 };
 

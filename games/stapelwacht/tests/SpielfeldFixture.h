@@ -55,7 +55,7 @@ protected:
         return starten();
     }
 
-    frmSpielfeld& f() { return ini->spielfeld(); }
+    frmSpielfeld& f() { return ini->hauptfenster(); }
 
     // Queues the draws that hand out these cards in order, after those already drawn
     // in this round (none for a deal).

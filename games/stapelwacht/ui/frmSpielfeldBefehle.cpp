@@ -16,18 +16,6 @@
 
 namespace stapelwacht {
 
-namespace {
-
-QString version(const shell::Profil& p)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(p.version.major)
-        .arg(p.version.minor)
-        .arg(p.version.revision);
-}
-
-} // namespace
-
 bool frmSpielfeld::Form_Load()
 {
     Label3->setText(cards::cardCreditLine());
@@ -37,7 +25,8 @@ bool frmSpielfeld::Form_Load()
         Form_Unload();
         return false;
     }
-    setWindowTitle(QString::fromUtf8(texte::Titel) + version(u_.profil()));
+    setWindowTitle(QString::fromUtf8(texte::Titel) +
+                   QString::fromStdString(u_.profil().version.text()));
     lblInfo2->clear();
     lblInfo1->clear();
     imgStart->setPixmap(cards::imgPfeil(2));

@@ -18,19 +18,19 @@ const QPoint cmdNeuStreifen{5, 30};
 TEST_F(SpielFeldTest, SoundMenuSwitchesTheSoundsOffAndOn)
 {
     frmSpielFeld& f = starte();
-    plattform.soundsPlayed.clear();
+    plattform->soundsPlayed.clear();
     f.mnuSound[2]->trigger();
     EXPECT_FALSE(f.mnuSound[1]->isChecked());
     EXPECT_TRUE(f.mnuSound[2]->isChecked());
-    EXPECT_FALSE(u.SoundAn);
+    EXPECT_FALSE(u->SoundAn);
     klick(f.lblStart);
-    EXPECT_TRUE(plattform.soundsPlayed.empty()) << "aus silences the game";
+    EXPECT_TRUE(plattform->soundsPlayed.empty()) << "aus silences the game";
 
     f.mnuSound[1]->trigger();
     EXPECT_TRUE(f.mnuSound[1]->isChecked());
     EXPECT_FALSE(f.mnuSound[2]->isChecked());
     wirf({2, 2, 3, 4, 6});
-    EXPECT_EQ(plattform.soundsPlayed, std::vector<std::string>{"WHOOSH.WAV"});
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"WHOOSH.WAV"});
 }
 
 TEST_F(SpielFeldTest, NewGameDuringASpinStopsTheSpin)
@@ -132,12 +132,12 @@ TEST_F(SpielFeldTest, QuittingAsksWhileTheTotalIsNotZero)
               "\r\nBist Du sicher,\r\ndass Du das Spiel beendet möchtest?");
     EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\n»Spiel beenden« bestätigen");
     EXPECT_EQ(dialoge.gezeigt[0].platz.dyTwips, 300);
-    EXPECT_FALSE(u.beendet());
-    EXPECT_EQ(plattform.soundsPlayed.back(), "FRAGE.WAV");
+    EXPECT_FALSE(u->beendet());
+    EXPECT_EQ(plattform->soundsPlayed.back(), "FRAGE.WAV");
 
     dialoge.antworte(1);
     f.mnuSpiel[3]->trigger();
-    EXPECT_TRUE(u.beendet());
+    EXPECT_TRUE(u->beendet());
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.timStarten->isActive());
 }
@@ -148,7 +148,7 @@ TEST_F(SpielFeldTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
     klick(f.lblStart);
     wirf({1, 1, 1, 5, 2}); // points on view, none taken
     klick(f.lblEnde);
-    EXPECT_TRUE(u.beendet());
+    EXPECT_TRUE(u->beendet());
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(SpielFeldTest, TheCloseBoxEndsAtOnce)
     wirf({1, 1, 1, 5, 2});
     klick(f.cmdGenug);
     f.close();
-    EXPECT_TRUE(u.beendet());
+    EXPECT_TRUE(u->beendet());
     EXPECT_TRUE(dialoge.gezeigt.empty());
     f.ExternesEnde(); // a late end of the best-list check
     EXPECT_FALSE(f.timStarten->isActive());
@@ -175,13 +175,13 @@ TEST_F(SpielFeldTest, HelpButtonLooksPressedAndReportsAMissingViewer)
     EXPECT_TRUE(zeigt(f.lblHilfe, bilder.cmdHilfeAuswahl));
 
     klick(f.lblHilfe);
-    EXPECT_TRUE(plattform.documentsOpened.empty()) << "no manual, nothing happens";
+    EXPECT_TRUE(plattform->documentsOpened.empty()) << "no manual, nothing happens";
 
-    std::ofstream(programmOrdner.file("Wurfkaskade.pdf")) << "%PDF";
-    plattform.setDocumentsOpen(false);
+    std::ofstream(programm.file("Wurfkaskade.pdf")) << "%PDF";
+    plattform->setDocumentsOpen(false);
     dialoge.bestaetige();
     f.mnuInfo[1]->trigger();
-    ASSERT_EQ(plattform.documentsOpened.size(), 1u);
+    ASSERT_EQ(plattform->documentsOpened.size(), 1u);
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "Auf Ihrem Computer ist kein Programm installiert,\r\n"
                                        "das Dateien im .pdf Format anzeigen kann.");
@@ -189,7 +189,7 @@ TEST_F(SpielFeldTest, HelpButtonLooksPressedAndReportsAMissingViewer)
                                         " finden Sie im Internet\r\n"
                                         "und einschlägigen Computerzeitungen.");
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, 200);
-    EXPECT_EQ(plattform.soundsPlayed.back(), "FEHLER.WAV");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "FEHLER.WAV");
 }
 
 TEST_F(SpielFeldTest, InformationAndBestListOpenBesideTheWindow)
@@ -209,7 +209,7 @@ TEST_F(SpielFeldTest, InformationAndBestListOpenBesideTheWindow)
     EXPECT_EQ(dialoge.gezeigt[1].art, ScriptedDialoge::Art::Beste);
     EXPECT_FALSE(dialoge.gezeigt[1].eintragen);
     EXPECT_EQ(dialoge.gezeigt[1].platz.dyTwips, -100);
-    EXPECT_EQ(u.beste.lstName[0], "Niemand");
+    EXPECT_EQ(u->beste.lstName[0], "Niemand");
     EXPECT_EQ(anzeige(f.imgDiggi), "1050") << "the game is as it was";
     EXPECT_TRUE(f.cmdGenug->isVisible());
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/FakePlatform.h"
-#include "platform/testing/TempFolder.h"
-#include "shell/Umgebung.h"
-#include "shell/testing/ScriptedDialoge.h"
+#include "platform/core/RandomSource.h"
+#include "shell/testing/ShellFixture.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Bedienelemente.h"
 #include "wurfkaskade/ui/WurfkaskadeProfil.h"
@@ -23,36 +21,21 @@
 #include <string>
 #include <vector>
 
-// The scripted seam, with a look at the game whenever a question opens.
-class BeobachteteDialoge : public shell::ScriptedDialoge {
-public:
-    int frage(shell::Umgebung& u, const shell::Meldung& m) override
-    {
-        if (beimOeffnen) {
-            beimOeffnen();
-        }
-        return ScriptedDialoge::frage(u, m);
-    }
-
-    std::function<void()> beimOeffnen;
-};
-
 // The program started on a fake platform in temporary folders, with dice that land
 // where the test says.
-class SpielFeldTest : public ::testing::Test {
+class SpielFeldTest : public shell::ShellFixture {
 protected:
-    SpielFeldTest()
+    void SetUp() override
     {
-        for (const std::string& name : shell::standardSounds(7)) {
-            std::ofstream(programmOrdner.file(name)) << "RIFF";
-        }
+        neu(wurfkaskade::wurfkaskadeProfil({3, 1, 0}));
+        soundDateien();
+        ini = std::make_unique<wurfkaskade::iniSpiel>(*u, random);
     }
 
     wurfkaskade::frmSpielFeld& starte()
     {
-        programm = wurfkaskade::Main(u, random);
-        EXPECT_NE(programm.spielFeld, nullptr);
-        return *programm.spielFeld;
+        EXPECT_TRUE(ini->Main());
+        return ini->hauptfenster();
     }
 
     static void klick(QWidget* widget, QPoint wo = {})
@@ -64,7 +47,7 @@ protected:
     // One throw by clicks: the free dice spin a few frames, then land on `werte`.
     void wirf(const std::vector<int>& werte)
     {
-        wurfkaskade::frmSpielFeld& f = *programm.spielFeld;
+        wurfkaskade::frmSpielFeld& f = ini->hauptfenster();
         klick(f.cmdWurf);
         ASSERT_TRUE(f.timStopp->isActive());
         f.timDrehen_Timer();
@@ -91,7 +74,7 @@ protected:
     std::vector<int> augen() const
     {
         const auto& bilder = wurfkaskade::frmBilder::instance().imgWurf;
-        const wurfkaskade::frmSpielFeld& f = *programm.spielFeld;
+        const wurfkaskade::frmSpielFeld& f = ini->hauptfenster();
         std::vector<int> result;
         for (std::size_t i = 0; i < wurfkaskade::DiceCount; ++i) {
             const QLabel* die = f.imgWurf[i]->isVisible() ? f.imgWurf[i] : f.imgHalten[i];
@@ -106,13 +89,8 @@ protected:
         return result;
     }
 
-    std::string bestePfad() const { return daten.path() + "/lorvintabeck/kaskade.txt"; }
+    std::string bestePfad() const { return datenOrdner() + "/kaskade.txt"; }
 
-    TempFolder programmOrdner;
-    TempFolder daten;
-    platform::FakePlatform plattform{programmOrdner.path(), daten.path()};
-    BeobachteteDialoge dialoge;
-    shell::Umgebung u{plattform, wurfkaskade::wurfkaskadeProfil({3, 1, 0}), dialoge};
     platform::ScriptedRandomSource random;
-    wurfkaskade::Programm programm;
+    std::unique_ptr<wurfkaskade::iniSpiel> ini;
 };

@@ -19,7 +19,7 @@ TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
     frmSpielFeld& f = starte();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Wurfkaskade   Vers.:3.1.0"));
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(shell::warteBis([this] { return programm.hintergrund->isVisible(); }))
+    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
     for (std::size_t i = 0; i < DiceCount; ++i) {
         EXPECT_FALSE(f.imgWurf[i]->isVisible()) << i;
@@ -47,8 +47,8 @@ TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
     EXPECT_TRUE(f.mnuSound[1]->isChecked());
     EXPECT_FALSE(f.mnuSound[2]->isChecked());
     EXPECT_TRUE(f.mnuSound[1]->isEnabled());
-    EXPECT_TRUE(u.SoundAn);
-    EXPECT_EQ(plattform.soundsPlayed, std::vector<std::string>{"START.WAV"});
+    EXPECT_TRUE(u->SoundAn);
+    EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
 
     const platform::TextFile liste = platform::readTextFile(bestePfad());
     ASSERT_TRUE(liste.ok());
@@ -59,26 +59,26 @@ TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
 
 TEST_F(SpielFeldTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
 {
-    plattform.setAudioOutputs(0);
+    plattform->setAudioOutputs(0);
     frmSpielFeld& f = starte();
     for (int i : {1, 2}) {
         EXPECT_FALSE(f.mnuSound[static_cast<std::size_t>(i)]->isChecked()) << i;
         EXPECT_FALSE(f.mnuSound[static_cast<std::size_t>(i)]->isEnabled()) << i;
     }
-    EXPECT_FALSE(u.SoundAn);
-    EXPECT_TRUE(plattform.soundsPlayed.empty());
+    EXPECT_FALSE(u->SoundAn);
+    EXPECT_TRUE(plattform->soundsPlayed.empty());
 }
 
 TEST_F(SpielFeldTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
 {
-    plattform.setProgramName("Wurfkaskade");
-    plattform.setOtherInstance(true);
+    plattform->setProgramName("Wurfkaskade");
+    plattform->setOtherInstance(true);
     dialoge.schliesseSystemMeldung();
-    programm = Main(u, random);
+    EXPECT_FALSE(ini->Main());
 
-    EXPECT_EQ(programm.spielFeld, nullptr);
-    EXPECT_EQ(programm.hintergrund, nullptr);
-    EXPECT_TRUE(u.beendet());
+    EXPECT_FALSE(ini->hauptfenster().isVisible());
+    EXPECT_EQ(ini->hintergrund(), nullptr);
+    EXPECT_TRUE(u->beendet());
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].art, shell::ScriptedDialoge::Art::System);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "Kein zweiter Start möglich");

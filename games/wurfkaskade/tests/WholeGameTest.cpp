@@ -39,13 +39,13 @@ TEST_F(SpielFeldTest, AWholeGameByClicksEndsInTheBestList)
     EXPECT_EQ(text(f.lblInfo), "Klicke auf »Würfeln«  oder  »Übernehmen«");
     EXPECT_EQ(text(f.lblWurf), "Noch zwei mal Würfeln");
     EXPECT_EQ(text(f.lblAuswahl), "Wähle aus, welche(n) Würfel Du halten möchtest!");
-    EXPECT_EQ(plattform.soundsPlayed.back(), "WHOOSH.WAV");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "WHOOSH.WAV");
 
     for (std::size_t i = 0; i < 3; ++i) {
         klick(f.imgWurf[i]);
         EXPECT_TRUE(f.imgHalten[i]->isVisible() && !f.imgWurf[i]->isVisible()) << i;
     }
-    EXPECT_EQ(plattform.soundsPlayed.back(), "ding.wav");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "ding.wav");
     wirf({1, 3});
     EXPECT_EQ(augen(), (std::vector<int>{1, 1, 1, 1, 3}));
     EXPECT_EQ(anzeige(f.imgDiggi), "1100");

@@ -54,9 +54,8 @@ bool frmSpielFeld::Form_Load()
         Form_Unload();
         return false;
     }
-    const shell::Version& v = u_.profil().version;
-    setWindowTitle(
-        QStringLiteral("Wurfkaskade   Vers.:%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    setWindowTitle(QStringLiteral("Wurfkaskade   Vers.:") +
+                   QString::fromStdString(u_.profil().version.text()));
     timStarten->start(StartBlinkInterval);
     zeigeSpiel();
     return true;

@@ -3,27 +3,12 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/frmDigital.h"
-#include "shell/ui/frmHintergrund.h"
-#include "wurfkaskade/ui/frmSpielFeld.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace wurfkaskade {
 
 namespace {
-
-void zentrieren(QWidget* fenster)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    QRect frame = fenster->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    fenster->move(frame.topLeft());
-}
 
 void ohneSoundkarte(shell::Umgebung& u, frmSpielFeld& spielFeld)
 {
@@ -38,35 +23,21 @@ void ohneSoundkarte(shell::Umgebung& u, frmSpielFeld& spielFeld)
 
 } // namespace
 
-Programm::Programm() = default;
-Programm::Programm(Programm&&) noexcept = default;
-Programm& Programm::operator=(Programm&&) noexcept = default;
-Programm::~Programm() = default;
-
-Programm Main(shell::Umgebung& u, platform::RandomSource& random)
+// A second instance is refused in the main window's load, before anything is set up.
+bool iniSpiel::Main()
 {
-    Programm p;
-    u.Soundtest();
-    // The data folder's messages are placed on the main window, so it loads first;
-    // a second instance is refused there before anything is set up, its system box
-    // standing on its own rather than on the unshown window.
-    p.spielFeld = std::make_unique<frmSpielFeld>(u, random);
-    if (!p.spielFeld->Form_Load()) {
-        p.spielFeld.reset();
-        return p;
+    u_.Soundtest();
+    frmSpielFeld& f = hauptfenster();
+    if (!f.Form_Load()) {
+        return false;
     }
-    u.setHauptfenster(p.spielFeld.get());
-    zentrieren(p.spielFeld.get());
-    u.DatenOrdnerEinrichten();
+    u_.DatenOrdnerEinrichten();
     shell::frmDigital::instance();
-    shell::BesteListeVorbereiten(u);
-
-    p.hintergrund = std::make_unique<shell::frmHintergrund>(u);
-    u.SpieleSound(shell::Klang::Start);
-    p.hintergrund->show();
-    p.spielFeld->show();
-    ohneSoundkarte(u, *p.spielFeld);
-    return p;
+    shell::BesteListeVorbereiten(u_);
+    u_.SpieleSound(shell::Klang::Start);
+    zeigen();
+    ohneSoundkarte(u_, f);
+    return true;
 }
 
 } // namespace wurfkaskade

@@ -1,32 +1,16 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "shell/Spielstart.h"
+#include "wurfkaskade/ui/frmSpielFeld.h"
 
 namespace wurfkaskade {
 
-class frmSpielFeld;
+// The start procedure: sound test, main window, data folder, best list, background.
+class iniSpiel : public shell::Spielstart<frmSpielFeld> {
+public:
+    using Spielstart::Spielstart;
 
-// The windows of a running program; empty when the start was refused.
-struct Programm {
-    std::unique_ptr<frmSpielFeld> spielFeld;
-    std::unique_ptr<shell::frmHintergrund> hintergrund;
-
-    Programm();
-    Programm(Programm&&) noexcept;
-    Programm& operator=(Programm&&) noexcept;
-    ~Programm();
+    bool Main() override;
 };
-
-// The start procedure: sound test, data folder, main window, best list, background.
-Programm Main(shell::Umgebung& u, platform::RandomSource& random);
 
 } // namespace wurfkaskade
