@@ -29,6 +29,7 @@ Outcome Spiel::startNewGame()
     m_spinning = false;
     m_SpielBegonnen = true;
     m_Wurfzaehler = 0;
+    m_neueSpielrunde = false;
     SpielZuruecksetzen();
     m_lblInfo = texts::ClickThrow;
     return outcome;
@@ -53,6 +54,8 @@ Outcome Spiel::startThrow()
     }
     ++m_Wurfzaehler;
     m_spinning = true;
+    m_wurfelnPfeil = false;
+    startpfeilAnhalten();
     m_lblAuswahl.clear();
     m_lblInfo.clear();
     m_lblWurf.clear();
@@ -79,6 +82,7 @@ Outcome Spiel::stopSpin()
     m_spinning = false;
     NachDemWurf();
     WuerfelWerfen(drawn);
+    m_wurfelnPfeil = canThrow();
     Outcome outcome = accepted({DiceSound});
     outcome.spinStopped = true;
     return outcome;
@@ -138,6 +142,7 @@ Outcome Spiel::hold(int die)
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = true;
+    m_wurfelnPfeil = m_wurfelnPfeil && canThrow(); // no free die left: no arrow
     return accepted({HoldSound});
 }
 
@@ -147,6 +152,7 @@ Outcome Spiel::release(int die)
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = false;
+    m_wurfelnPfeil = true;
     return accepted({HoldSound});
 }
 
@@ -169,14 +175,11 @@ Outcome Spiel::takePoints()
     }
     Outcome outcome = accepted({TakeSound});
     outcome.gameEnded = gameOver();
-    return outcome;
-}
-
-void Spiel::ExternesEnde()
-{
-    if (gameOver()) {
-        m_lblInfo = texts::ClickNewGameAfterGame;
+    m_wurfelnPfeil = !outcome.gameEnded;
+    if (outcome.gameEnded) {
+        startpfeilAnhalten();
     }
+    return outcome;
 }
 
 bool Spiel::gameRunning() const

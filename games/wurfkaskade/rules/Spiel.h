@@ -2,6 +2,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "shell/core/Klang.h"
+#include "wurfkaskade/rules/Outcome.h"
 #include "wurfkaskade/rules/Scoring.h"
 
 #include <array>
@@ -23,29 +24,25 @@ inline constexpr shell::Klang DiceSound = shell::Klang::Whoosh; // dice land, ne
 inline constexpr shell::Klang TakeSound = shell::Klang::Blip;
 inline constexpr shell::Klang HoldSound = shell::Klang::Ding; // hold or release a die
 
-// What a command or tick asks of the window besides showing the new state.
-struct Outcome {
-    bool accepted = false;            // false: refused, nothing changed
-    std::vector<shell::Klang> sounds; // to play, in order
-    bool spinStarted = false;         // start timDrehen and timStopp, stop the start arrow
-    bool spinStopped = false;         // stop timDrehen and timStopp
-    bool gameEnded = false;           // last attempt taken: run the best-mark check on Punktestand
-};
-
 // One game of twenty attempts of up to three throws, and the state the main
-// window shows. A command the window should not offer is refused and changes nothing.
+// window shows: dice, labels, arrows and which controls are offered. A command the
+// window should not offer is refused and changes nothing.
 class Spiel {
 public:
     explicit Spiel(platform::RandomSource& random);
 
-    Outcome startNewGame();   // cmdNeu, after any question the window asks
-    Outcome startThrow();     // cmdWurf: the free dice spin
-    Outcome WuerfelDrehen();  // tick of timDrehen: next spin frame
+    Outcome NeuesSpielKlicken();    // lblStart and "&Neue Spielrunde": may ask first
+    Outcome NeuesSpielBestaetigt(); // yes to the new-game question
+    Outcome startNewGame();         // cmdNeu: starts at once
+    Outcome BeendenKlicken();       // lblEnde and "B&eenden": may ask first
+    Outcome BlinkenderStart();      // tick of timStarten
+    Outcome startThrow();           // cmdWurf: the free dice spin
+    Outcome WuerfelDrehen();        // tick of timDrehen: next spin frame
     Outcome stopSpin();       // tick of timStopp: free dice get new values, all five are scored
     Outcome hold(int die);    // click on the free die imgWurf(die)
     Outcome release(int die); // click on the held die imgHalten(die)
     Outcome takePoints();     // cmdGenug
-    void ExternesEnde();      // the best-mark check is over
+    void ExternesEnde();      // the best-mark check is over: ready for the next game
 
     int Wurfzaehler() const { return m_Wurfzaehler; }
     int Zwischenstand() const { return m_Zwischenstand; }
@@ -67,11 +64,16 @@ public:
     bool canTake() const;  // cmdGenug shown
     bool canHold(int die) const;
     bool canRelease(int die) const;
-    bool throwArrowShown() const { return canThrow(); } // imgWurfeln
-    bool takeArrowShown() const { return canTake(); }   // imgUebernehmen
-    bool diceArrowShown() const;                        // imgAuswahl
-    bool pointsShown() const;                           // the points display shows Zwischenstand
-    bool totalShown() const;                            // the total display shows Punktestand
+    bool throwArrowShown() const { return m_wurfelnPfeil && canThrow(); } // imgWurfeln
+    bool takeArrowShown() const { return canTake(); }                     // imgUebernehmen
+    bool diceArrowShown() const;                                          // imgAuswahl
+    bool pointsShown() const; // the points display shows Zwischenstand
+    bool totalShown() const;  // the total display shows Punktestand
+    bool startArrowBlinks() const { return m_startpfeilBlinkt; } // timStarten runs
+    // The picture imgStart shows: StartpfeilBild, or none (-1) once stopped until the next tick.
+    int startArrowPicture() const { return m_startpfeilSichtbar ? m_StartpfeilBild : -1; }
+    bool startButtonShown() const { return m_startKnopf; }    // lblStart
+    bool newRoundOffered() const { return m_neueSpielrunde; } // "&Neue Spielrunde" enabled
 
     const std::string& lblInfo() const { return m_lblInfo; }
     const std::string& lblAuswahl() const { return m_lblAuswahl; }
@@ -89,6 +91,7 @@ private:
     bool canChooseDice() const;
     int freeDice() const;
     void SpielZuruecksetzen();
+    void startpfeilAnhalten();
     Drawn drawFreeDice();
     void NachDemWurf();
     void WuerfelWerfen(const Drawn& drawn);
@@ -104,6 +107,12 @@ private:
     bool m_SpielBegonnen = false;
     int m_Drehbild = 0;
     bool m_spinning = false;
+    bool m_wurfelnPfeil = false; // imgWurfeln has the arrow; cmdNeu leaves it as it was
+    bool m_startpfeilBlinkt = true;
+    bool m_startpfeilSichtbar = true;
+    int m_StartpfeilBild = 0;
+    bool m_startKnopf = true;
+    bool m_neueSpielrunde = true;
     std::string m_lblInfo;
     std::string m_lblAuswahl;
     std::string m_lblWurf;

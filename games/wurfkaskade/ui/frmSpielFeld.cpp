@@ -8,6 +8,7 @@
 #include "shell/ui/Bild.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "wurfkaskade/rules/Displays.h"
+#include "wurfkaskade/ui/FensterTexte.h"
 #include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
@@ -56,7 +57,6 @@ bool frmSpielFeld::Form_Load()
     }
     setWindowTitle(QStringLiteral("Wurfkaskade   Vers.:") +
                    QString::fromStdString(u_.profil().version.text()));
-    timStarten->start(StartBlinkInterval);
     zeigeSpiel();
     return true;
 }
@@ -67,7 +67,7 @@ void frmSpielFeld::Form_Unload()
         return;
     }
     entladen_ = true;
-    startpfeilAnhalten();
+    timStarten->stop();
     timDrehen->stop();
     timStopp->stop();
     pfeil(imgAuswahl, false);
@@ -94,32 +94,48 @@ void frmSpielFeld::modal(const std::function<void()>& fenster)
     }
 }
 
-void frmSpielFeld::spiele(const Outcome& outcome)
+bool frmSpielFeld::frage(const char* oben, const char* unten)
 {
+    int antwort = 0;
+    modal([&] { antwort = u_.Frage(oben, unten, shell::Platzierung::versatz(300, 300)); });
+    return antwort == 1;
+}
+
+// Plays and shows what a command did, then asks its question or runs its end.
+void frmSpielFeld::ausfuehren(const Outcome& outcome)
+{
+    if (!outcome.accepted) {
+        return;
+    }
+    if (outcome.spinStarted) {
+        timDrehen->start(SpinFrameInterval);
+        timStopp->start(SpinDuration);
+    }
+    if (outcome.spinStopped) {
+        timDrehen->stop();
+        timStopp->stop();
+    }
     for (shell::Klang klang : outcome.sounds) {
         u_.SpieleSound(klang);
     }
-}
-
-void frmSpielFeld::startpfeilAnhalten()
-{
-    timStarten->stop();
-    imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[2]);
+    zeigeSpiel();
+    if (outcome.notice == Notice::NewGameQuestion &&
+        frage(fenstertexte::NeuesSpielOben, fenstertexte::NeuesSpielUnten)) {
+        ausfuehren(spiel_.NeuesSpielBestaetigt());
+    }
+    const bool beenden = outcome.notice == Notice::QuitQuestion &&
+                         frage(fenstertexte::BeendenOben, fenstertexte::BeendenUnten);
+    if (outcome.quit || beenden) {
+        close();
+    }
+    if (outcome.gameEnded) {
+        shell::PruefeBestmarke(u_, spiel_.Punktestand());
+    }
 }
 
 void frmSpielFeld::cmdWurf_Click()
 {
-    const Outcome outcome = spiel_.startThrow();
-    if (!outcome.accepted) {
-        return;
-    }
-    wurfelnPfeil_ = false;
-    if (outcome.spinStarted) {
-        timDrehen->start(SpinFrameInterval);
-        timStopp->start(SpinDuration);
-        startpfeilAnhalten();
-    }
-    zeigeSpiel();
+    ausfuehren(spiel_.startThrow());
 }
 
 void frmSpielFeld::timDrehen_Timer()
@@ -133,47 +149,22 @@ void frmSpielFeld::timStopp_Timer()
 {
     timDrehen->stop();
     timStopp->stop();
-    const Outcome outcome = spiel_.stopSpin();
-    if (outcome.accepted) {
-        wurfelnPfeil_ = spiel_.canThrow();
-    }
-    spiele(outcome);
-    zeigeSpiel();
+    ausfuehren(spiel_.stopSpin());
 }
 
 void frmSpielFeld::imgWurf_Click(int index)
 {
-    const Outcome outcome = spiel_.hold(index);
-    if (outcome.accepted && !spiel_.canThrow()) {
-        wurfelnPfeil_ = false; // no free die left
-    }
-    spiele(outcome);
-    zeigeSpiel();
+    ausfuehren(spiel_.hold(index));
 }
 
 void frmSpielFeld::imgHalten_Click(int index)
 {
-    const Outcome outcome = spiel_.release(index);
-    if (outcome.accepted) {
-        wurfelnPfeil_ = true;
-    }
-    spiele(outcome);
-    zeigeSpiel();
+    ausfuehren(spiel_.release(index));
 }
 
 void frmSpielFeld::cmdGenug_Click()
 {
-    const Outcome outcome = spiel_.takePoints();
-    if (!outcome.accepted) {
-        return;
-    }
-    wurfelnPfeil_ = !outcome.gameEnded;
-    spiele(outcome);
-    zeigeSpiel();
-    if (outcome.gameEnded) {
-        startpfeilAnhalten();
-        shell::PruefeBestmarke(u_, spiel_.Punktestand());
-    }
+    ausfuehren(spiel_.takePoints());
 }
 
 void frmSpielFeld::zeigeSpiel()
@@ -187,6 +178,22 @@ void frmSpielFeld::zeigeSpiel()
     lblWurf->setText(QString::fromStdString(spiel_.lblWurf()));
     ZeigeZwischenstand();
     ErgibtDigitalAnzeigen();
+    lblStart->setVisible(spiel_.startButtonShown());
+    mnuSpiel[1]->setEnabled(spiel_.newRoundOffered());
+    zeigeStartpfeil();
+}
+
+// The start arrow blinks while the rules say so, never after the window has closed.
+void frmSpielFeld::zeigeStartpfeil()
+{
+    const int bild = spiel_.startArrowPicture();
+    imgStart->setPixmap(
+        frmBilder::instance().imgPfeilLinks[static_cast<std::size_t>(bild < 0 ? 2 : bild)]);
+    if (!spiel_.startArrowBlinks() || entladen_) {
+        timStarten->stop();
+    } else if (!timStarten->isActive()) {
+        timStarten->start(StartBlinkInterval);
+    }
 }
 
 void frmSpielFeld::zeigeWuerfel()
@@ -212,7 +219,7 @@ void frmSpielFeld::zeigeWuerfel()
 
 void frmSpielFeld::zeigePfeile()
 {
-    pfeil(imgWurfeln, wurfelnPfeil_ && spiel_.throwArrowShown());
+    pfeil(imgWurfeln, spiel_.throwArrowShown());
     pfeil(imgUebernehmen, spiel_.takeArrowShown());
     pfeil(imgAuswahl, spiel_.diceArrowShown());
 }

@@ -108,16 +108,15 @@ private:
     void zeigeSpiel();
     void zeigeWuerfel();
     void zeigePfeile();
-    void spiele(const Outcome& outcome);
-    void startpfeilAnhalten();
+    void zeigeStartpfeil();
+    void ausfuehren(const Outcome& outcome);
+    // A question of the game, placed by the main window; true for yes.
+    bool frage(const char* oben, const char* unten);
     // Runs a modal window; a spin waits meanwhile, so no throw lands behind it.
     void modal(const std::function<void()>& fenster);
 
     shell::Umgebung& u_;
     Spiel spiel_;
-    int StartpfeilBild = 0;
-    // imgWurfeln shows the arrow; a new game from cmdNeu leaves it as it was.
-    bool wurfelnPfeil_ = false;
     bool entladen_ = false;
 };
 

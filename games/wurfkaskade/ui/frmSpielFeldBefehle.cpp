@@ -17,47 +17,17 @@ namespace wurfkaskade {
 
 void frmSpielFeld::lblStart_Click()
 {
-    startpfeilAnhalten();
-    if (spiel_.SpielBegonnen()) {
-        u_.SpieleSound(shell::Klang::Frage);
-        modal([this] {
-            u_.Frage(fenstertexte::NeuesSpielOben, fenstertexte::NeuesSpielUnten,
-                     shell::Platzierung::versatz(300, 300));
-        });
-        if (u_.MeldungsAntwort != 1) {
-            return;
-        }
-    }
-    wurfelnPfeil_ = true;
-    lblStart->hide();
-    cmdNeu_Click();
+    ausfuehren(spiel_.NeuesSpielKlicken());
 }
 
 void frmSpielFeld::cmdNeu_Click()
 {
-    const Outcome outcome = spiel_.startNewGame();
-    if (outcome.spinStopped) {
-        timDrehen->stop();
-        timStopp->stop();
-    }
-    spiele(outcome);
-    mnuSpiel[1]->setEnabled(false);
-    zeigeSpiel();
+    ausfuehren(spiel_.startNewGame());
 }
 
 void frmSpielFeld::lblEnde_Click()
 {
-    if (spiel_.Punktestand() != 0) {
-        u_.SpieleSound(shell::Klang::Frage);
-        modal([this] {
-            u_.Frage(fenstertexte::BeendenOben, fenstertexte::BeendenUnten,
-                     shell::Platzierung::versatz(300, 300));
-        });
-        if (u_.MeldungsAntwort != 1) {
-            return;
-        }
-    }
-    close();
+    ausfuehren(spiel_.BeendenKlicken());
 }
 
 void frmSpielFeld::lblHilfe_Click()
@@ -107,11 +77,12 @@ void frmSpielFeld::timStarten_Timer()
     BlinkenderStart();
 }
 
+// Only the arrow changes on a tick.
 void frmSpielFeld::BlinkenderStart()
 {
-    StartpfeilBild = (StartpfeilBild + 1) % 2;
-    imgStart->setPixmap(
-        frmBilder::instance().imgPfeilLinks[static_cast<std::size_t>(StartpfeilBild)]);
+    if (spiel_.BlinkenderStart().accepted) {
+        zeigeStartpfeil();
+    }
 }
 
 void frmSpielFeld::ExternesEnde()
@@ -120,10 +91,7 @@ void frmSpielFeld::ExternesEnde()
         return; // the window has closed: no blinking behind it
     }
     spiel_.ExternesEnde();
-    lblStart->show();
-    timStarten->start(StartBlinkInterval);
     cmdNeu->show();
-    mnuSpiel[1]->setEnabled(true);
     zeigeSpiel();
 }
 
