@@ -29,8 +29,8 @@ function(lvb_make_assets group outdir files outvar)
   endforeach()
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND assettool ${group} ${outdir} ${files}
-    DEPENDS assettool
+    COMMAND assettool_${group} ${group} ${outdir} ${files}
+    DEPENDS assettool_${group}
     COMMENT "Making the ${group} files in ${outdir}"
     VERBATIM)
   set(${outvar} ${outputs} PARENT_SCOPE)
