@@ -12,7 +12,4 @@ QString cardCreditLine();
 // Two lines for the card-picture chooser.
 QString cardCreditShort();
 
-// The full credit for a game's information text: makers, sets and licence.
-QString cardCredits();
-
 } // namespace cards

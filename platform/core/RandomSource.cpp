@@ -9,11 +9,6 @@ namespace platform {
 
 MtRandomSource::MtRandomSource(std::uint32_t seed) : engine_(seed) {}
 
-void MtRandomSource::reseed(std::uint32_t seed)
-{
-    engine_.seed(seed);
-}
-
 int MtRandomSource::draw(int lo, int hi)
 {
     if (hi <= lo) {

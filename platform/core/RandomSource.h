@@ -33,7 +33,6 @@ class MtRandomSource : public RandomSource {
 public:
     explicit MtRandomSource(std::uint32_t seed);
     int draw(int lo, int hi) override;
-    void reseed(std::uint32_t seed);
 
 private:
     std::mt19937 engine_;

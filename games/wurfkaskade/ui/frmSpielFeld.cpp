@@ -40,12 +40,7 @@ frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
     setFixedSize(sizeHint());
 }
 
-frmSpielFeld::~frmSpielFeld()
-{
-    if (u_.hauptfenster() == this) {
-        u_.setHauptfenster(nullptr);
-    }
-}
+frmSpielFeld::~frmSpielFeld() = default;
 
 bool frmSpielFeld::Form_Load()
 {
