@@ -20,7 +20,6 @@ Bildflaeche::~Bildflaeche() = default;
 
 void Bildflaeche::direktZeigen()
 {
-    setAttribute(Qt::WA_NativeWindow);
     direkt_ = std::make_unique<X11Direkt>(*this);
 }
 

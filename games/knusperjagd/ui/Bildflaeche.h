@@ -21,8 +21,8 @@ public:
     QImage& bild() { return bild_; }
     const QImage& bild() const { return bild_; }
 
-    // Gives the box a window of its own, into which the changed parts go straight
-    // where the platform allows it (X11); for the game loop's many small changes.
+    // From now on the changed parts go straight into a window of the box's own where
+    // the platform allows it (X11); for the game loop's many small changes.
     void direktZeigen();
 
     // Shows the changed parts of the picture.

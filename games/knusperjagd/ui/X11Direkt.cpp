@@ -1,5 +1,6 @@
 #include "knusperjagd/ui/X11Direkt.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -71,15 +72,19 @@ X11Direkt::~X11Direkt()
 }
 
 // Checked once, when the window is first drawn into: the X connection, the window's
-// depth and the largest request.
+// depth and the largest request. The widget gets its window of its own only then, so
+// that the start-up does not pay for it; its siblings, transparent labels and buttons,
+// stay without one.
 bool X11Direkt::bereit()
 {
     if (!geprueft_) {
         geprueft_ = true;
         auto* c = verbindung();
-        if (c == nullptr || !widget_.testAttribute(Qt::WA_NativeWindow)) {
+        if (c == nullptr) {
             return false;
         }
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        widget_.setAttribute(Qt::WA_NativeWindow);
         connection_ = c;
         window_ = static_cast<xcb_window_t>(widget_.winId());
         depth_ = fensterTiefe(c, window_);
