@@ -47,6 +47,37 @@ void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
     }
 }
 
+// A sprite in one pass: each pixel ANDed with the mask, then ORed with the picture,
+// as the two transfers would leave it, but the target's rows are read and written once.
+// Where a source square is not whole in the sheet, the two transfers do it.
+void maskiertBlt(QImage& ziel, QPoint wo, const QImage& blatt, QPoint maske, QPoint bild)
+{
+    const QRect m(maske, QSize(kSprite, kSprite));
+    const QRect b(bild, QSize(kSprite, kSprite));
+    if (!blatt.rect().contains(m) || !blatt.rect().contains(b)) {
+        blt(ziel, wo, blatt, m, Rop::And);
+        blt(ziel, wo, blatt, b, Rop::Or);
+        return;
+    }
+    const QRect teil = QRect(wo, m.size()).intersected(ziel.rect());
+    const QPoint versatz = teil.topLeft() - wo;
+    const int breite = teil.width();
+    const qsizetype zielZeile = ziel.bytesPerLine() / 4;
+    const qsizetype blattZeile = blatt.bytesPerLine() / 4;
+    auto* z = reinterpret_cast<quint32*>(ziel.bits()) + teil.top() * zielZeile + teil.left();
+    const auto* anfang = reinterpret_cast<const quint32*>(blatt.constBits());
+    const quint32* mq = anfang + (m.top() + versatz.y()) * blattZeile + m.left() + versatz.x();
+    const quint32* bq = anfang + (b.top() + versatz.y()) * blattZeile + b.left() + versatz.x();
+    for (int y = 0; y < teil.height(); ++y) {
+        quint32* __restrict zr = z + y * zielZeile;
+        const quint32* __restrict mr = mq + y * blattZeile;
+        const quint32* __restrict br = bq + y * blattZeile;
+        for (int x = 0; x < breite; ++x) {
+            zr[x] = (zr[x] & mr[x]) | br[x];
+        }
+    }
+}
+
 } // namespace
 
 Zeichner::Zeichner(QImage& pctScreen, QImage& pctStats, QImage labyrinthBild, QImage kacheln)
@@ -157,8 +188,7 @@ void Zeichner::FigurZeichnen(const Zeichenbefehl& b)
 {
     const QRect ort(b.x, b.y, kSprite, kSprite);
     blt(pctBack_, {0, kSprite * b.k}, pctScreen_, ort, Rop::Copy);
-    blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.maskeX, b.bildY, kSprite, kSprite), Rop::And);
-    blt(pctScreen_, ort.topLeft(), pctTiles_, QRect(b.bildX, b.bildY, kSprite, kSprite), Rop::Or);
+    maskiertBlt(pctScreen_, ort.topLeft(), pctTiles_, {b.maskeX, b.bildY}, {b.bildX, b.bildY});
     geaendert(ort);
 }
 
