@@ -2,7 +2,6 @@
 
 #include "knusperjagd/ui/Bildflaeche.h"
 #include "knusperjagd/ui/KnusperjagdProfil.h"
-#include "knusperjagd/ui/X11Direkt.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "knusperjagd/ui/frmFressling.h"
 #include "knusperjagd/ui/iniFressling.h"
