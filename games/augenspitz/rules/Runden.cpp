@@ -60,13 +60,13 @@ Ergebnis Spiel::GuthabenAufgebraucht()
 {
     Ergebnis e;
     if (Punktestand < 1) {
-        e.sounds.push_back(sound::Fehler);
+        e.sounds.push_back(shell::Klang::Fehler);
         e.ende = Spielende::SpielerOhneGuthaben;
         return e;
     }
     for (int c = SpielerAnzahl - 1; c >= 1; --c) {
         if (Guthaben[static_cast<std::size_t>(c)] < 1) {
-            e.sounds.push_back(sound::Fehler);
+            e.sounds.push_back(shell::Klang::Fehler);
             e.ende = Spielende::ComputerOhneGuthaben;
             e.verlierer = c;
             return e;

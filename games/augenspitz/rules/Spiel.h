@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/RandomSource.h"
+#include "shell/core/Klang.h"
 
 #include <array>
 #include <cstdint>
@@ -24,12 +25,6 @@ inline constexpr int DrehBilder = 3;
 // The digit picture of a blank place.
 inline constexpr int LeereZiffer = 10;
 
-// Numbered sounds of the game.
-namespace sound {
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-} // namespace sound
-
 // Which die animation the window starts after a command.
 enum class Animation {
     Keine,
@@ -44,7 +39,7 @@ enum class Spielende { Keines, SpielerOhneGuthaben, ComputerOhneGuthaben };
 // What a command did, for the window to play and show once it has returned.
 struct Ergebnis {
     bool angenommen = true; // false: not due, nothing changed
-    std::vector<int> sounds;
+    std::vector<shell::Klang> sounds;
     Animation animation = Animation::Keine;
     Spielende ende = Spielende::Keines;
     int verlierer = 0; // the computer player without credit

@@ -106,7 +106,8 @@ TEST_F(SpielTest, CreditUsedUpEndsTheGame)
         EXPECT_EQ(e.ende, f.ende) << f.vorher[0] << "," << f.vorher[1];
         EXPECT_EQ(e.verlierer, f.verlierer);
         const bool ende = f.ende != Spielende::Keines;
-        EXPECT_EQ(e.sounds, ende ? std::vector<int>{3} : std::vector<int>{});
+        EXPECT_EQ(e.sounds, ende ? std::vector<shell::Klang>{shell::Klang::Fehler}
+                                 : std::vector<shell::Klang>{});
         EXPECT_EQ(spiel.NeuesSpielAnbieten(), ende);
         EXPECT_EQ(spiel.BeendenFragen(), f.ende != Spielende::SpielerOhneGuthaben);
     }

@@ -126,8 +126,8 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
         return;
     }
     zeigen();
-    for (int nummer : e.sounds) {
-        u_.SpieleSound(nummer);
+    for (shell::Klang klang : e.sounds) {
+        u_.SpieleSound(klang);
     }
     animieren(e.animation);
     if (e.ende != Spielende::Keines) {

@@ -44,7 +44,7 @@ void frmSpielfeld::imgBeste_Click()
 void frmSpielfeld::imgEnde_Click()
 {
     if (spiel_.BeendenFragen()) {
-        u_.SpieleSound(sound::Frage);
+        u_.SpieleSound(shell::Klang::Frage);
         int antwort = 0;
         modal([this, &antwort] {
             antwort = u_.Frage(texte::BeendenOben, texte::BeendenUnten,
@@ -64,7 +64,7 @@ void frmSpielfeld::ExternesEnde()
     if (entladen_ || !spiel_.NeuesSpielAnbieten()) {
         return;
     }
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     int antwort = 0;
     modal([this, &antwort] {
         antwort = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten,
