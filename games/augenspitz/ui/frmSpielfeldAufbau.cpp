@@ -18,6 +18,7 @@ namespace augenspitz {
 
 namespace {
 
+using shell::arial;
 using shell::twPlace;
 
 constexpr int ClientWidth = 10350;
@@ -25,14 +26,6 @@ constexpr int ClientHeight = 6840;
 constexpr int WuerfelTwips = 900;
 // Top of the computer players' rows in Picture1, twips.
 constexpr std::array<int, 3> ZeilenOben{210, 2160, 4110};
-
-QFont arial(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
 
 QPixmap bildDatei(const QString& datei)
 {
@@ -68,14 +61,10 @@ QLabel* text(QWidget* parent, int left, int top, int width, int height, const QF
 }
 
 shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
-                        const QString& datei, const char* tip)
+                        const QString& datei, const char* tip, const QPixmap& gedrueckt = {})
 {
-    auto* button = new shell::KlickBild(parent);
-    twPlace(button, left, top, width, height);
-    button->setPixmap(bildDatei(datei));
-    button->setCursor(shell::handCursor());
-    button->setToolTip(QString::fromUtf8(tip));
-    return button;
+    return shell::bildKnopf(parent, left, top, width, height, bildDatei(datei),
+                            QString::fromUtf8(tip), gedrueckt);
 }
 
 // A plate "Guthaben" with the two digit places of a credit in its window.
@@ -185,10 +174,10 @@ void frmSpielfeld::knoepfeAufbauen()
 {
     QWidget* flaeche = centralWidget();
     const frmBilder& bilder = frmBilder::instance();
-    lblHilfe = knopf(flaeche, 300, 990, 1440, 540, "hilfe.png", "Spielanleitung");
-    lblHilfe->setGedrueckt(bilder.cmdHilfeGruen);
-    lblAllgemein = knopf(flaeche, 1860, 990, 1440, 540, "info.png", "Allgemeine Informationen");
-    lblAllgemein->setGedrueckt(bilder.cmdallgemeinGruen);
+    lblHilfe =
+        knopf(flaeche, 300, 990, 1440, 540, "hilfe.png", "Spielanleitung", bilder.cmdHilfeGruen);
+    lblAllgemein = knopf(flaeche, 1860, 990, 1440, 540, "info.png", "Allgemeine Informationen",
+                         bilder.cmdallgemeinGruen);
     imgEnde = knopf(flaeche, 3420, 990, 1650, 540, "beenden.png", "Spiel beenden");
     imgBeste = knopf(flaeche, 2700, 4410, 1950, 510, "beste.png", "Beste Spieler");
     imgNeu = knopf(flaeche, 300, 5130, 2250, 540, "neues_spiel.png", "Neues Spiel beginnen");
