@@ -70,7 +70,7 @@ protected:
         ini->Main();
     }
 
-    frmSpielfeld& f() { return ini->spielfeld(); }
+    frmSpielfeld& f() { return ini->hauptfenster(); }
 
     static void klick(QWidget* w)
     {

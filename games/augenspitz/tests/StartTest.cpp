@@ -32,7 +32,7 @@ TEST_F(SpielfeldTest, WithoutDataHomeTheListLivesInTheProgramFolder)
     plattform->setDataHome(std::nullopt);
     bool fensterSichtbar = true;
     beobachtet.beimOeffnen = [this, &fensterSichtbar] {
-        fensterSichtbar = ini->spielfeld().isVisible();
+        fensterSichtbar = ini->hauptfenster().isVisible();
     };
     beobachtet.bestaetige();
     starten();

@@ -1,40 +1,18 @@
 #include "augenspitz/ui/iniSpitz.h"
 
 #include "augenspitz/rules/Bestmarke.h"
-#include "augenspitz/ui/frmSpielfeld.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/frmDigital.h"
-#include "shell/ui/frmHintergrund.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace augenspitz {
 
-// The main window exists from the start, so that the data folder's messages are centred
-// on it.
-iniSpitz::iniSpitz(shell::Umgebung& u, platform::RandomSource& random)
-    : u_(u), frmSpielfeld_(std::make_unique<frmSpielfeld>(u, random))
-{
-    u_.setHauptfenster(frmSpielfeld_.get());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect frei = screen->availableGeometry();
-        frmSpielfeld_->move(frei.center() - frmSpielfeld_->rect().center());
-    }
-}
-
-iniSpitz::~iniSpitz()
-{
-    u_.setHauptfenster(nullptr);
-}
-
-void iniSpitz::Main()
+bool iniSpitz::Main()
 {
     u_.DatenOrdnerAktiv = false;
     u_.Soundtest();
     u_.DatenOrdnerEinrichten();
-    frmSpielfeld& f = *frmSpielfeld_;
+    frmSpielfeld& f = hauptfenster();
     f.Form_Load();
     shell::frmDigital::instance();
     shell::BesteListeVorbereiten(u_);
@@ -45,10 +23,9 @@ void iniSpitz::Main()
     spiel.NeuesSpielVorbereiten();
     f.ComputerWuerfelAnordnen();
     f.zeigen();
-    frmHintergrund_ = std::make_unique<shell::frmHintergrund>(u_);
-    frmHintergrund_->show();
-    f.show();
+    zeigen();
     f.Form_Activate();
+    return true;
 }
 
 } // namespace augenspitz

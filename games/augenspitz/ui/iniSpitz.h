@@ -1,35 +1,16 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "augenspitz/ui/frmSpielfeld.h"
+#include "shell/Spielstart.h"
 
 namespace augenspitz {
 
-class frmSpielfeld;
-
 // The start of the program; its windows live as long as this object.
-class iniSpitz {
+class iniSpitz : public shell::Spielstart<frmSpielfeld> {
 public:
-    iniSpitz(shell::Umgebung& u, platform::RandomSource& random);
-    ~iniSpitz();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmSpielfeld& spielfeld() { return *frmSpielfeld_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    shell::Umgebung& u_;
-    std::unique_ptr<frmSpielfeld> frmSpielfeld_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace augenspitz
