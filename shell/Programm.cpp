@@ -5,6 +5,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/FensterDialoge.h"
+#include "shell/ui/SpieleStil.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -60,6 +61,7 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
     Anwendung app(argc, argv);
+    QApplication::setStyle(new SpieleStil);
     app.setQuitOnLastWindowClosed(false);
     deutscheTexteLaden(app);
     platform::RealPlatform plattform;
