@@ -18,22 +18,12 @@ QImage tafel(const QString& name, int wellLeft, int wellRight)
     QPainter p;
     draw::begin(p, image);
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawRoundedRect(body.translated(1, 1.5), 7, 7);
-    p.setBrush(draw::vertical(body, QColor(0x5a, 0x3a, 0x22), QColor(0x2e, 0x1c, 0x0e)));
-    p.setPen(QPen(QColor(0x1a, 0x10, 0x08), 1.0));
-    p.drawRoundedRect(body, 7, 7);
-    p.setPen(QPen(QColor(0xc9, 0xa2, 0x46), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
-
-    const QRect well(wellLeft - 4, 6, wellRight - wellLeft + 8, 31);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(well,
-               draw::vertical(QRectF(well), QColor(0xe2, 0xea, 0xd8), QColor(0xf6, 0xf8, 0xee)));
-    draw::sunkenWell(p, well.adjusted(1, 1, -1, -1), QColor(0x2e, 0x1c, 0x0e));
-    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor walnut(0x2e, 0x1c, 0x0e);
+    draw::plate(p, body,
+                {QColor(0x5a, 0x3a, 0x22), walnut, QColor(0x1a, 0x10, 0x08),
+                 QColor(0xc9, 0xa2, 0x46), 7, 2.5, 5, QPointF(1, 1.5), 60});
+    draw::digitWell(p, QRect(wellLeft - 4, 6, wellRight - wellLeft + 8, 31),
+                    QColor(0xe2, 0xea, 0xd8), QColor(0xf6, 0xf8, 0xee), walnut);
     draw::text(p, QRectF(12, 0, wellLeft - 18, kHeight - 1), name, draw::sans(15, true),
                QColor(0xf4, 0xe2, 0xb0), QColor(0, 0, 0, 200), Qt::AlignVCenter | Qt::AlignLeft);
     p.end();

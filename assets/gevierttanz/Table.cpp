@@ -23,10 +23,7 @@ void felt(QPainter& p)
     const QRect area(kStrip, 0, kWidth - kStrip, kHeight);
     p.fillRect(area,
                draw::vertical(QRectF(area), QColor(0xd9, 0xe8, 0xcf), QColor(0xa9, 0xc7, 0x9f)));
-    QRadialGradient light(QPointF(450, 230), 420);
-    light.setColorAt(0.0, QColor(255, 255, 235, 70));
-    light.setColorAt(1.0, QColor(255, 255, 235, 0));
-    p.fillRect(area, light);
+    draw::radialLight(p, area, QPointF(450, 230), 420, QColor(255, 255, 235, 70));
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xb8, 0x93, 0x3a), 1.4));

@@ -18,21 +18,12 @@ QImage plate(const QString& label, int wellLeft, int wellRight)
     QPainter p;
     draw::begin(p, image);
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 55));
-    p.drawRoundedRect(body.translated(0, 1.5), 8, 8);
-    p.setBrush(draw::vertical(body, QColor(0x3b, 0x6c, 0x98), QColor(0x1a, 0x3a, 0x5e)));
-    p.setPen(QPen(QColor(0x0c, 0x1e, 0x34), 1.0));
-    p.drawRoundedRect(body, 8, 8);
-    p.setPen(QPen(QColor(255, 255, 255, 80), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body.adjusted(2, 2, -2, -2), 6, 6);
-
-    const QRect well(wellLeft - 4, 6, wellRight - wellLeft + 8, 32);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(well, draw::vertical(QRectF(well), QColor(0xe4, 0xea, 0xf2), Qt::white));
-    draw::sunkenWell(p, well.adjusted(1, 1, -1, -1), QColor(0x1a, 0x3a, 0x5e));
-    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor slate(0x1a, 0x3a, 0x5e);
+    draw::plate(p, body,
+                {QColor(0x3b, 0x6c, 0x98), slate, QColor(0x0c, 0x1e, 0x34),
+                 QColor(255, 255, 255, 80), 8, 2, 6, QPointF(0, 1.5), 55});
+    draw::digitWell(p, QRect(wellLeft - 4, 6, wellRight - wellLeft + 8, 32),
+                    QColor(0xe4, 0xea, 0xf2), Qt::white, slate);
     draw::text(p, QRectF(10, 0, wellLeft - 16, kHeight - 1), label, draw::sans(13, true),
                QColor(0xf4, 0xf7, 0xfb), QColor(0, 0x10, 0x28, 190),
                Qt::AlignVCenter | Qt::AlignLeft);

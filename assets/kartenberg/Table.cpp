@@ -19,10 +19,8 @@ void felt(QPainter& p, const QSize& size)
     const QImage grain = draw::grainyGradient(size, QPointF(0, 0), QColor(0x2d, 0x5f, 0x86),
                                               QPointF(0, 320), QColor(0x13, 0x33, 0x52), 0.0, 4113);
     p.drawImage(0, 0, grain);
-    QRadialGradient light(QPointF(360, 120), 420);
-    light.setColorAt(0.0, QColor(255, 255, 240, 40));
-    light.setColorAt(1.0, QColor(255, 255, 240, 0));
-    p.fillRect(QRect(QPoint(0, 0), size), light);
+    draw::radialLight(p, QRect(QPoint(0, 0), size), QPointF(360, 120), 420,
+                      QColor(255, 255, 240, 40));
 }
 
 // Two ranges of peaks behind the triangle, with snow on the near one.
@@ -72,25 +70,15 @@ void ledge(QPainter& p, int width, int height)
     const QImage grain = draw::grainyGradient(band.size(), QPointF(0, 0), QColor(0xdc, 0xe2, 0xea),
                                               QPointF(0, 180), QColor(0xa9, 0xb4, 0xc2), 0.0, 811);
     p.drawImage(band.topLeft(), grain);
-    p.fillRect(
-        QRect(0, kLedgeTop, width, 7),
-        draw::vertical(QRectF(0, kLedgeTop, width, 7), QColor(0, 0, 0, 80), QColor(0, 0, 0, 0)));
+    draw::fadeDown(p, QRect(0, kLedgeTop, width, 7), QColor(0, 0, 0, 80));
     p.fillRect(QRect(0, kLedgeTop - 2, width, 2), QColor(0x8a, 0x9c, 0xb4));
 }
 
 void plaque(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
 {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(r.translated(2, 2), 7, 7);
-    p.setBrush(draw::vertical(r, top, bottom));
-    p.setPen(QPen(bottom.darker(180), 1.0));
-    p.drawRoundedRect(r, 7, 7);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 5.5, 5.5);
-    p.restore();
+    draw::plate(p, r,
+                {top, bottom, bottom.darker(180), QColor(255, 255, 255, 90), 7, 1.5, 5.5,
+                 QPointF(2, 2), 70});
 }
 
 void helpButton(QPainter& p)
@@ -134,14 +122,7 @@ void quitButton(QPainter& p)
 {
     const QRectF r(32.5, 368.5, 39, 43);
     plaque(p, r, QColor(0xe4, 0x70, 0x5e), QColor(0x96, 0x22, 0x18));
-    p.save();
-    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(41, 374, 12, 20));
-    p.drawLine(QPointF(49, 384), QPointF(63, 384));
-    p.drawLine(QPointF(58.5, 379.5), QPointF(63, 384));
-    p.drawLine(QPointF(58.5, 388.5), QPointF(63, 384));
-    p.restore();
+    draw::exitSign(p, QRectF(41, 374, 12, 20), 63, Qt::white);
     draw::text(p, QRectF(r.left(), 398, r.width(), 12), QStringLiteral("Ende"), draw::sans(9, true),
                Qt::white);
 }

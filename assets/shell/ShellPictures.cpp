@@ -3,7 +3,6 @@
 #include "Registry.h"
 
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include <cmath>
 #include <numbers>
@@ -79,10 +78,7 @@ QImage background()
     QPainter p;
     draw::begin(p, image);
 
-    QRadialGradient light(QPointF(230, 200), 480);
-    light.setColorAt(0.0, QColor(255, 255, 255, 110));
-    light.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), light);
+    draw::radialLight(p, image.rect(), QPointF(230, 200), 480, QColor(255, 255, 255, 110));
 
     const QSizeF size(643, 647);
     for (int k = 0; k < 7; ++k) {

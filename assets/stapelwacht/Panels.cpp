@@ -22,21 +22,11 @@ QImage frame(const QString& label, int wellLeft, int wellRight)
     QPainter p;
     draw::begin(p, image);
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawRoundedRect(body.translated(0, 1), 6, 6);
-    p.setBrush(draw::vertical(body, kPlateTop, kPlateBottom));
-    p.setPen(QPen(QColor(0x0b, 0x2a, 0x16), 1.0));
-    p.drawRoundedRect(body, 6, 6);
-    p.setPen(QPen(QColor(0xc9, 0xa2, 0x46), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body.adjusted(2, 2, -2, -2), 4, 4);
-
-    const QRect well(wellLeft - 3, 6, wellRight - wellLeft + 6, 32);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(well, draw::vertical(QRectF(well), kWell.darker(108), kWell));
-    draw::sunkenWell(p, well.adjusted(1, 1, -1, -1), kPlateBottom);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    draw::plate(p, body,
+                {kPlateTop, kPlateBottom, QColor(0x0b, 0x2a, 0x16), QColor(0xc9, 0xa2, 0x46), 6, 2,
+                 4, QPointF(0, 1), 50});
+    draw::digitWell(p, QRect(wellLeft - 3, 6, wellRight - wellLeft + 6, 32), kWell.darker(108),
+                    kWell, kPlateBottom);
 
     draw::text(p, QRectF(8, 0, wellLeft - 14, kHeight - 1), label, draw::sans(13, true),
                QColor(0xfa, 0xf4, 0xde), QColor(0, 0x18, 0x08, 190),

@@ -5,7 +5,6 @@
 #include "Registry.h"
 
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace {
 
@@ -22,10 +21,8 @@ void felt(QPainter& p, const QSize& size)
     const QImage grain = draw::grainyGradient(
         size, QPointF(0, 0), kFeltLight, QPointF(0, size.height() * 0.6), kFeltDark, 3.0, 1165);
     p.drawImage(0, 0, grain);
-    QRadialGradient light(QPointF(440, 110), 520);
-    light.setColorAt(0.0, QColor(255, 255, 210, 46));
-    light.setColorAt(1.0, QColor(255, 255, 210, 0));
-    p.fillRect(QRect(QPoint(0, 0), size), light);
+    draw::radialLight(p, QRect(QPoint(0, 0), size), QPointF(440, 110), 520,
+                      QColor(255, 255, 210, 46));
 }
 
 void rail(QPainter& p, int width, int height)
@@ -35,9 +32,7 @@ void rail(QPainter& p, int width, int height)
                                               QPointF(0, 170), QColor(0xe2, 0xd4, 0xae), 1.5, 2070);
     p.drawImage(band.topLeft(), grain);
     // The felt's edge throws a soft shadow onto the rail; a brass line finishes it.
-    p.fillRect(
-        QRect(0, kRailTop, width, 6),
-        draw::vertical(QRectF(0, kRailTop, width, 6), QColor(0, 0, 0, 70), QColor(0, 0, 0, 0)));
+    draw::fadeDown(p, QRect(0, kRailTop, width, 6), QColor(0, 0, 0, 70));
     p.fillRect(QRect(0, kRailTop - 3, width, 2), QColor(0xc9, 0xa2, 0x46));
     p.fillRect(QRect(0, kRailTop - 1, width, 1), QColor(0x6e, 0x52, 0x18));
 }
@@ -45,13 +40,9 @@ void rail(QPainter& p, int width, int height)
 // A rounded plaque with a soft drop shadow.
 void plaque(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
 {
+    draw::plate(p, r,
+                {top, bottom, bottom.darker(170), Qt::transparent, 6, 0, 0, QPointF(1.5, 2), 60});
     p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawRoundedRect(r.translated(1.5, 2), 6, 6);
-    p.setBrush(draw::vertical(r, top, bottom));
-    p.setPen(QPen(bottom.darker(170), 1.0));
-    p.drawRoundedRect(r, 6, 6);
     const QRectF gloss = r.adjusted(2, 2, -2, -r.height() * 0.55);
     p.setPen(Qt::NoPen);
     p.setBrush(draw::vertical(gloss, QColor(255, 255, 255, 110), QColor(255, 255, 255, 10)));
@@ -109,14 +100,7 @@ void quitButton(QPainter& p)
 {
     const QRectF r(32.5, 368.5, 38, 42);
     plaque(p, r, QColor(0xe0, 0x72, 0x5c), QColor(0x98, 0x26, 0x1a));
-    p.save();
-    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(41, 374, 12, 20));
-    p.drawLine(QPointF(49, 384), QPointF(62, 384));
-    p.drawLine(QPointF(58, 379.5), QPointF(62.5, 384));
-    p.drawLine(QPointF(58, 388.5), QPointF(62.5, 384));
-    p.restore();
+    draw::exitSign(p, QRectF(41, 374, 12, 20), 62.5, Qt::white);
     draw::text(p, QRectF(r.left(), 398, r.width(), 12), QStringLiteral("Ende"), draw::sans(9, true),
                Qt::white);
 }

@@ -118,6 +118,62 @@ void raisedFrame(QPainter& painter, const QRect& outer, const QColor& base)
     bevel(painter, outer.adjusted(1, 1, -1, -1), base.lighter(112), base.darker(130));
 }
 
+void radialLight(QPainter& painter, const QRect& area, const QPointF& centre, qreal radius,
+                 const QColor& color)
+{
+    QRadialGradient light(centre, radius);
+    light.setColorAt(0.0, color);
+    light.setColorAt(1.0, withAlpha(color, 0));
+    painter.fillRect(area, light);
+}
+
+void fadeDown(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    painter.fillRect(rect, vertical(QRectF(rect), color, withAlpha(color, 0)));
+}
+
+void plate(QPainter& painter, const QRectF& body, const PlateStyle& style)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, style.shadowAlpha));
+    painter.drawRoundedRect(body.translated(style.shadowOffset), style.radius, style.radius);
+    painter.setBrush(vertical(body, style.top, style.bottom));
+    painter.setPen(QPen(style.border, 1.0));
+    painter.drawRoundedRect(body, style.radius, style.radius);
+    if (style.rim.alpha() > 0) {
+        const qreal in = style.rimInset;
+        painter.setPen(QPen(style.rim, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(body.adjusted(in, in, -in, -in), style.rimRadius, style.rimRadius);
+    }
+    painter.restore();
+}
+
+void digitWell(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,
+               const QColor& base)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(rect, vertical(QRectF(rect), top, bottom));
+    sunkenWell(painter, rect.adjusted(1, 1, -1, -1), base);
+    painter.restore();
+}
+
+void exitSign(QPainter& painter, const QRectF& door, qreal tipX, const QColor& color)
+{
+    const qreal y = door.center().y();
+    const qreal head = 4.5;
+    painter.save();
+    painter.setPen(QPen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(door);
+    painter.drawLine(QPointF(door.right() - 4, y), QPointF(tipX, y));
+    painter.drawLine(QPointF(tipX - head, y - head), QPointF(tipX, y));
+    painter.drawLine(QPointF(tipX - head, y + head), QPointF(tipX, y));
+    painter.restore();
+}
+
 void text(QPainter& painter, const QRectF& rect, const QString& line, const QFont& font,
           const QColor& color, const QColor& shadow, int flags)
 {

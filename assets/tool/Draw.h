@@ -47,6 +47,38 @@ void sunkenWell(QPainter& painter, const QRect& inner, const QColor& base);
 // A raised frame of two pixel rings inside outer, shaded from base.
 void raisedFrame(QPainter& painter, const QRect& outer, const QColor& base);
 
+// A soft round light over area: color at centre, fading to nothing at radius.
+void radialLight(QPainter& painter, const QRect& area, const QPointF& centre, qreal radius,
+                 const QColor& color);
+
+// Fills rect with color at its top edge fading to nothing at its bottom edge (the soft
+// shadow an edge throws onto what lies below it).
+void fadeDown(QPainter& painter, const QRect& rect, const QColor& color);
+
+struct PlateStyle {
+    QColor top;    // face colour at the top edge
+    QColor bottom; // face colour at the bottom edge
+    QColor border;
+    QColor rim; // a line just inside the border; transparent for none
+    qreal radius = 6.0;
+    qreal rimInset = 2.0;
+    qreal rimRadius = 4.0;
+    QPointF shadowOffset{0.0, 1.5};
+    int shadowAlpha = 60;
+};
+
+// A rounded plate over body with a soft drop shadow, a shaded face, a border and a rim.
+void plate(QPainter& painter, const QRectF& body, const PlateStyle& style);
+
+// The light well that digit pictures lie in: rect shaded from top to bottom in whole
+// pixels, in a sunken ring of two pixels shaded from base.
+void digitWell(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom,
+               const QColor& base);
+
+// An exit sign in color: the outline of an open door and an arrow leaving through it,
+// from the middle of the door to tipX.
+void exitSign(QPainter& painter, const QRectF& door, qreal tipX, const QColor& color);
+
 // Text centred in rect (or aligned by flags) with an optional 1-pixel shadow below.
 void text(QPainter& painter, const QRectF& rect, const QString& line, const QFont& font,
           const QColor& color, const QColor& shadow = Qt::transparent, int flags = Qt::AlignCenter);
