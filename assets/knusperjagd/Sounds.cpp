@@ -22,7 +22,7 @@ Samples glide(double f0, double f1, double seconds, double amplitude)
         const double t = static_cast<double>(i) / n;
         const double f = f0 + (f1 - f0) * t;
         phase += kTau * f / kSampleRate;
-        const double v = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
+        const double v = oddPartials(phase, 5);
         const double env = std::min(1.0, i / 60.0) * std::min(1.0, (n - i) / 120.0);
         out[static_cast<std::size_t>(i)] = static_cast<float>(amplitude * env * v);
     }
@@ -76,13 +76,9 @@ Samples tot()
 
 Samples extraLeben()
 {
-    Samples out;
-    const double noten[] = {1046.5, 1318.5, 1568.0, 2093.0};
-    for (int runde = 0; runde < 2; ++runde) {
-        for (int i = 0; i < 4; ++i) {
-            mixAt(out, bell(noten[i], 0.35, 0.35), 0.32 * runde + 0.07 * i);
-        }
-    }
+    const Samples lauf = bellRun({1046.5, 1318.5, 1568.0, 2093.0}, 0.07, 0.35, 0.35);
+    Samples out = lauf;
+    mixAt(out, lauf, 0.32);
     normalise(out, 0.55f);
     return out;
 }

@@ -13,11 +13,7 @@ using namespace assets::synth;
 // Rising chime: C5 E5 G5 C6 bells.
 Samples start()
 {
-    Samples out;
-    const double notes[] = {523.25, 659.25, 783.99, 1046.5};
-    for (int i = 0; i < 4; ++i) {
-        mixAt(out, bell(notes[i], 0.9, 0.4), 0.11 * i);
-    }
+    Samples out = bellRun({523.25, 659.25, 783.99, 1046.5}, 0.11, 0.9, 0.4);
     normalise(out, 0.7f);
     return out;
 }
@@ -40,10 +36,7 @@ Samples fehler()
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double gate = (t < 0.18 || t > 0.24) ? 1.0 : 0.0;
-        double v = 0.0;
-        for (int k = 1; k <= 7; k += 2) {
-            v += std::sin(2 * std::numbers::pi * 110.0 * k * t) / k;
-        }
+        const double v = oddPartials(2 * std::numbers::pi * 110.0 * t, 7);
         const double env = std::min(1.0, (0.45 - t) / 0.03);
         out[static_cast<std::size_t>(i)] = static_cast<float>(0.4 * gate * env * v);
     }
@@ -61,10 +54,7 @@ Samples whoosh()
 // Fanfare: G4 C5 E5 short, then a held G5 chord.
 Samples tada()
 {
-    Samples out;
-    mixAt(out, bell(392.0, 0.25, 0.4), 0.0);
-    mixAt(out, bell(523.25, 0.25, 0.4), 0.12);
-    mixAt(out, bell(659.25, 0.25, 0.4), 0.24);
+    Samples out = bellRun({392.0, 523.25, 659.25}, 0.12, 0.25, 0.4);
     for (double f : {783.99, 987.77, 1174.66}) {
         mixAt(out, tone(f, 0.9, 0.3, 2.5), 0.36);
     }

@@ -37,6 +37,25 @@ Samples bell(double freq, double seconds, double amplitude)
     return out;
 }
 
+Samples bellRun(std::initializer_list<double> freqs, double step, double seconds, double amplitude)
+{
+    Samples out;
+    int i = 0;
+    for (double freq : freqs) {
+        mixAt(out, bell(freq, seconds, amplitude), step * i++);
+    }
+    return out;
+}
+
+double oddPartials(double phase, int highest)
+{
+    double v = 0.0;
+    for (int k = 1; k <= highest; k += 2) {
+        v += std::sin(k * phase) / k;
+    }
+    return v;
+}
+
 Samples noiseSweep(double f0, double f1, double seconds, double amplitude, unsigned seed)
 {
     Samples out(static_cast<std::size_t>(samplesFor(seconds)));

@@ -2,6 +2,8 @@
 
 #include "Registry.h"
 
+#include <initializer_list>
+
 // Small building blocks for synthesised sounds.
 namespace assets::synth {
 
@@ -12,6 +14,13 @@ Samples tone(double freq, double seconds, double amplitude = 0.5, double decay =
 
 // A tone of several partials (relative frequencies and amplitudes), bell-like.
 Samples bell(double freq, double seconds, double amplitude = 0.5);
+
+// Bells struck one after another, step seconds apart, each ringing for seconds.
+Samples bellRun(std::initializer_list<double> freqs, double step, double seconds,
+                double amplitude = 0.5);
+
+// A square-ish wave at phase (radians): the odd partials up to highest, each at 1/k.
+double oddPartials(double phase, int highest);
 
 // White noise through a moving low-pass whose cutoff sweeps from f0 to f1.
 Samples noiseSweep(double f0, double f1, double seconds, double amplitude = 0.5, unsigned seed = 1);
