@@ -32,12 +32,14 @@ void sterne(QPainter& p, int w, int h, unsigned seed)
 
 void tafel(QPainter& p, const QRectF& r, const QColor& farbe)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(r.translated(2, 3), 12, 12);
-    p.setBrush(farbe);
-    p.setPen(QPen(QColor(170, 176, 220, 160), 1.2));
-    p.drawRoundedRect(r, 12, 12);
+    draw::plate(p, r,
+                {.top = farbe,
+                 .bottom = farbe,
+                 .border = QColor(170, 176, 220, 160),
+                 .borderWidth = 1.2,
+                 .radius = 12,
+                 .shadowOffset = QPointF(2, 3),
+                 .shadowAlpha = 70});
 }
 
 // A counter: caption on the left, a dark well behind the digit places on the right.

@@ -20,8 +20,14 @@ QImage tafel(const QString& name, int wellLeft, int wellRight)
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
     const QColor walnut(0x2e, 0x1c, 0x0e);
     draw::plate(p, body,
-                {QColor(0x5a, 0x3a, 0x22), walnut, QColor(0x1a, 0x10, 0x08),
-                 QColor(0xc9, 0xa2, 0x46), 7, 2.5, 5, QPointF(1, 1.5), 60});
+                {.top = QColor(0x5a, 0x3a, 0x22),
+                 .bottom = walnut,
+                 .border = QColor(0x1a, 0x10, 0x08),
+                 .rim = QColor(0xc9, 0xa2, 0x46),
+                 .rimInset = 2.5,
+                 .radius = 7,
+                 .rimRadius = 5,
+                 .shadowOffset = QPointF(1, 1.5)});
     draw::digitWell(p, QRect(wellLeft - 4, 6, wellRight - wellLeft + 8, 31),
                     QColor(0xe2, 0xea, 0xd8), QColor(0xf6, 0xf8, 0xee), walnut);
     draw::text(p, QRectF(12, 0, wellLeft - 18, kHeight - 1), name, draw::sans(15, true),

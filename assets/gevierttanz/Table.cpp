@@ -111,15 +111,18 @@ void kartusche(QPainter& p)
 {
     const QRectF r(646.5, 16.5, 82, 52);
     p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(r.translated(1.5, 2), 9, 9);
-    p.setBrush(draw::vertical(r, QColor(0xfb, 0xf3, 0xd6), QColor(0xe8, 0xd6, 0xa4)));
-    p.setPen(QPen(QColor(0xb8, 0x93, 0x3a), 1.4));
-    p.drawRoundedRect(r, 9, 9);
-    p.setPen(QPen(QColor(0xb8, 0x93, 0x3a, 120), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 7, 7);
+    draw::plate(p, r,
+                {.top = QColor(0xfb, 0xf3, 0xd6),
+                 .bottom = QColor(0xe8, 0xd6, 0xa4),
+                 .border = QColor(0xb8, 0x93, 0x3a),
+                 .borderWidth = 1.4,
+                 .rim = QColor(0xb8, 0x93, 0x3a, 120),
+                 .rimWidth = 0.8,
+                 .rimInset = 3,
+                 .radius = 9,
+                 .rimRadius = 7,
+                 .shadowOffset = QPointF(1.5, 2),
+                 .shadowAlpha = 40});
     p.setPen(Qt::NoPen);
     const QColor farben[] = {QColor(0xb0, 0x20, 0x20), QColor(0xb0, 0x20, 0x20),
                              QColor(0x20, 0x20, 0x20), QColor(0x20, 0x20, 0x20)};

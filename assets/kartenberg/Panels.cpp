@@ -20,8 +20,13 @@ QImage plate(const QString& label, int wellLeft, int wellRight)
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
     const QColor slate(0x1a, 0x3a, 0x5e);
     draw::plate(p, body,
-                {QColor(0x3b, 0x6c, 0x98), slate, QColor(0x0c, 0x1e, 0x34),
-                 QColor(255, 255, 255, 80), 8, 2, 6, QPointF(0, 1.5), 55});
+                {.top = QColor(0x3b, 0x6c, 0x98),
+                 .bottom = slate,
+                 .border = QColor(0x0c, 0x1e, 0x34),
+                 .rim = QColor(255, 255, 255, 80),
+                 .radius = 8,
+                 .rimRadius = 6,
+                 .shadowAlpha = 55});
     draw::digitWell(p, QRect(wellLeft - 4, 6, wellRight - wellLeft + 8, 32),
                     QColor(0xe4, 0xea, 0xf2), Qt::white, slate);
     draw::text(p, QRectF(10, 0, wellLeft - 16, kHeight - 1), label, draw::sans(13, true),

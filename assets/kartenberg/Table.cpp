@@ -77,8 +77,15 @@ void ledge(QPainter& p, int width, int height)
 void plaque(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
 {
     draw::plate(p, r,
-                {top, bottom, bottom.darker(180), QColor(255, 255, 255, 90), 7, 1.5, 5.5,
-                 QPointF(2, 2), 70});
+                {.top = top,
+                 .bottom = bottom,
+                 .border = bottom.darker(180),
+                 .rim = QColor(255, 255, 255, 90),
+                 .rimInset = 1.5,
+                 .radius = 7,
+                 .rimRadius = 5.5,
+                 .shadowOffset = QPointF(2, 2),
+                 .shadowAlpha = 70});
 }
 
 void helpButton(QPainter& p)

@@ -23,8 +23,12 @@ QImage frame(const QString& label, int wellLeft, int wellRight)
     draw::begin(p, image);
     const QRectF body(0.5, 0.5, kWidth - 1, kHeight - 2);
     draw::plate(p, body,
-                {kPlateTop, kPlateBottom, QColor(0x0b, 0x2a, 0x16), QColor(0xc9, 0xa2, 0x46), 6, 2,
-                 4, QPointF(0, 1), 50});
+                {.top = kPlateTop,
+                 .bottom = kPlateBottom,
+                 .border = QColor(0x0b, 0x2a, 0x16),
+                 .rim = QColor(0xc9, 0xa2, 0x46),
+                 .shadowOffset = QPointF(0, 1),
+                 .shadowAlpha = 50});
     draw::digitWell(p, QRect(wellLeft - 3, 6, wellRight - wellLeft + 6, 32), kWell.darker(108),
                     kWell, kPlateBottom);
 

@@ -41,7 +41,10 @@ void rail(QPainter& p, int width, int height)
 void plaque(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
 {
     draw::plate(p, r,
-                {top, bottom, bottom.darker(170), Qt::transparent, 6, 0, 0, QPointF(1.5, 2), 60});
+                {.top = top,
+                 .bottom = bottom,
+                 .border = bottom.darker(170),
+                 .shadowOffset = QPointF(1.5, 2)});
     p.save();
     const QRectF gloss = r.adjusted(2, 2, -2, -r.height() * 0.55);
     p.setPen(Qt::NoPen);

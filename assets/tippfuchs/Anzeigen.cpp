@@ -11,24 +11,6 @@ constexpr int kHoehe = 42;
 const QColor kGruen(22, 150, 52);
 const QColor kRot(214, 30, 36);
 
-// A block arrow pointing up that fills box; mirrored it points down.
-QPainterPath pfeilNachOben(const QRectF& box)
-{
-    QPainterPath path;
-    const qreal mitte = box.center().x();
-    const qreal schaft = box.width() * 0.2;
-    const qreal kopf = box.top() + box.height() * 0.5;
-    path.moveTo(mitte, box.top());
-    path.lineTo(box.right(), kopf);
-    path.lineTo(mitte + schaft, kopf);
-    path.lineTo(mitte + schaft, box.bottom());
-    path.lineTo(mitte - schaft, box.bottom());
-    path.lineTo(mitte - schaft, kopf);
-    path.lineTo(box.left(), kopf);
-    path.closeSubpath();
-    return path;
-}
-
 void pfeilMalen(QPainter& p, const QRectF& box, const QColor& farbe, bool nachUnten)
 {
     p.save();
@@ -36,7 +18,7 @@ void pfeilMalen(QPainter& p, const QRectF& box, const QColor& farbe, bool nachUn
         p.translate(0, box.top() + box.bottom());
         p.scale(1, -1);
     }
-    const QPainterPath path = pfeilNachOben(box);
+    const QPainterPath path = draw::upArrowPath(box, box.height() * 0.5, box.width() * 0.4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawPath(path.translated(1.2, nachUnten ? -1.2 : 1.2));
@@ -53,12 +35,13 @@ void pfeilMalen(QPainter& p, const QRectF& box, const QColor& farbe, bool nachUn
 void platte(QPainter& p, int breite, const QRect& fenster)
 {
     const QRectF body(1.5, 1.5, breite - 3.0, kHoehe - 4.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 45));
-    p.drawRoundedRect(body.translated(0, 1.5), 7, 7);
-    p.setBrush(draw::vertical(body, QColor(255, 250, 236), QColor(236, 214, 190)));
-    p.setPen(QPen(QColor(140, 70, 60), 1.2));
-    p.drawRoundedRect(body, 7, 7);
+    draw::plate(p, body,
+                {.top = QColor(255, 250, 236),
+                 .bottom = QColor(236, 214, 190),
+                 .border = QColor(140, 70, 60),
+                 .borderWidth = 1.2,
+                 .radius = 7,
+                 .shadowAlpha = 45});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 253, 244));
     p.drawRect(fenster);

@@ -139,11 +139,11 @@ void plate(QPainter& painter, const QRectF& body, const PlateStyle& style)
     painter.setBrush(QColor(0, 0, 0, style.shadowAlpha));
     painter.drawRoundedRect(body.translated(style.shadowOffset), style.radius, style.radius);
     painter.setBrush(vertical(body, style.top, style.bottom));
-    painter.setPen(QPen(style.border, 1.0));
+    painter.setPen(QPen(style.border, style.borderWidth));
     painter.drawRoundedRect(body, style.radius, style.radius);
     if (style.rim.alpha() > 0) {
         const qreal in = style.rimInset;
-        painter.setPen(QPen(style.rim, 1.0));
+        painter.setPen(QPen(style.rim, style.rimWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(body.adjusted(in, in, -in, -in), style.rimRadius, style.rimRadius);
     }
@@ -262,6 +262,23 @@ const std::array<std::vector<std::pair<int, int>>, 6>& pipPlaces()
 }
 
 } // namespace
+
+QPainterPath upArrowPath(const QRectF& box, qreal headHeight, qreal shaftWidth)
+{
+    const qreal mid = box.center().x();
+    const qreal half = shaftWidth / 2;
+    const qreal neck = box.top() + headHeight;
+    QPainterPath path;
+    path.moveTo(mid, box.top());
+    path.lineTo(box.right(), neck);
+    path.lineTo(mid + half, neck);
+    path.lineTo(mid + half, box.bottom());
+    path.lineTo(mid - half, box.bottom());
+    path.lineTo(mid - half, neck);
+    path.lineTo(box.left(), neck);
+    path.closeSubpath();
+    return path;
+}
 
 void die(QPainter& painter, const QRectF& rect, int pips, const QColor& face, const QColor& pip)
 {

@@ -59,9 +59,11 @@ struct PlateStyle {
     QColor top;    // face colour at the top edge
     QColor bottom; // face colour at the bottom edge
     QColor border;
-    QColor rim; // a line just inside the border; transparent for none
-    qreal radius = 6.0;
+    qreal borderWidth = 1.0;
+    QColor rim = Qt::transparent; // a line just inside the border; transparent for none
+    qreal rimWidth = 1.0;
     qreal rimInset = 2.0;
+    qreal radius = 6.0;
     qreal rimRadius = 4.0;
     QPointF shadowOffset{0.0, 1.5};
     int shadowAlpha = 60;
@@ -111,6 +113,11 @@ QImage buttonImage(int width, int height, const QString& label, const QFont& fon
 // The outline of a block arrow pointing right that fills box (head on the right
 // half, shaft two fifths of the height); mirror the painter for one pointing left.
 QPainterPath arrowPath(const QRectF& box);
+
+// The outline of a block arrow pointing up that fills box: a head of headHeight
+// across the whole width over a centred shaft of shaftWidth; mirror the painter for
+// one pointing down.
+QPainterPath upArrowPath(const QRectF& box, qreal headHeight, qreal shaftWidth);
 
 // A die face with rounded corners and pips (1 to 6) inside rect.
 void die(QPainter& painter, const QRectF& rect, int pips, const QColor& face, const QColor& pip);

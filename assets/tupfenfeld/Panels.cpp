@@ -48,21 +48,16 @@ QImage platte(const QString& name, int wellLeft, int wellRight, int wellTop)
     QPainter p;
     draw::begin(p, image);
     const QRectF body(0.5, 0.5, 190, 40);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawRoundedRect(body.translated(0, 1), 7, 7);
-    p.setBrush(draw::vertical(body, kPlateTop, kPlateBottom));
-    p.setPen(QPen(QColor(0x08, 0x0c, 0x24), 1.0));
-    p.drawRoundedRect(body, 7, 7);
-    p.setPen(QPen(draw::withAlpha(kGold, 200), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body.adjusted(2, 2, -2, -2), 5, 5);
-
-    const QRect well(wellLeft - 3, wellTop - 2, wellRight - wellLeft + 6, 32);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(well, draw::vertical(QRectF(well), kWell.darker(110), kWell));
-    draw::sunkenWell(p, well.adjusted(1, 1, -1, -1), kPlateBottom);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    draw::plate(p, body,
+                {.top = kPlateTop,
+                 .bottom = kPlateBottom,
+                 .border = QColor(0x08, 0x0c, 0x24),
+                 .rim = draw::withAlpha(kGold, 200),
+                 .radius = 7,
+                 .rimRadius = 5,
+                 .shadowOffset = QPointF(0, 1)});
+    draw::digitWell(p, QRect(wellLeft - 3, wellTop - 2, wellRight - wellLeft + 6, 32),
+                    kWell.darker(110), kWell, kPlateBottom);
     draw::text(p, QRectF(9, 0, wellLeft - 14, 41), name,
                draw::sans(name.size() > 8 ? 13 : 15, true), QColor(0xfb, 0xf3, 0xd6),
                QColor(0, 0, 0x10, 200), Qt::AlignVCenter | Qt::AlignLeft);

@@ -51,15 +51,7 @@ QImage pfeil(bool hell)
     QImage image = draw::canvas(24, 33);
     QPainter p;
     draw::begin(p, image);
-    QPainterPath path;
-    path.moveTo(12, 1.5);
-    path.lineTo(22.5, 14);
-    path.lineTo(16, 14);
-    path.lineTo(16, 31.5);
-    path.lineTo(8, 31.5);
-    path.lineTo(8, 14);
-    path.lineTo(1.5, 14);
-    path.closeSubpath();
+    const QPainterPath path = draw::upArrowPath(QRectF(1.5, 1.5, 21, 30), 12.5, 8);
     const QColor farbe = hell ? QColor(255, 226, 60) : QColor(232, 96, 20);
     p.setPen(QPen(farbe.darker(180), 1.0));
     p.setBrush(draw::vertical(QRectF(0, 0, 24, 33), farbe.lighter(125), farbe));
