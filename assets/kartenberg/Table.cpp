@@ -28,39 +28,23 @@ void mountains(QPainter& p)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    QPainterPath far;
-    far.moveTo(0, 250);
-    const QPointF farPeaks[] = {{60, 170},  {150, 120}, {240, 165}, {350, 70},
-                                {450, 150}, {540, 95},  {640, 175}, {720, 140}};
-    for (const QPointF& peak : farPeaks) {
-        far.lineTo(peak);
-    }
-    far.lineTo(720, 250);
-    far.closeSubpath();
     p.setBrush(QColor(0xb8, 0xd0, 0xe8, 34));
-    p.drawPath(far);
-
-    QPainterPath near;
-    near.moveTo(0, 300);
-    near.lineTo(110, 205);
-    near.lineTo(190, 245);
-    near.lineTo(335, 120);
-    near.lineTo(470, 235);
-    near.lineTo(560, 190);
-    near.lineTo(700, 300);
-    near.closeSubpath();
+    p.drawPath(draw::polygonPath({{0, 250},
+                                  {60, 170},
+                                  {150, 120},
+                                  {240, 165},
+                                  {350, 70},
+                                  {450, 150},
+                                  {540, 95},
+                                  {640, 175},
+                                  {720, 140},
+                                  {720, 250}}));
     p.setBrush(QColor(0x0a, 0x22, 0x38, 70));
-    p.drawPath(near);
-    QPainterPath snow;
-    snow.moveTo(335, 120);
-    snow.lineTo(362, 143);
-    snow.lineTo(348, 140);
-    snow.lineTo(336, 150);
-    snow.lineTo(322, 139);
-    snow.lineTo(309, 142);
-    snow.closeSubpath();
+    p.drawPath(draw::polygonPath(
+        {{0, 300}, {110, 205}, {190, 245}, {335, 120}, {470, 235}, {560, 190}, {700, 300}}));
     p.setBrush(QColor(255, 255, 255, 60));
-    p.drawPath(snow);
+    p.drawPath(draw::polygonPath(
+        {{335, 120}, {362, 143}, {348, 140}, {336, 150}, {322, 139}, {309, 142}}));
     p.restore();
 }
 

@@ -169,15 +169,7 @@ void strawberry(QPainter& p)
         p.drawEllipse(s, 0.9, 1.2);
     }
     p.setBrush(QColor(60, 170, 50));
-    QPainterPath blatt;
-    blatt.moveTo(5, 9);
-    blatt.lineTo(12, 5);
-    blatt.lineTo(16, 8);
-    blatt.lineTo(20, 5);
-    blatt.lineTo(27, 9);
-    blatt.lineTo(16, 12);
-    blatt.closeSubpath();
-    p.drawPath(blatt);
+    p.drawPath(draw::polygonPath({{5, 9}, {12, 5}, {16, 8}, {20, 5}, {27, 9}, {16, 12}}));
 }
 
 void grapes(QPainter& p)

@@ -87,11 +87,7 @@ QImage eingabePfeil()
     QImage image = draw::canvas(23, 22);
     QPainter p;
     draw::begin(p, image);
-    QPainterPath path;
-    path.moveTo(2, 4);
-    path.lineTo(21, 4);
-    path.lineTo(11.5, 19);
-    path.closeSubpath();
+    const QPainterPath path = draw::polygonPath({{2, 4}, {21, 4}, {11.5, 19}});
     p.setPen(QPen(QColor(20, 40, 120), 1.0));
     p.setBrush(draw::vertical(QRectF(2, 4, 19, 15), QColor(90, 140, 230), QColor(30, 70, 170)));
     p.drawPath(path);
@@ -108,26 +104,13 @@ QImage icon()
     draw::text(p, QRectF(30, -4, 34, 44), QStringLiteral("?"), draw::sans(40, true),
                QColor(40, 90, 200), QColor(255, 255, 255, 200));
     const QColor fell(232, 110, 28);
-    QPainterPath kopf;
-    kopf.moveTo(6, 14);
-    kopf.lineTo(20, 24);
-    kopf.lineTo(36, 24);
-    kopf.lineTo(50, 14);
-    kopf.lineTo(46, 38);
-    kopf.lineTo(28, 60);
-    kopf.lineTo(10, 38);
-    kopf.closeSubpath();
+    const QPainterPath kopf =
+        draw::polygonPath({{6, 14}, {20, 24}, {36, 24}, {50, 14}, {46, 38}, {28, 60}, {10, 38}});
     p.setPen(QPen(QColor(120, 50, 10), 1.5));
     p.setBrush(draw::vertical(QRectF(6, 14, 44, 46), fell.lighter(115), fell.darker(115)));
     p.drawPath(kopf);
-    QPainterPath wangen;
-    wangen.moveTo(12, 38);
-    wangen.lineTo(22, 42);
-    wangen.lineTo(28, 58);
-    wangen.lineTo(34, 42);
-    wangen.lineTo(44, 38);
-    wangen.lineTo(28, 60);
-    wangen.closeSubpath();
+    const QPainterPath wangen =
+        draw::polygonPath({{12, 38}, {22, 42}, {28, 58}, {34, 42}, {44, 38}, {28, 60}});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 246, 232));
     p.drawPath(wangen);

@@ -307,6 +307,20 @@ void die(QPainter& painter, const QRectF& rect, int pips, const QColor& face, co
     painter.restore();
 }
 
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0) {
+            path.moveTo(point);
+        } else {
+            path.lineTo(point);
+        }
+    }
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath arrowPath(const QRectF& box)
 {
     const qreal midX = box.left() + box.width() * 0.45;

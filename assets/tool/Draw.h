@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
+
 // Shared drawing helpers for the pictures of every group: canvases, fonts, gradients,
 // bevelled frames and buttons. All drawing is antialiased.
 namespace assets::draw {
@@ -109,6 +111,9 @@ void button(QPainter& painter, const QRect& rect, const QString& label, const QF
 // A button picture of the given size with transparent corners.
 QImage buttonImage(int width, int height, const QString& label, const QFont& font,
                    const ButtonStyle& style);
+
+// A closed polygon through points, in order.
+QPainterPath polygonPath(std::initializer_list<QPointF> points);
 
 // The outline of a block arrow pointing right that fills box (head on the right
 // half, shaft two fifths of the height); mirror the painter for one pointing left.
