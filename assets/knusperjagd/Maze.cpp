@@ -1,39 +1,26 @@
 // The painted maze: light-edged walls on black corridors, the pink door of the house.
 #include "Draw.h"
 #include "Registry.h"
+#include "knusperjagd/rules/Labyrinth.h"
 
 #include <QPainterPathStroker>
-
-#include <array>
 
 namespace {
 
 using namespace assets;
 
-constexpr int kCell = 16;
-constexpr int kCols = 28;
-constexpr int kRows = 31;
+constexpr int kCell = knusperjagd::kZelle;
+constexpr int kCols = knusperjagd::kSpalten;
+constexpr int kRows = knusperjagd::kZeilen;
 
-// The walls of the maze rows ("W"); the drawn maze must match the game's cells.
-const std::array<const char*, kRows> kRowsText{
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W............WW............W", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W",
-    "WoWWWW.WWWWW.WW.WWWWW.WWWWoW", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "W..........................W",
-    "W.WWWW.WW.WWWWWWWW.WW.WWWW.W", "W.WWWW.WW.WWWWWWWW.WW.WWWW.W", "W......WW....WW....WW......W",
-    "WWWWWW.WWWWW WW WWWWW.WWWWWW", "     W.WWWWW WW WWWWW.W     ", "     W.WW          WW.W     ",
-    "     W.WW WWWWWWWW WW.W     ", "WWWWWW.WW W      W WW.WWWWWW", "      .   W      W   .      ",
-    "WWWWWW.WW W      W WW.WWWWWW", "     W.WW WWWWWWWW WW.W     ", "     W.WW          WW.W     ",
-    "     W.WW WWWWWWWW WW.W     ", "WWWWWW.WW WWWWWWWW WW.WWWWWW", "W............WW............W",
-    "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "Wo..WW.......  .......WW..oW",
-    "WWW.WW.WW.WWWWWWWW.WW.WW.WWW", "WWW.WW.WW.WWWWWWWW.WW.WW.WWW", "W......WW....WW....WW......W",
-    "W.WWWWWWWWWW.WW.WWWWWWWWWW.W", "W.WWWWWWWWWW.WW.WWWWWWWWWW.W", "W..........................W",
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
-
+// Walls of the game's own maze rows, so the picture always matches the cells.
 bool wall(int r, int c)
 {
     if (r < 0 || r >= kRows || c < 0 || c >= kCols) {
         return false;
     }
-    return kRowsText[static_cast<std::size_t>(r)][c] == 'W';
+    return knusperjagd::kLabyrinthZeilen[static_cast<std::size_t>(r)]
+                                        [static_cast<std::size_t>(c)] == 'W';
 }
 
 // Solid for the picture: the walls, and the closed areas beside the tunnel that no
