@@ -267,6 +267,18 @@ TEST_F(Spielen, ANewGameAsksAndOnlyJaCountsTheRunningGameAsLost)
     EXPECT_EQ(zaehler(2), "27");
 }
 
+// Another running copy saved its games meanwhile: they stay, and this one's is added.
+TEST_F(Spielen, AnotherCopysGamesStayInTheFile)
+{
+    std::vector<int> karten = sperrigesTableau();
+    karten[0] = karte(S::Herz, R::Zwei);
+    geben(karten);
+    schreibe("5\r\n7\r\n3\r\n");
+    dialoge.antworte(1);
+    klick(f().lblNeu);
+    EXPECT_EQ(lies(), "5\r\n8\r\n1\r\n");
+}
+
 TEST_F(Spielen, TheRefillRunsByTheTimersTickAndTheHourglassShowsMeanwhile)
 {
     std::vector<int> karten = sperrigesTableau();

@@ -13,10 +13,15 @@ std::string StatistikDatei(const shell::Umgebung& u)
     return u.DatenPfad() + texte::Datei;
 }
 
-std::optional<StatistikStand> StatistikLesen(shell::Umgebung& u)
+std::optional<StatistikStand> StatistikAufPlatte(const shell::Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(StatistikDatei(u));
-    const auto gelesen = datei.ok() ? statistikAus(shell::werteAus(datei.lines)) : std::nullopt;
+    return datei.ok() ? statistikAus(shell::werteAus(datei.lines)) : std::nullopt;
+}
+
+std::optional<StatistikStand> StatistikLesen(shell::Umgebung& u)
+{
+    const auto gelesen = StatistikAufPlatte(u);
     if (!gelesen) {
         u.SpieleSound(sound::Fehler);
         u.Meldung(texte::LesenFehlerOben, texte::LesenFehlerUnten);

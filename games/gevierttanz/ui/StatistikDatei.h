@@ -14,6 +14,9 @@ namespace gevierttanz {
 // The statistics file "reigenfeld.txt": won and lost counts and the card set.
 std::string StatistikDatei(const shell::Umgebung& u);
 
+// The file's values now, without a word when it cannot be read.
+std::optional<StatistikStand> StatistikAufPlatte(const shell::Umgebung& u);
+
 // The file's values; a file that cannot be read or holds no three values is reported,
 // and nothing is returned.
 std::optional<StatistikStand> StatistikLesen(shell::Umgebung& u);

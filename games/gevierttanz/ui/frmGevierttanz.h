@@ -81,6 +81,7 @@ public:
     void Timer1_Timer();
     void StartpfeilBlinken();
     void StatistikSpeichern();
+    void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
     int Kartensatz() const override { return spiel_.Kartensatz(); }
@@ -119,6 +120,7 @@ private:
 
     shell::Umgebung& u_;
     Spiel spiel_;
+    kartenberg::StatistikZaehler abgeglichen_; // as this copy last read or wrote them
     int startpfeilPhase_ = 0;
     int angehalten_ = 0;
     int gestartet_ = 0; // the rules' delay start the timer was last set for

@@ -29,6 +29,7 @@ void frmGevierttanz::Form_Load()
 void frmGevierttanz::statistikUebernehmen(const StatistikStand& stand)
 {
     spiel_.statistikUebernehmen(stand);
+    abgeglichen_ = stand.zaehler;
 }
 
 // A game abandoned by the player counts as lost and is saved before the new deal.
@@ -46,7 +47,7 @@ void frmGevierttanz::cmdStart_Click()
         }
         e = spiel_.NeuesSpielBestaetigt();
         if (e.statistikSpeichern) {
-            StatistikSpeichern();
+            ErgebnisSpeichern();
         }
     }
     spielen(e.sounds);
@@ -96,7 +97,7 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
         spielende(e.nachricht);
     }
     if (e.statistikSpeichern) {
-        StatistikSpeichern();
+        ErgebnisSpeichern();
     }
     nachlegenStellen();
 }
@@ -175,11 +176,25 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     fenster->show();
 }
 
+// After a reset in the statistics window: the counts are written as they stand.
 void frmGevierttanz::StatistikSpeichern()
 {
     anhalten();
-    StatistikSchreiben(u_, spiel_.stand());
+    if (StatistikSchreiben(u_, spiel_.stand())) {
+        abgeglichen_ = spiel_.Statistik();
+    }
     weiter();
+}
+
+// After a game: another running copy may have saved since, so its games are kept.
+void frmGevierttanz::ErgebnisSpeichern()
+{
+    if (const auto datei = StatistikAufPlatte(u_)) {
+        spiel_.Statistik() =
+            kartenberg::zusammenfuehren(datei->zaehler, abgeglichen_, spiel_.Statistik());
+        abgeglichen_ = datei->zaehler;
+    }
+    StatistikSpeichern();
 }
 
 void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)

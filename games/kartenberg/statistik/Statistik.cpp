@@ -2,6 +2,7 @@
 
 #include "shell/core/Werte.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kartenberg {
@@ -13,6 +14,21 @@ constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
 std::int32_t einsMehr(std::int32_t anzahl)
 {
     return anzahl < kGroesste ? anzahl + 1 : kGroesste;
+}
+
+namespace {
+std::int32_t plusNeue(std::int32_t datei, std::int32_t abgeglichen, std::int32_t jetzt)
+{
+    const std::int64_t neue = std::max<std::int64_t>(0, std::int64_t{jetzt} - abgeglichen);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(kGroesste, datei + neue));
+}
+} // namespace
+
+StatistikZaehler zusammenfuehren(const StatistikZaehler& datei, const StatistikZaehler& abgeglichen,
+                                 const StatistikZaehler& jetzt)
+{
+    return {plusNeue(datei.AnzahlGewonnen, abgeglichen.AnzahlGewonnen, jetzt.AnzahlGewonnen),
+            plusNeue(datei.AnzahlVerloren, abgeglichen.AnzahlVerloren, jetzt.AnzahlVerloren)};
 }
 
 std::vector<std::string> statistikZeilen(const StatistikZaehler& zaehler)

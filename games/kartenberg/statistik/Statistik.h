@@ -16,6 +16,12 @@ struct StatistikZaehler {
 // One more game; a count that has reached the largest 32-bit number stays there.
 std::int32_t einsMehr(std::int32_t anzahl);
 
+// What a copy of the game saves after its games while another copy may have saved
+// since: the file's counts now plus what this copy counted since it last read or wrote
+// the file (its counts then: abgeglichen), each stopping at the largest 32-bit number.
+StatistikZaehler zusammenfuehren(const StatistikZaehler& datei, const StatistikZaehler& abgeglichen,
+                                 const StatistikZaehler& jetzt);
+
 // The file's lines: the won count, then the lost count.
 std::vector<std::string> statistikZeilen(const StatistikZaehler& zaehler);
 

@@ -209,6 +209,20 @@ TEST_F(Spielen, ANewGameDuringARoundCountsItAsLostOnlyOnJa)
     EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
 }
 
+// Another running copy saved its games meanwhile: they stay, and this one's is added.
+TEST_F(Spielen, AnotherCopysGamesStayInTheFile)
+{
+    schreibe("3\r\n5\r\n");
+    f().statistikUebernehmen({3, 5});
+    geben({});
+    klick(f().imgStapel);
+    schreibe("4\r\n9\r\n");
+    dialoge.antworte(1);
+    f().cmdNeu->click();
+    EXPECT_EQ(lies(), "4\r\n10\r\n");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 10);
+}
+
 // The file cannot grow past its first bytes: the save fails and the old file stays whole.
 TEST_F(Spielen, AFailedSaveIsReportedKeepsTheOldFileAndTheGameGoesOn)
 {

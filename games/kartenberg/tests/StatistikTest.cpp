@@ -25,6 +25,24 @@ TEST(StatistikDatei, WritesTwoLinesAndReadsThemBack)
     EXPECT_EQ(z->AnzahlVerloren, kMax);
 }
 
+// Another running copy saved in between: its games stay and this copy's are added.
+TEST(StatistikDatei, ASaveAddsThisCopysNewGamesToTheFile)
+{
+    struct Fall {
+        StatistikZaehler datei, abgeglichen, jetzt, erwartet;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {{3, 5}, {3, 5}, {3, 6}, {3, 6}},       // no other copy
+             {{4, 9}, {3, 5}, {3, 6}, {4, 10}},      // the other copy won one, lost four
+             {{0, 0}, {3, 5}, {4, 5}, {1, 0}},       // the other copy reset the counts
+             {{kMax, 1}, {0, 0}, {2, 0}, {kMax, 1}}, // stops at the largest number
+         }) {
+        const StatistikZaehler z = zusammenfuehren(f.datei, f.abgeglichen, f.jetzt);
+        EXPECT_EQ(z.AnzahlGewonnen, f.erwartet.AnzahlGewonnen);
+        EXPECT_EQ(z.AnzahlVerloren, f.erwartet.AnzahlVerloren);
+    }
+}
+
 TEST(StatistikDatei, TwoValuesOnOneLineReadLikeTwoLines)
 {
     const auto z = ausZeilen({" 5, 9"});

@@ -13,10 +13,15 @@ std::string StatistikDatei(const shell::Umgebung& u)
     return u.DatenPfad() + "kartenberg.txt";
 }
 
-bool StatistikLesen(shell::Umgebung& u, StatistikZaehler& zaehler)
+std::optional<StatistikZaehler> StatistikAufPlatte(const shell::Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(StatistikDatei(u));
-    const auto gelesen = datei.ok() ? statistikAus(shell::werteAus(datei.lines)) : std::nullopt;
+    return datei.ok() ? statistikAus(shell::werteAus(datei.lines)) : std::nullopt;
+}
+
+bool StatistikLesen(shell::Umgebung& u, StatistikZaehler& zaehler)
+{
+    const auto gelesen = StatistikAufPlatte(u);
     if (!gelesen) {
         u.SpieleSound(sound::Fehler);
         u.Meldung(texte::LesenFehlerOben, texte::LesenFehlerUnten);

@@ -91,6 +91,7 @@ public:
     void Timer1_Timer() { StartpfeilBlinken(); }
     void StartpfeilBlinken();
     void StatistikSpeichern();
+    void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
     int Kartensatz() const override { return spiel_.Kartensatz(); }
@@ -129,7 +130,8 @@ private:
     shell::Umgebung& u_;
     Spiel spiel_;
     int startpfeilPhase_ = 0;
-    bool ohneFrage_ = false; // the player declined a new game: close at once
+    StatistikZaehler abgeglichen_; // the counts as this copy last read or wrote them
+    bool ohneFrage_ = false;       // the player declined a new game: close at once
 };
 
 } // namespace kartenberg

@@ -38,6 +38,7 @@ void frmSpiel::Form_Load()
 void frmSpiel::statistikUebernehmen(const StatistikZaehler& zaehler)
 {
     spiel_.Statistik() = zaehler;
+    abgeglichen_ = zaehler;
 }
 
 // A round abandoned by the player counts as lost; the first round asks nothing.
@@ -52,7 +53,7 @@ void frmSpiel::NeuesSpiel()
         e = spiel_.NeuesSpielBestaetigt();
     }
     if (e.statistikSpeichern) {
-        StatistikSpeichern();
+        ErgebnisSpeichern();
     }
     Timer1->stop();
     lblStart->hide();
@@ -96,7 +97,7 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
 {
     zeigen();
     if (e.statistikSpeichern) {
-        StatistikSpeichern();
+        ErgebnisSpeichern();
     }
     spielen(e.sounds);
     if (e.frage == Frage::Gewonnen || e.frage == Frage::Verloren) {
@@ -124,9 +125,22 @@ void frmSpiel::spielen(const std::vector<int>& sounds)
     }
 }
 
+// After a reset in the statistics window: the counts are written as they stand.
 void frmSpiel::StatistikSpeichern()
 {
-    StatistikSchreiben(u_, spiel_.Statistik());
+    if (StatistikSchreiben(u_, spiel_.Statistik())) {
+        abgeglichen_ = spiel_.Statistik();
+    }
+}
+
+// After a game: another running copy may have saved since, so its games are kept.
+void frmSpiel::ErgebnisSpeichern()
+{
+    if (const auto datei = StatistikAufPlatte(u_)) {
+        spiel_.Statistik() = zusammenfuehren(*datei, abgeglichen_, spiel_.Statistik());
+        abgeglichen_ = *datei;
+    }
+    StatistikSpeichern();
 }
 
 void frmSpiel::KartenbilderSetzen(int neuerKartensatz)
