@@ -121,7 +121,7 @@ Ergebnis Spiel::GesuchtKlicken()
         return {};
     }
     const int zahl = eingabe();
-    return {sound::Blip, ZahlPruefen(zahl)};
+    return {shell::Klang::Blip, ZahlPruefen(zahl)};
 }
 
 // Counts the try and answers it; true for a hit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/Klang.h"
 #include "shell/core/Ziffern.h"
 
 #include <array>
@@ -12,14 +13,6 @@ class RandomSource;
 }
 
 namespace tippfuchs {
-
-// Numbered sounds of the collection that this game plays.
-namespace sound {
-inline constexpr int Start = 1;
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-inline constexpr int Blip = 6;
-} // namespace sound
 
 // Index of the blank digit picture.
 inline constexpr int Leer = shell::kLeer;
@@ -48,8 +41,8 @@ struct Anzeige {
 
 // What a command did, for the window to play and show once it has returned.
 struct Ergebnis {
-    int sound = 0;        // to play first; 0 none
-    bool treffer = false; // the number was found: run the best-list check on the tries
+    std::optional<shell::Klang> sound; // to play first
+    bool treffer = false;              // the number was found: run the best-list check on the tries
 };
 
 // The secret-number game: a number from 1 to 999, guesses typed on the keypad,

@@ -8,7 +8,7 @@
 #include "shell/ui/Bedienelemente.h"
 #include "tippfuchs/ui/TippfuchsProfil.h"
 #include "tippfuchs/ui/frmSpielfeld.h"
-#include "tippfuchs/ui/iniTippfuchs.h"
+#include "tippfuchs/ui/iniSpiel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,11 +35,11 @@ protected:
     bool starten(int geheim = 500)
     {
         zufall.push(geheim);
-        ini = std::make_unique<iniTippfuchs>(*u, zufall);
+        ini = std::make_unique<iniSpiel>(*u, zufall);
         return ini->Main();
     }
 
-    frmSpielfeld& f() { return ini->spielfeld(); }
+    frmSpielfeld& f() { return ini->hauptfenster(); }
 
     static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -80,7 +80,7 @@ protected:
     }
 
     platform::ScriptedRandomSource zufall;
-    std::unique_ptr<iniTippfuchs> ini;
+    std::unique_ptr<iniSpiel> ini;
 };
 
 } // namespace tippfuchs::testing_support

@@ -19,14 +19,6 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-QFont arial(qreal points, bool bold = true)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
-
 QPixmap bild(const char* datei)
 {
     return shell::bild(QStringLiteral(":/tippfuchs/") + QLatin1String(datei));
@@ -36,14 +28,9 @@ QPixmap bild(const char* datei)
 QLabel* textLabel(QWidget* parent, int left, int top, int width, int height, qreal points,
                   const char* farbe)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = shell::farbText(parent, shell::arial(points, true), QLatin1String(farbe));
     twPlace(label, left, top, width, height);
-    label->setFont(arial(points));
-    label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(QLatin1String(farbe)));
-    label->setPalette(pal);
     return label;
 }
 
@@ -122,13 +109,8 @@ void frmSpielfeld::linkeSeite()
         titel->setText(QStringLiteral("Tippfuchs"));
     }
     const auto knopf = [f](int top, const char* datei, const char* gedrueckt, const char* tip) {
-        auto* label = new shell::KlickBild(f);
-        twPlace(label, 210, top, 1440, 630);
-        label->setPixmap(bild(datei));
-        label->setGedrueckt(bild(gedrueckt));
-        label->setCursor(shell::handCursor());
-        label->setToolTip(QString::fromUtf8(tip));
-        return label;
+        return shell::bildKnopf(f, 210, top, 1440, 630, bild(datei), QString::fromUtf8(tip),
+                                bild(gedrueckt));
     };
     lblHilfe = knopf(1380, "hilfe.png", "hilfe_gruen.png", "Spielanleitung");
     connect(lblHilfe, &shell::KlickBild::clicked, this, &frmSpielfeld::lblHilfe_Click);
@@ -175,21 +157,21 @@ void frmSpielfeld::tastenfeld()
     QWidget* f = centralWidget();
     Frame1 = new QGroupBox(QStringLiteral("Eingabehilfe"), f);
     twPlace(Frame1, 3150, 1710, 2115, 3015);
-    Frame1->setFont(arial(12));
+    Frame1->setFont(shell::arial(12, true));
     for (int i = 0; i <= 9; ++i) {
         auto* taste = new QPushButton(QString::number(i), Frame1);
         const int spalte = i == 0 ? 0 : (i - 1) % 3;
         const int zeile = i == 0 ? 3 : (i - 1) / 3;
         const int left = spalte == 2 && zeile == 2 ? 1440 : 90 + 660 * spalte;
         twPlace(taste, left, 360 + 630 * zeile + (zeile == 3 ? 30 : 0), 615, 585);
-        taste->setFont(arial(18));
+        taste->setFont(shell::arial(18, true));
         taste->setCursor(shell::handCursor());
         connect(taste, &QPushButton::clicked, this, [this, i] { cmdZahl_Click(i); });
         cmdZahl[static_cast<std::size_t>(i)] = taste;
     }
     cmdKorrektur = new QPushButton(QStringLiteral("Korrektur"), Frame1);
     twPlace(cmdKorrektur, 810, 2280, 1245, 615);
-    cmdKorrektur->setFont(arial(9.75));
+    cmdKorrektur->setFont(shell::arial(9.75, true));
     cmdKorrektur->setCursor(shell::handCursor());
     cmdKorrektur->setToolTip(QStringLiteral("Eingabe korregieren"));
     connect(cmdKorrektur, &QPushButton::clicked, this, &frmSpielfeld::cmdKorrektur_Click);
@@ -197,7 +179,7 @@ void frmSpielfeld::tastenfeld()
     picGesucht = flaeche(f, 3150, 4980, 2145, 525, QColor(0xFF, 0x00, 0x00));
     cmdGesucht = new QPushButton(QStringLiteral("Gesucht Zahl ?"), f);
     twPlace(cmdGesucht, 3120, 4920, 2145, 525);
-    cmdGesucht->setFont(arial(9.75));
+    cmdGesucht->setFont(shell::arial(9.75, true));
     cmdGesucht->setCursor(shell::handCursor());
     cmdGesucht->setToolTip(QStringLiteral("Ist das die gesuchte Zahl?"));
     connect(cmdGesucht, &QPushButton::clicked, this, &frmSpielfeld::cmdGesucht_Click);

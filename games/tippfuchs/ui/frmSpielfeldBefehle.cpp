@@ -20,9 +20,8 @@ bool frmSpielfeld::Form_Load()
         Form_Unload();
         return false;
     }
-    const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+                   QString::fromStdString(u_.profil().version.text()));
     QPalette pal = Frame1->palette();
     pal.setColor(QPalette::Window, QColor(226, 230, 242));
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
@@ -56,7 +55,9 @@ void frmSpielfeld::cmdKorrektur_Click()
 void frmSpielfeld::cmdGesucht_Click()
 {
     const Ergebnis e = spiel_.GesuchtKlicken();
-    u_.SpieleSound(e.sound);
+    if (e.sound) {
+        u_.SpieleSound(*e.sound);
+    }
     zeigen();
     if (!e.treffer) {
         return;
@@ -80,7 +81,7 @@ void frmSpielfeld::cmdNeu_Click()
 void frmSpielfeld::ExternesEnde()
 {
     u_.BesteEintragen = false;
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) != 1) {
         Form_Unload();
         return;
@@ -91,7 +92,7 @@ void frmSpielfeld::ExternesEnde()
 
 void frmSpielfeld::BeendenFragen()
 {
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1) {
         Form_Unload();
     }
@@ -104,7 +105,7 @@ void frmSpielfeld::lblHilfe_Click()
 
 void frmSpielfeld::lblInfo_Click()
 {
-    u_.SpieleSound(sound::Blip);
+    u_.SpieleSound(shell::Klang::Blip);
     u_.Meldung(texte::InfoOben, texte::InfoUnten);
 }
 
