@@ -7,7 +7,7 @@
 #include "shell/ui/frmHintergrund.h"
 #include "ziffernhof/ui/ZiffernhofProfil.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
-#include "ziffernhof/ui/iniZiffernhof.h"
+#include "ziffernhof/ui/iniSpiel.h"
 
 #include <QAction>
 #include <QFrame>
@@ -34,7 +34,7 @@ protected:
     {
         neu(ziffernhofProfil({2, 2, 0}));
         soundDateien();
-        ini = std::make_unique<iniZiffernhof>(*u, zufall, plattform->clock());
+        ini = std::make_unique<iniSpiel>(*u, zufall, plattform->clock());
         ini->Main();
     }
 
@@ -71,7 +71,7 @@ protected:
     }
 
     platform::ScriptedRandomSource zufall;
-    std::unique_ptr<iniZiffernhof> ini;
+    std::unique_ptr<iniSpiel> ini;
 };
 
 TEST_F(Fenster, AFirstStartShowsAnEmptyBoardAndNoMessage)
@@ -266,7 +266,7 @@ protected:
         neu(ziffernhofProfil({2, 2, 0}));
         soundDateien();
         plattform->setAudioOutputs(0);
-        ini = std::make_unique<iniZiffernhof>(*u, zufall, plattform->clock());
+        ini = std::make_unique<iniSpiel>(*u, zufall, plattform->clock());
         ini->Main();
     }
 };

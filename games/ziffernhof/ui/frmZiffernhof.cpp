@@ -17,14 +17,6 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-QFont arial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(true);
-    return font;
-}
-
 QPixmap bild(const QString& datei)
 {
     return shell::bild(QStringLiteral(":/ziffernhof/") + datei);
@@ -59,11 +51,7 @@ void schrift(QLabel* label, const QColor& farbe, const QColor& gesperrt = {})
 shell::KlickBild* klickFlaeche(QWidget* parent, int left, int top, int width, int height,
                                const char* tip)
 {
-    auto* label = new shell::KlickBild(parent);
-    twPlace(label, left, top, width, height);
-    label->setCursor(shell::handCursor());
-    label->setToolTip(QString::fromUtf8(tip));
-    return label;
+    return shell::bildKnopf(parent, left, top, width, height, {}, QString::fromUtf8(tip));
 }
 
 } // namespace
@@ -83,7 +71,7 @@ frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
     hintergrund->setGeometry(0, 0, 589, 325);
     for (int i : {1, 0}) {
         Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("Ziffernhof"), flaeche);
-        Label3[static_cast<std::size_t>(i)]->setFont(arial(20.25));
+        Label3[static_cast<std::size_t>(i)]->setFont(shell::arial(20.25, true));
         schrift(Label3[static_cast<std::size_t>(i)],
                 i == 0 ? QColor(0xFF, 0xFF, 0x80) : QColor(0x00, 0x00, 0xFF));
         Label3[static_cast<std::size_t>(i)]->adjustSize();
@@ -124,7 +112,7 @@ void frmZiffernhof::brett()
         shpZahl[index]->setPalette(rand);
         lblZahl[index] = new shell::KlickBild(shpZahl[index]);
         lblZahl[index]->setGeometry(shpZahl[index]->rect());
-        lblZahl[index]->setFont(arial(26.25));
+        lblZahl[index]->setFont(shell::arial(26.25, true));
         lblZahl[index]->setAlignment(Qt::AlignCenter);
         schrift(lblZahl[index], QColor(0x10, 0x10, 0x40), QColor(0x50, 0x50, 0x60));
         connect(lblZahl[index], &shell::KlickBild::clicked, this, [this, i] { lblZahl_Click(i); });
@@ -147,7 +135,7 @@ void frmZiffernhof::knoepfe()
     twPlace(imgBeginnen, 2400, 3750, 360, 495);
     lblMeldungen = new QLabel(f);
     twPlace(lblMeldungen, 2790, 4140, 5145, 675);
-    lblMeldungen->setFont(arial(9.75));
+    lblMeldungen->setFont(shell::arial(9.75, true));
     lblMeldungen->setAlignment(Qt::AlignCenter);
     schrift(lblMeldungen, QColor(0x00, 0x00, 0xC0));
 }

@@ -47,9 +47,8 @@ void frmZiffernhof::SpielfeldLeeren()
 // a message window closes: the caption, and the selection and two menu entries end.
 void frmZiffernhof::Form_Activate()
 {
-    const shell::Version& v = u_.profil().version;
-    setWindowTitle(
-        QStringLiteral("Ziffernhof Vers. %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    setWindowTitle(QStringLiteral("Ziffernhof Vers. ") +
+                   QString::fromStdString(u_.profil().version.text()));
     spiel_.Aktiviert();
     zeigen();
 }

@@ -1,44 +1,33 @@
-#include "ziffernhof/ui/iniZiffernhof.h"
+#include "ziffernhof/ui/iniSpiel.h"
 
 #include "shell/Umgebung.h"
-#include "shell/ui/frmHintergrund.h"
-#include "ziffernhof/ui/frmZiffernhof.h"
 
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 namespace ziffernhof {
 
-iniZiffernhof::iniZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
-                             const platform::Clock& uhr)
-    : u_(u), frmZiffernhof_(std::make_unique<frmZiffernhof>(u, zufall, uhr))
+iniSpiel::iniSpiel(shell::Umgebung& u, platform::RandomSource& zufall)
+    : iniSpiel(u, zufall, u.plattform().clock())
 {
-    u_.setHauptfenster(frmZiffernhof_.get());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect rahmen = frmZiffernhof_->frameGeometry();
-        rahmen.moveCenter(screen->availableGeometry().center());
-        frmZiffernhof_->move(rahmen.topLeft());
-    }
 }
 
-iniZiffernhof::~iniZiffernhof()
+iniSpiel::iniSpiel(shell::Umgebung& u, platform::RandomSource& zufall, const platform::Clock& uhr)
+    : Spielstart(u, zufall, uhr)
 {
-    u_.setHauptfenster(nullptr);
 }
 
-void iniZiffernhof::Main()
+bool iniSpiel::Main()
 {
-    frmZiffernhof_->Form_Load();
-    frmZiffernhof_->SpielfeldLeeren();
-    frmHintergrund_ = std::make_unique<shell::frmHintergrund>(u_);
+    frmZiffernhof& f = hauptfenster();
+    f.Form_Load();
+    f.SpielfeldLeeren();
     u_.Soundtest();
     if (!u_.SoundkarteDa) {
-        frmZiffernhof_->mnuSound->setEnabled(false);
+        f.mnuSound->setEnabled(false);
         u_.SoundAn = false;
     }
-    frmHintergrund_->show();
-    frmZiffernhof_->show();
+    zeigen();
+    return true;
 }
 
 } // namespace ziffernhof

@@ -1,37 +1,24 @@
 #pragma once
 
-#include <memory>
+#include "shell/Spielstart.h"
+#include "ziffernhof/ui/frmZiffernhof.h"
 
 namespace platform {
 class Clock;
 class RandomSource;
 } // namespace platform
 
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
-
 namespace ziffernhof {
 
-class frmZiffernhof;
-
-// The start of the program; its windows live as long as this object.
-class iniZiffernhof {
+// The start procedure: main window, empty field, sound test, background; no files, no
+// data folder, no start sound.
+class iniSpiel : public shell::Spielstart<frmZiffernhof> {
 public:
-    iniZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall, const platform::Clock& uhr);
-    ~iniZiffernhof();
+    // The game's clock is the platform's.
+    iniSpiel(shell::Umgebung& u, platform::RandomSource& zufall);
+    iniSpiel(shell::Umgebung& u, platform::RandomSource& zufall, const platform::Clock& uhr);
 
-    // The start-up: no files, no data folder, no start sound.
-    void Main();
-
-    frmZiffernhof& hauptfenster() { return *frmZiffernhof_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    shell::Umgebung& u_;
-    std::unique_ptr<frmZiffernhof> frmZiffernhof_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace ziffernhof
