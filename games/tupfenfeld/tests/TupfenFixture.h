@@ -9,7 +9,7 @@
 #include "tupfenfeld/ui/TupfenfeldProfil.h"
 #include "tupfenfeld/ui/frmBilder.h"
 #include "tupfenfeld/ui/frmTupfen.h"
-#include "tupfenfeld/ui/iniTupfen.h"
+#include "tupfenfeld/ui/iniSpiel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,11 +35,11 @@ protected:
 
     void starten()
     {
-        ini = std::make_unique<iniTupfen>(*u, zufall);
+        ini = std::make_unique<iniSpiel>(*u, zufall);
         ini->Main();
     }
 
-    frmTupfen& f() { return ini->tupfen(); }
+    frmTupfen& f() { return ini->hauptfenster(); }
 
     void naechstesFeld(const std::array<int, Zellen>& farben)
     {
@@ -77,7 +77,7 @@ protected:
     std::string datei(const std::string& name) const { return datenOrdner() + "/" + name; }
 
     platform::ScriptedRandomSource zufall;
-    std::unique_ptr<iniTupfen> ini;
+    std::unique_ptr<iniSpiel> ini;
 };
 
 } // namespace tupfenfeld::testfelder

@@ -22,14 +22,6 @@ QPixmap bild(const char* name)
     return shell::bild(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
 }
 
-QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& farbe)
 {
     auto* label = new QLabel(parent);
@@ -121,9 +113,9 @@ void frmTupfen::aufbauen()
 // The title twice, yellow over dark blue a little to its right.
 void frmTupfen::titel()
 {
-    Label1[1] = textLabel(centralWidget(), arial(14.25, true), Blau);
+    Label1[1] = textLabel(centralWidget(), shell::arial(14.25, true), Blau);
     twPlace(Label1[1], 1320, 330, 1815, 345);
-    Label1[0] = textLabel(centralWidget(), arial(14.25, true), QColor(0xFF, 0xFF, 0x00));
+    Label1[0] = textLabel(centralWidget(), shell::arial(14.25, true), QColor(0xFF, 0xFF, 0x00));
     twPlace(Label1[0], 1290, 330, 1815, 345);
     for (QLabel* l : Label1) {
         l->setText(QString::fromUtf8("Tupfenfeld"));
@@ -162,11 +154,9 @@ void frmTupfen::knoepfe()
     connect(lblInfo, &shell::KlickBild::clicked, this, &frmTupfen::lblInfo_Click);
 
     Image1 = bildLabel(t, "knoepfe.png", 60, 5190);
-    lblNeu = knopf(t, 210, 5220, 2835, 615, QStringLiteral("Neues Spiel beginnen"));
-    lblNeu->setCursor(shell::handCursor());
+    lblNeu = shell::bildKnopf(t, 210, 5220, 2835, 615, {}, QStringLiteral("Neues Spiel beginnen"));
     connect(lblNeu, &shell::KlickBild::clicked, this, &frmTupfen::lblNeu_Click);
-    lblEnde = knopf(t, 180, 5970, 1965, 615, QStringLiteral("Spiel beenden"));
-    lblEnde->setCursor(shell::handCursor());
+    lblEnde = shell::bildKnopf(t, 180, 5970, 1965, 615, {}, QStringLiteral("Spiel beenden"));
     connect(lblEnde, &shell::KlickBild::clicked, this, &frmTupfen::lblEnde_Click);
     imgStart = new QLabel(t);
     twPlace(imgStart, 3150, 5310, 495, 360);
@@ -187,10 +177,10 @@ void frmTupfen::feld()
 
 void frmTupfen::zeilen()
 {
-    lblSumme = textLabel(centralWidget(), arial(9.75, true), Blau);
+    lblSumme = textLabel(centralWidget(), shell::arial(9.75, true), Blau);
     twPlace(lblSumme, 3660, 5280, 3795, 465);
     lblSumme->setAlignment(Qt::AlignCenter);
-    lblMeldung = textLabel(centralWidget(), arial(9, true), QColor(0x00, 0x00, 0xFF));
+    lblMeldung = textLabel(centralWidget(), shell::arial(9, true), QColor(0x00, 0x00, 0xFF));
     twPlace(lblMeldung, 3240, 5910, 4035, 705);
     lblMeldung->setAlignment(Qt::AlignCenter);
 }
@@ -199,15 +189,12 @@ void frmTupfen::zeilen()
 void frmTupfen::wahl()
 {
     QWidget* t = centralWidget();
-    imgNaechsterLevel = knopf(t, 7590, 5250, 2865, 630, QStringLiteral("Nächsten Level beginnen"));
-    imgNaechsterLevel->setPixmap(bild("naechster_level.png"));
-    imgNaechsterLevel->setCursor(shell::handCursor());
+    imgNaechsterLevel = shell::bildKnopf(t, 7590, 5250, 2865, 630, bild("naechster_level.png"),
+                                         QStringLiteral("Nächsten Level beginnen"));
     connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
             &frmTupfen::imgNaechsterLevel_Click);
-    imgWiederholen =
-        knopf(t, 7590, 5940, 2865, 630, QStringLiteral("Alten Bildanordnung wiederholen"));
-    imgWiederholen->setPixmap(bild("wiederholen.png"));
-    imgWiederholen->setCursor(shell::handCursor());
+    imgWiederholen = shell::bildKnopf(t, 7590, 5940, 2865, 630, bild("wiederholen.png"),
+                                      QStringLiteral("Alten Bildanordnung wiederholen"));
     connect(imgWiederholen, &shell::KlickBild::clicked, this, &frmTupfen::imgWiederholen_Click);
     imgNext = new QLabel(t);
     twPlace(imgNext, 10590, 5310, 495, 360);

@@ -1,35 +1,17 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "shell/Spielstart.h"
+#include "tupfenfeld/ui/frmTupfen.h"
 
 namespace tupfenfeld {
 
-class frmTupfen;
-
-// The start of the program; its windows live as long as this object.
-class iniTupfen {
+// The start procedure: sound test, data folder, best list, main window with its cells and
+// field file, background.
+class iniSpiel : public shell::Spielstart<frmTupfen> {
 public:
-    iniTupfen(shell::Umgebung& u, platform::RandomSource& random);
-    ~iniTupfen();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmTupfen& tupfen() { return *frmTupfen_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    shell::Umgebung& u_;
-    std::unique_ptr<frmTupfen> frmTupfen_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace tupfenfeld
