@@ -3,7 +3,7 @@
 #include "cards/ui/CardPictureStore.h"
 #include "gevierttanz/ui/GevierttanzProfil.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
-#include "gevierttanz/ui/iniGevierttanz.h"
+#include "gevierttanz/ui/iniSpiel.h"
 #include "kartenberg/statistik/frmStatistik.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ShellFixture.h"
@@ -39,12 +39,12 @@ protected:
 
     void starten()
     {
-        ini = std::make_unique<iniGevierttanz>(*u, stapel);
+        ini = std::make_unique<iniSpiel>(*u, stapel);
         stapel.setTabelle(f().spiel().Karten());
         ini->Main();
     }
 
-    frmGevierttanz& f() { return ini->spiel(); }
+    frmGevierttanz& f() { return ini->hauptfenster(); }
 
     void geben(const std::vector<int>& karten)
     {
@@ -113,7 +113,7 @@ protected:
     }
 
     FesterStapel stapel;
-    std::unique_ptr<iniGevierttanz> ini;
+    std::unique_ptr<iniSpiel> ini;
 };
 
 TEST_F(Fenster, AFreshStartWritesItsFileSaysNothingAndShowsTheTableInSetOne)

@@ -3,6 +3,7 @@
 
 #include "cards/ui/CardCredits.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
@@ -27,19 +28,9 @@ QFont arial(qreal pixel, bool bold)
     return font;
 }
 
-QFont arialPunkte(qreal points, bool bold)
-{
-    return arial(points * 96 / 72, bold);
-}
-
 QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& colour)
 {
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    QLabel* label = shell::farbText(parent, font, colour.name());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -201,22 +192,18 @@ void frmGevierttanz::beschriftungen()
 {
     QWidget* t = centralWidget();
     titel();
-    Label2 = textLabel(t, arialPunkte(9, true), QColor(0x00, 0x00, 0xFF));
+    Label2 = textLabel(t, shell::arial(9, true), QColor(0x00, 0x00, 0xFF));
     twPlace(Label2, 4590, 7350, 6045, 795);
     Label2->setWordWrap(true);
     Label2->setText(cards::cardCreditLine());
-    lblStart = textLabel(t, arialPunkte(9.75, true), QColor(0xFF, 0x00, 0x00));
+    lblStart = textLabel(t, shell::arial(9.75, true), QColor(0xFF, 0x00, 0x00));
     twPlace(lblStart, 1050, 5040, 1605, 555);
     lblStart->setWordWrap(true);
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
     imgStart = new QLabel(t);
     twPlace(imgStart, 1290, 4080, 495, 360);
     const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        auto* label = new shell::KlickBild(t);
-        twPlace(label, l, top, w, h);
-        label->setCursor(shell::handCursor());
-        label->setToolTip(tip);
-        return label;
+        return shell::bildKnopf(t, l, top, w, h, {}, tip);
     };
     lblSpielanleitung = klickLabel(450, 1350, 555, 675, QStringLiteral("Spielanleitung"));
     connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });

@@ -19,9 +19,8 @@ namespace gevierttanz {
 
 void frmGevierttanz::Form_Load()
 {
-    const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+                   QString::fromStdString(u_.profil().version.text()));
     lblStart->show();
     zeigen();
 }

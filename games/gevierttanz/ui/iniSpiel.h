@@ -1,37 +1,20 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "gevierttanz/ui/frmGevierttanz.h"
+#include "shell/Spielstart.h"
 
 namespace gevierttanz {
 
-class frmGevierttanz;
-
-// The start of the program; its windows live as long as this object.
-class iniGevierttanz {
+// The start procedure: sound test, data folder, statistics, main window, background and
+// the blinking start arrow.
+class iniSpiel : public shell::Spielstart<frmGevierttanz> {
 public:
-    iniGevierttanz(shell::Umgebung& u, platform::RandomSource& random);
-    ~iniGevierttanz();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmGevierttanz& spiel() { return *frmGevierttanz_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
+    bool Main() override;
 
 private:
     void StatistikVorbereiten();
-
-    shell::Umgebung& u_;
-    std::unique_ptr<frmGevierttanz> frmGevierttanz_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
 };
 
 } // namespace gevierttanz
