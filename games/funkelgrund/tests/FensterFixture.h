@@ -2,7 +2,7 @@
 
 #include "funkelgrund/ui/FunkelgrundProfil.h"
 #include "funkelgrund/ui/frmSpielfeld.h"
-#include "funkelgrund/ui/iniFunkelgrund.h"
+#include "funkelgrund/ui/iniSpiel.h"
 #include "platform/core/Files.h"
 #include "platform/core/RandomSource.h"
 #include "shell/testing/ShellFixture.h"
@@ -29,11 +29,11 @@ protected:
 
     void starten()
     {
-        ini = std::make_unique<iniFunkelgrund>(*u, zufall);
+        ini = std::make_unique<iniSpiel>(*u, zufall);
         ini->Main();
     }
 
-    frmSpielfeld& f() { return ini->spielfeld(); }
+    frmSpielfeld& f() { return ini->hauptfenster(); }
     const Spiel& spiel() { return f().spiel(); }
     std::string datei(const std::string& name) const { return datenOrdner() + "/" + name; }
 
@@ -67,7 +67,7 @@ protected:
     }
 
     platform::MtRandomSource zufall{4711};
-    std::unique_ptr<iniFunkelgrund> ini;
+    std::unique_ptr<iniSpiel> ini;
 };
 
 } // namespace funkelgrund::testing_support

@@ -17,29 +17,16 @@ using shell::twPlace;
 
 QLabel* ueberschrift(QWidget* parent, const char* text, const QColor& farbe)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    label->setPalette(pal);
+    QLabel* label = shell::farbText(parent, shell::arial(15.75, true), farbe.name());
+    label->setText(QString::fromUtf8(text));
     return label;
 }
 
 shell::KlickBild* knopf(QWidget* parent, const QString& datei, int left, int top, int width,
                         int height, const char* tip)
 {
-    auto* k = new shell::KlickBild(parent);
-    twPlace(k, left, top, width, height);
-    k->setPixmap(bild(datei));
-    k->setCursor(shell::handCursor());
-    if (tip != nullptr) {
-        k->setToolTip(QString::fromUtf8(tip));
-    }
-    return k;
+    return shell::bildKnopf(parent, left, top, width, height, bild(datei),
+                            tip != nullptr ? QString::fromUtf8(tip) : QString());
 }
 
 QLabel* wahl(QWidget* parent, const QString& datei, int left, int top, const char* tip)

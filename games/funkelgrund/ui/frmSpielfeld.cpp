@@ -29,25 +29,11 @@ constexpr int kZeilenSlotLinks = 1800;
 constexpr int kZeilenSlotOben = 2460;
 constexpr int kZeilenSlotAbstand = 350;
 
-QFont arial(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(true);
-    return font;
-}
-
 shell::KlickBild* knopf(QWidget* parent, const QString& datei, int left, int top, int width,
                         int height, const char* tip)
 {
-    auto* k = new shell::KlickBild(parent);
-    twPlace(k, left, top, width, height);
-    k->setPixmap(bild(datei));
-    k->setCursor(shell::handCursor());
-    if (tip != nullptr) {
-        k->setToolTip(QString::fromUtf8(tip));
-    }
-    return k;
+    return shell::bildKnopf(parent, left, top, width, height, bild(datei),
+                            tip != nullptr ? QString::fromUtf8(tip) : QString());
 }
 
 template <std::size_t N>
@@ -185,7 +171,7 @@ void frmSpielfeld::untenLeiste()
     twPlace(imgWeiter, 4140, 10170, 495, 360);
     lblModus = new QLabel(f);
     twPlace(lblModus, 4260, 9960, 6615, 855);
-    lblModus->setFont(arial(11.25));
+    lblModus->setFont(shell::arial(11.25, true));
     lblModus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblModus->setWordWrap(true);
     const int links[] = {0, 4800, 7140, 9450};

@@ -21,9 +21,8 @@ const shell::Platzierung kVersatz = shell::Platzierung::versatz(100, 100);
 
 void frmSpielfeld::Vorbereiten(int modus, bool spieldatei)
 {
-    const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+                   QString::fromStdString(u_.profil().version.text()));
     imgOeffnen->setVisible(spieldatei);
     mnuSpiel[2]->setEnabled(spieldatei);
     spiel_.Starten(modus);

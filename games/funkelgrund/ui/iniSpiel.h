@@ -1,35 +1,17 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "funkelgrund/ui/frmSpielfeld.h"
+#include "shell/Spielstart.h"
 
 namespace funkelgrund {
 
-class frmSpielfeld;
-
-// The start of the program; its windows live as long as this object.
-class iniFunkelgrund {
+// The start procedure: data folder, mode file, best list, sound menu, the waiting board
+// and the background.
+class iniSpiel : public shell::Spielstart<frmSpielfeld> {
 public:
-    iniFunkelgrund(shell::Umgebung& u, platform::RandomSource& zufall);
-    ~iniFunkelgrund();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmSpielfeld& spielfeld() { return *frmSpielfeld_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    shell::Umgebung& u_;
-    std::unique_ptr<frmSpielfeld> frmSpielfeld_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace funkelgrund
