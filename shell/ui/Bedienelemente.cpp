@@ -108,6 +108,17 @@ QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
     return label;
 }
 
+QWidget* tischMitBild(QMainWindow* fenster, int breite, int hoehe, const QPixmap& bild)
+{
+    auto* tisch = new QWidget(fenster);
+    tisch->setFixedSize(tw(breite), tw(hoehe));
+    fenster->setCentralWidget(tisch);
+    auto* hintergrund = new QLabel(tisch);
+    hintergrund->setPixmap(bild);
+    hintergrund->setGeometry(QRect(QPoint(0, 0), bild.size()));
+    return tisch;
+}
+
 KlickBild* bildKnopf(QWidget* parent, int left, int top, int width, int height, const QPixmap& bild,
                      const QString& tip, const QPixmap& gedrueckt)
 {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPoint>
 #include <QPushButton>
 
@@ -57,6 +58,15 @@ public:
 protected:
     bool event(QEvent* event) override;
 };
+
+// The frame of every game's main window: a title bar with only its close box, fixed size.
+inline constexpr Qt::WindowFlags hauptfensterRahmen =
+    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowCloseButtonHint;
+
+// The central table of a main window, its size in twips, with the picture from its top
+// left corner.
+QWidget* tischMitBild(QMainWindow* fenster, int breite, int hoehe, const QPixmap& bild);
 
 // The collection's hand cursor.
 const QCursor& handCursor();

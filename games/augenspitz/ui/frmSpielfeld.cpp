@@ -25,9 +25,7 @@ void pfeil(QLabel* image, bool shown)
 } // namespace
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/augenspitz/icon.png"))));
     aufbauen();

@@ -57,9 +57,7 @@ void FeldBild::mousePressEvent(QMouseEvent* event)
 }
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(zufall)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
     setWindowIcon(QIcon(bild(QStringLiteral("icon"))));
     auto* flaeche = new QWidget(this);

@@ -79,9 +79,7 @@ QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const
 } // namespace
 
 frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/gevierttanz/icon.png"))));
     tisch();
@@ -102,12 +100,8 @@ frmGevierttanz::~frmGevierttanz() = default;
 
 void frmGevierttanz::tisch()
 {
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(tw(11070), tw(8565));
-    setCentralWidget(flaeche);
-    auto* hintergrund = new QLabel(flaeche);
-    hintergrund->setPixmap(shell::bild(QStringLiteral(":/gevierttanz/hintergrund.png")));
-    hintergrund->setGeometry(flaeche->rect());
+    shell::tischMitBild(this, 11070, 8565,
+                        shell::bild(QStringLiteral(":/gevierttanz/hintergrund.png")));
 }
 
 // The stock with the red circle behind it, the waste and the four foundations.

@@ -2,6 +2,7 @@
 #include "kartenberg/ui/frmSpiel.h"
 
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
@@ -97,9 +98,7 @@ shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString&
 } // namespace
 
 frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/kartenberg/icon.png"))));
     tisch();
@@ -118,12 +117,8 @@ frmSpiel::~frmSpiel() = default;
 
 void frmSpiel::tisch()
 {
-    auto* flaecheTisch = new QWidget(this);
-    flaecheTisch->setFixedSize(tw(10200), tw(7185));
-    setCentralWidget(flaecheTisch);
-    auto* hintergrund = new QLabel(flaecheTisch);
-    hintergrund->setPixmap(shell::bild(QStringLiteral(":/kartenberg/hintergrund.png")));
-    hintergrund->setGeometry(flaecheTisch->rect());
+    shell::tischMitBild(this, 10200, 7185,
+                        shell::bild(QStringLiteral(":/kartenberg/hintergrund.png")));
 }
 
 // Talon with its circles beneath it, the two waste places with their markers, and the

@@ -43,9 +43,7 @@ QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const
 } // namespace
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/stapelwacht/icon.png"))));
     tisch();
@@ -67,12 +65,8 @@ frmSpielfeld::~frmSpielfeld() = default;
 // The background picture from the top left corner and the decoration lines.
 void frmSpielfeld::tisch()
 {
-    auto* flaecheTisch = new QWidget(this);
-    flaecheTisch->setFixedSize(tw(13155), tw(6210));
-    setCentralWidget(flaecheTisch);
-    auto* hintergrund = new QLabel(flaecheTisch);
-    hintergrund->setPixmap(shell::bild(QStringLiteral(":/stapelwacht/hintergrund.png")));
-    hintergrund->setGeometry(QRect(QPoint(0, 0), hintergrund->pixmap().size()));
+    QWidget* flaecheTisch = shell::tischMitBild(
+        this, 13155, 6210, shell::bild(QStringLiteral(":/stapelwacht/hintergrund.png")));
     const QColor linie(0x6e, 0x52, 0x18);
     Line1 = flaeche(flaecheTisch, 5580, 3810, 15, 5220 - 3810, linie);
     Line2 = flaeche(flaecheTisch, 5580, 3810, 12450 - 5580, 15, linie);

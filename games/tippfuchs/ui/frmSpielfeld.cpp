@@ -75,9 +75,7 @@ QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const
 } // namespace
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(zufall)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
     setWindowIcon(QIcon(bild("icon.png")));
     auto* flaecheFenster = new QWidget(this);

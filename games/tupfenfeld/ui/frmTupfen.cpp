@@ -79,9 +79,7 @@ void Zeigebild::mousePressEvent(QMouseEvent* event)
 }
 
 frmTupfen::frmTupfen(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(bild("icon.png")));
     aufbauen();

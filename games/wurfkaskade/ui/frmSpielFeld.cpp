@@ -31,9 +31,7 @@ void pfeil(QLabel* image, bool shown)
 } // namespace
 
 frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/wurfkaskade/icon.png"))));
     aufbauen();

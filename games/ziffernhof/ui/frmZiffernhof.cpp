@@ -58,9 +58,7 @@ shell::KlickBild* klickFlaeche(QWidget* parent, int left, int top, int width, in
 
 frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
                              const platform::Clock& uhr)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), spiel_(zufall, uhr)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall, uhr)
 {
     setWindowIcon(QIcon(bild(QStringLiteral("icon.png"))));
     auto* flaeche = new QWidget(this);
