@@ -1,47 +1,22 @@
 #pragma once
 
 #include "cards/core/CardNumbers.h"
+#include "cards/testing/FesterStapel.h"
 #include "kartenberg/rules/Spiel.h"
-#include "platform/core/RandomSource.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <stdexcept>
 #include <vector>
 
 namespace kartenberg::test {
 
-// Draws the cards it is given, in order, from the game's own table; once they are used
-// up it draws the lowest undrawn card.
-class FesterStapel : public platform::RandomSource {
+// Draws the cards it is given, in order, from the game's own table.
+class FesterStapel : public cards::testing::FesterStapel {
 public:
-    void setTabelle(const KartenTabelle& tabelle) { tabelle_ = &tabelle; }
-    void legen(const std::vector<int>& karten) { karten_.assign(karten.begin(), karten.end()); }
-
-    int draw(int lo, int hi) override
+    void setTabelle(const KartenTabelle& tabelle)
     {
-        if (karten_.empty()) {
-            return lo;
-        }
-        const int gewuenscht = karten_.front();
-        karten_.pop_front();
-        if (tabelle_->karte(gewuenscht).Gezogen) {
-            throw std::logic_error("card already drawn");
-        }
-        int davor = 0;
-        for (int n = 1; n < gewuenscht; ++n) {
-            davor += tabelle_->karte(n).Gezogen ? 0 : 1;
-        }
-        if (davor < lo || davor > hi) {
-            throw std::logic_error("draw out of range");
-        }
-        return davor;
+        setGezogen([&tabelle](int n) { return tabelle.karte(n).Gezogen; });
     }
-
-private:
-    const KartenTabelle* tabelle_ = nullptr;
-    std::deque<int> karten_;
 };
 
 inline int karo(cards::Rank r)
