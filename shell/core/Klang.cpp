@@ -7,10 +7,11 @@ namespace shell {
 
 namespace {
 
-const std::array<std::string, 7>& dateien()
+const std::array<std::string, 8>& dateien()
 {
-    static const std::array<std::string, 7> alle{
-        "START.WAV", "FRAGE.WAV", "FEHLER.WAV", "WHOOSH.WAV", "TADA.WAV", "BLIP.WAV", "ding.wav"};
+    static const std::array<std::string, 8> alle{"START.WAV",  "FRAGE.WAV", "FEHLER.WAV",
+                                                 "WHOOSH.WAV", "TADA.WAV",  "BLIP.WAV",
+                                                 "ding.wav",   "CHIMES.WAV"};
     return alle;
 }
 

@@ -7,7 +7,8 @@ namespace shell {
 
 // The collection's sounds by name, numbered as in the standard table. A game's own
 // table (Profil::sounds) says which of them it has and under which number.
-enum class Klang { Start = 1, Frage, Fehler, Whoosh, Tada, Blip, Ding };
+// Chimes is no number of the standard table: only games with a table of their own have it.
+enum class Klang { Start = 1, Frage, Fehler, Whoosh, Tada, Blip, Ding, Chimes };
 
 // The sound's file in the program folder, capitals as written.
 const std::string& klangDatei(Klang klang);
