@@ -81,4 +81,9 @@ QPixmap bild(const QString& name)
     return pixmap;
 }
 
+QPixmap bild(const char* gruppe, const QString& datei)
+{
+    return bild(QLatin1String(":/") + QLatin1String(gruppe) + QLatin1Char('/') + datei);
+}
+
 } // namespace shell

@@ -12,6 +12,8 @@ namespace shell {
 // is read as usual. A missing or damaged picture gives a null picture and a warning.
 // Loading a picture again gives the same pixmap while the pixmap cache holds it.
 QPixmap bild(const QString& name);
+// The picture x.png of a group's resources: bild("tippfuchs", "x.png") is ":/tippfuchs/x.png".
+QPixmap bild(const char* gruppe, const QString& datei);
 QImage bildImage(const QString& name);
 
 // The picture held in the ready-to-draw form at data (size bytes), in place; a null
