@@ -1,54 +1,54 @@
 // The commands around the play of the dice: new game, quit, the start arrow and the
 // end of a game.
 #include "wurfkaskade/rules/Spiel.h"
-#include "wurfkaskade/rules/Texts.h"
+#include "wurfkaskade/rules/Texte.h"
 
 namespace wurfkaskade {
 
 // The first game of a run starts at once; every later one is confirmed first.
-Outcome Spiel::NeuesSpielKlicken()
+Ergebnis Spiel::NeuesSpielKlicken()
 {
     startpfeilAnhalten();
     if (!m_SpielBegonnen) {
         return NeuesSpielBestaetigt();
     }
-    Outcome outcome;
-    outcome.accepted = true;
-    outcome.sounds = {shell::Klang::Frage};
-    outcome.notice = Notice::NewGameQuestion;
-    return outcome;
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
+    ergebnis.sounds = {shell::Klang::Frage};
+    ergebnis.meldung = Meldung::NeuesSpielFrage;
+    return ergebnis;
 }
 
-Outcome Spiel::NeuesSpielBestaetigt()
+Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     m_wurfelnPfeil = true;
     m_startKnopf = false;
     return startNewGame();
 }
 
-Outcome Spiel::BeendenKlicken()
+Ergebnis Spiel::BeendenKlicken()
 {
-    Outcome outcome;
-    outcome.accepted = true;
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
     if (m_Punktestand == 0) {
-        outcome.quit = true;
-        return outcome;
+        ergebnis.programmEnde = true;
+        return ergebnis;
     }
-    outcome.sounds = {shell::Klang::Frage};
-    outcome.notice = Notice::QuitQuestion;
-    return outcome;
+    ergebnis.sounds = {shell::Klang::Frage};
+    ergebnis.meldung = Meldung::BeendenFrage;
+    return ergebnis;
 }
 
-Outcome Spiel::BlinkenderStart()
+Ergebnis Spiel::BlinkenderStart()
 {
     if (!m_startpfeilBlinkt) {
         return {};
     }
     m_StartpfeilBild = (m_StartpfeilBild + 1) % 2;
     m_startpfeilSichtbar = true;
-    Outcome outcome;
-    outcome.accepted = true;
-    return outcome;
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
+    return ergebnis;
 }
 
 // The arrow stands still and blank until the blinking starts again.
@@ -61,7 +61,7 @@ void Spiel::startpfeilAnhalten()
 void Spiel::ExternesEnde()
 {
     if (gameOver()) {
-        m_lblInfo = texts::ClickNewGameAfterGame;
+        m_lblInfo = texte::ClickNewGameAfterGame;
     }
     m_startKnopf = true;
     m_startpfeilBlinkt = true;

@@ -1,7 +1,7 @@
 #include "wurfkaskade/rules/Spiel.h"
 
 #include "shell/core/Wuerfel.h"
-#include "wurfkaskade/rules/Texts.h"
+#include "wurfkaskade/rules/Texte.h"
 
 #include <algorithm>
 
@@ -9,30 +9,30 @@ namespace wurfkaskade {
 
 namespace {
 
-Outcome accepted(std::vector<shell::Klang> sounds = {})
+Ergebnis angenommen(std::vector<shell::Klang> sounds = {})
 {
-    Outcome outcome;
-    outcome.accepted = true;
-    outcome.sounds = std::move(sounds);
-    return outcome;
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
+    ergebnis.sounds = std::move(sounds);
+    return ergebnis;
 }
 
 } // namespace
 
-Spiel::Spiel(platform::RandomSource& random) : m_random(random), m_lblInfo(texts::ClickNewGame) {}
+Spiel::Spiel(platform::RandomSource& random) : m_random(random), m_lblInfo(texte::ClickNewGame) {}
 
-Outcome Spiel::startNewGame()
+Ergebnis Spiel::startNewGame()
 {
-    Outcome outcome = accepted({DiceSound});
+    Ergebnis ergebnis = angenommen({DiceSound});
     // A spin of the previous game ends here; its pending stop must not throw.
-    outcome.spinStopped = m_spinning;
+    ergebnis.drehenStoppen = m_spinning;
     m_spinning = false;
     m_SpielBegonnen = true;
     m_Wurfzaehler = 0;
     m_neueSpielrunde = false;
     SpielZuruecksetzen();
-    m_lblInfo = texts::ClickThrow;
-    return outcome;
+    m_lblInfo = texte::ClickThrow;
+    return ergebnis;
 }
 
 void Spiel::SpielZuruecksetzen()
@@ -47,7 +47,7 @@ void Spiel::SpielZuruecksetzen()
     m_lblWurf.clear();
 }
 
-Outcome Spiel::startThrow()
+Ergebnis Spiel::startThrow()
 {
     if (!canThrow()) {
         return {};
@@ -59,21 +59,21 @@ Outcome Spiel::startThrow()
     m_lblAuswahl.clear();
     m_lblInfo.clear();
     m_lblWurf.clear();
-    Outcome outcome = accepted();
-    outcome.spinStarted = true;
-    return outcome;
+    Ergebnis ergebnis = angenommen();
+    ergebnis.drehenStarten = true;
+    return ergebnis;
 }
 
-Outcome Spiel::WuerfelDrehen()
+Ergebnis Spiel::WuerfelDrehen()
 {
     if (!m_spinning) {
         return {};
     }
     m_Drehbild = (m_Drehbild + 1) % SpinFrameCount;
-    return accepted();
+    return angenommen();
 }
 
-Outcome Spiel::stopSpin()
+Ergebnis Spiel::stopSpin()
 {
     if (!m_spinning) {
         return {};
@@ -83,9 +83,9 @@ Outcome Spiel::stopSpin()
     NachDemWurf();
     WuerfelWerfen(drawn);
     m_wurfelnPfeil = canThrow();
-    Outcome outcome = accepted({DiceSound});
-    outcome.spinStopped = true;
-    return outcome;
+    Ergebnis ergebnis = angenommen({DiceSound});
+    ergebnis.drehenStoppen = true;
+    return ergebnis;
 }
 
 Spiel::Drawn Spiel::drawFreeDice()
@@ -102,17 +102,17 @@ Spiel::Drawn Spiel::drawFreeDice()
 void Spiel::NachDemWurf()
 {
     const bool moreThrows = m_Wurfzaehler < ThrowsPerAttempt;
-    m_lblInfo = moreThrows ? texts::ClickThrowOrTake : texts::ClickTake;
+    m_lblInfo = moreThrows ? texte::ClickThrowOrTake : texte::ClickTake;
     ZeigeRestWuerfe();
-    m_lblAuswahl = moreThrows ? texts::ChooseDiceToHold : std::string_view{};
+    m_lblAuswahl = moreThrows ? texte::ChooseDiceToHold : std::string_view{};
 }
 
 void Spiel::ZeigeRestWuerfe()
 {
     if (m_Wurfzaehler == 1) {
-        m_lblWurf = texts::TwoThrowsLeft;
+        m_lblWurf = texte::TwoThrowsLeft;
     } else if (m_Wurfzaehler == 2) {
-        m_lblWurf = texts::OneThrowLeft;
+        m_lblWurf = texte::OneThrowLeft;
     } else {
         m_lblWurf.clear();
     }
@@ -136,27 +136,27 @@ Wurf Spiel::WurfListeFuellen() const
     return wurf;
 }
 
-Outcome Spiel::hold(int die)
+Ergebnis Spiel::hold(int die)
 {
     if (!canHold(die)) {
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = true;
     m_wurfelnPfeil = m_wurfelnPfeil && canThrow(); // no free die left: no arrow
-    return accepted({HoldSound});
+    return angenommen({HoldSound});
 }
 
-Outcome Spiel::release(int die)
+Ergebnis Spiel::release(int die)
 {
     if (!canRelease(die)) {
         return {};
     }
     m_dice[static_cast<std::size_t>(die)].held = false;
     m_wurfelnPfeil = true;
-    return accepted({HoldSound});
+    return angenommen({HoldSound});
 }
 
-Outcome Spiel::takePoints()
+Ergebnis Spiel::takePoints()
 {
     if (!canTake()) {
         return {};
@@ -167,19 +167,19 @@ Outcome Spiel::takePoints()
         die.held = false;
     }
     m_lblWurf.clear();
-    m_lblInfo = texts::ClickThrowNextAttempt;
+    m_lblInfo = texte::ClickThrowNextAttempt;
     m_lblAuswahl.clear();
     m_Punktestand += m_Zwischenstand;
     if (m_Versuch == AttemptsPerGame) {
-        m_lblAuswahl = texts::LastAttempt;
+        m_lblAuswahl = texte::LastAttempt;
     }
-    Outcome outcome = accepted({TakeSound});
-    outcome.gameEnded = gameOver();
-    m_wurfelnPfeil = !outcome.gameEnded;
-    if (outcome.gameEnded) {
+    Ergebnis ergebnis = angenommen({TakeSound});
+    ergebnis.spielEnde = gameOver();
+    m_wurfelnPfeil = !ergebnis.spielEnde;
+    if (ergebnis.spielEnde) {
         startpfeilAnhalten();
     }
-    return outcome;
+    return ergebnis;
 }
 
 bool Spiel::gameRunning() const
@@ -264,7 +264,7 @@ bool Spiel::totalShown() const
 
 std::string_view Spiel::heldDieToolTip() const
 {
-    return canChooseDice() ? texts::ReleaseDieToolTip : std::string_view{};
+    return canChooseDice() ? texte::ReleaseDieToolTip : std::string_view{};
 }
 
 } // namespace wurfkaskade

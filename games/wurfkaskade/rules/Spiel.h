@@ -2,8 +2,8 @@
 
 #include "platform/core/RandomSource.h"
 #include "shell/core/Klang.h"
-#include "wurfkaskade/rules/Outcome.h"
-#include "wurfkaskade/rules/Scoring.h"
+#include "wurfkaskade/rules/Ergebnis.h"
+#include "wurfkaskade/rules/Wertung.h"
 
 #include <array>
 #include <string>
@@ -31,18 +31,18 @@ class Spiel {
 public:
     explicit Spiel(platform::RandomSource& random);
 
-    Outcome NeuesSpielKlicken();    // lblStart and "&Neue Spielrunde": may ask first
-    Outcome NeuesSpielBestaetigt(); // yes to the new-game question
-    Outcome startNewGame();         // cmdNeu: starts at once
-    Outcome BeendenKlicken();       // lblEnde and "B&eenden": may ask first
-    Outcome BlinkenderStart();      // tick of timStarten
-    Outcome startThrow();           // cmdWurf: the free dice spin
-    Outcome WuerfelDrehen();        // tick of timDrehen: next spin frame
-    Outcome stopSpin();       // tick of timStopp: free dice get new values, all five are scored
-    Outcome hold(int die);    // click on the free die imgWurf(die)
-    Outcome release(int die); // click on the held die imgHalten(die)
-    Outcome takePoints();     // cmdGenug
-    void ExternesEnde();      // the best-mark check is over: ready for the next game
+    Ergebnis NeuesSpielKlicken();    // lblStart and "&Neue Spielrunde": may ask first
+    Ergebnis NeuesSpielBestaetigt(); // yes to the new-game question
+    Ergebnis startNewGame();         // cmdNeu: starts at once
+    Ergebnis BeendenKlicken();       // lblEnde and "B&eenden": may ask first
+    Ergebnis BlinkenderStart();      // tick of timStarten
+    Ergebnis startThrow();           // cmdWurf: the free dice spin
+    Ergebnis WuerfelDrehen();        // tick of timDrehen: next spin frame
+    Ergebnis stopSpin();       // tick of timStopp: free dice get new values, all five are scored
+    Ergebnis hold(int die);    // click on the free die imgWurf(die)
+    Ergebnis release(int die); // click on the held die imgHalten(die)
+    Ergebnis takePoints();     // cmdGenug
+    void ExternesEnde();       // the best-mark check is over: ready for the next game
 
     int Wurfzaehler() const { return m_Wurfzaehler; }
     int Zwischenstand() const { return m_Zwischenstand; }

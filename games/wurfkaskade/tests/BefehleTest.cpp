@@ -5,20 +5,20 @@ using namespace wurfkaskade;
 
 namespace {
 
-using BefehleTest = SpielTest;
+using BefehleTest = SpielFixture;
 
 TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 {
-    const Outcome first = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(first.notice, Notice::None);
+    const Ergebnis first = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(first.meldung, Meldung::Keine);
     EXPECT_EQ(first.sounds, Sounds{DiceSound});
     EXPECT_TRUE(spiel.gameRunning());
     EXPECT_FALSE(spiel.startButtonShown());
     EXPECT_FALSE(spiel.newRoundOffered());
 
     playAttempt({5, 5, 2, 3, 4});
-    const Outcome second = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(second.notice, Notice::NewGameQuestion);
+    const Ergebnis second = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(second.meldung, Meldung::NeuesSpielFrage);
     EXPECT_EQ(second.sounds, Sounds{shell::Klang::Frage});
     EXPECT_EQ(spiel.Punktestand(), 100) << "asking changes nothing of the game";
     EXPECT_EQ(spiel.Versuch(), 2);
@@ -30,14 +30,14 @@ TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 
 TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
 {
-    EXPECT_TRUE(spiel.BeendenKlicken().quit);
+    EXPECT_TRUE(spiel.BeendenKlicken().programmEnde);
     spiel.startNewGame();
     playAttempt({2, 2, 3, 4, 6});
-    EXPECT_TRUE(spiel.BeendenKlicken().quit) << "a total of 0";
+    EXPECT_TRUE(spiel.BeendenKlicken().programmEnde) << "a total of 0";
     playAttempt({1, 2, 2, 3, 4});
-    const Outcome asked = spiel.BeendenKlicken();
-    EXPECT_FALSE(asked.quit);
-    EXPECT_EQ(asked.notice, Notice::QuitQuestion);
+    const Ergebnis asked = spiel.BeendenKlicken();
+    EXPECT_FALSE(asked.programmEnde);
+    EXPECT_EQ(asked.meldung, Meldung::BeendenFrage);
     EXPECT_EQ(asked.sounds, Sounds{shell::Klang::Frage});
 }
 
@@ -45,7 +45,7 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
 {
     EXPECT_TRUE(spiel.startArrowBlinks());
     EXPECT_EQ(spiel.startArrowPicture(), 0);
-    EXPECT_TRUE(spiel.BlinkenderStart().accepted);
+    EXPECT_TRUE(spiel.BlinkenderStart().angenommen);
     EXPECT_EQ(spiel.startArrowPicture(), 1);
     spiel.BlinkenderStart();
     EXPECT_EQ(spiel.startArrowPicture(), 0);
@@ -56,7 +56,7 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
     spiel.startThrow();
     EXPECT_FALSE(spiel.startArrowBlinks());
     EXPECT_EQ(spiel.startArrowPicture(), -1);
-    EXPECT_FALSE(spiel.BlinkenderStart().accepted);
+    EXPECT_FALSE(spiel.BlinkenderStart().angenommen);
     random.push({5, 5, 2, 3, 4});
     spiel.stopSpin();
     spiel.takePoints();

@@ -10,12 +10,14 @@ using namespace wurfkaskade;
 
 namespace {
 
+using CommandsTest = SpielFeldFixture;
+
 using shell::ScriptedDialoge;
 
 // cmdNeu lies mostly beyond the window's right edge; its visible strip is clicked.
 const QPoint cmdNeuStreifen{5, 30};
 
-TEST_F(SpielFeldTest, SoundMenuSwitchesTheSoundsOffAndOn)
+TEST_F(CommandsTest, SoundMenuSwitchesTheSoundsOffAndOn)
 {
     frmSpielFeld& f = starte();
     plattform->soundsPlayed.clear();
@@ -33,7 +35,7 @@ TEST_F(SpielFeldTest, SoundMenuSwitchesTheSoundsOffAndOn)
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"WHOOSH.WAV"});
 }
 
-TEST_F(SpielFeldTest, NewGameDuringASpinStopsTheSpin)
+TEST_F(CommandsTest, NewGameDuringASpinStopsTheSpin)
 {
     frmSpielFeld& f = starte();
     klick(f.cmdNeu, cmdNeuStreifen);
@@ -53,7 +55,7 @@ TEST_F(SpielFeldTest, NewGameDuringASpinStopsTheSpin)
 }
 
 // cmdNeu starts a game but leaves the arrow beside the throw button as it was.
-TEST_F(SpielFeldTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
+TEST_F(CommandsTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
 {
     frmSpielFeld& f = starte();
     const QPixmap& pfeil = frmBilder::instance().imgPfeilRechts[1];
@@ -90,7 +92,7 @@ TEST_F(SpielFeldTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
     EXPECT_TRUE(zeigt(f.imgWurfeln, pfeil)) << "Neues Spiel gives it the arrow";
 }
 
-TEST_F(SpielFeldTest, AQuestionDuringASpinHoldsTheSpin)
+TEST_F(CommandsTest, AQuestionDuringASpinHoldsTheSpin)
 {
     frmSpielFeld& f = starte();
     klick(f.cmdNeu, cmdNeuStreifen);
@@ -118,7 +120,7 @@ TEST_F(SpielFeldTest, AQuestionDuringASpinHoldsTheSpin)
     EXPECT_EQ(augen(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
-TEST_F(SpielFeldTest, QuittingAsksWhileTheTotalIsNotZero)
+TEST_F(CommandsTest, QuittingAsksWhileTheTotalIsNotZero)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -142,7 +144,7 @@ TEST_F(SpielFeldTest, QuittingAsksWhileTheTotalIsNotZero)
     EXPECT_FALSE(f.timStarten->isActive());
 }
 
-TEST_F(SpielFeldTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
+TEST_F(CommandsTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -152,7 +154,7 @@ TEST_F(SpielFeldTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
-TEST_F(SpielFeldTest, TheCloseBoxEndsAtOnce)
+TEST_F(CommandsTest, TheCloseBoxEndsAtOnce)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -165,7 +167,7 @@ TEST_F(SpielFeldTest, TheCloseBoxEndsAtOnce)
     EXPECT_FALSE(f.timStarten->isActive());
 }
 
-TEST_F(SpielFeldTest, HelpButtonLooksPressedAndReportsAMissingViewer)
+TEST_F(CommandsTest, HelpButtonLooksPressedAndReportsAMissingViewer)
 {
     frmSpielFeld& f = starte();
     const frmBilder& bilder = frmBilder::instance();
@@ -192,7 +194,7 @@ TEST_F(SpielFeldTest, HelpButtonLooksPressedAndReportsAMissingViewer)
     EXPECT_EQ(plattform->soundsPlayed.back(), "FEHLER.WAV");
 }
 
-TEST_F(SpielFeldTest, InformationAndBestListOpenBesideTheWindow)
+TEST_F(CommandsTest, InformationAndBestListOpenBesideTheWindow)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);

@@ -23,7 +23,7 @@
 
 // The program started on a fake platform in temporary folders, with dice that land
 // where the test says.
-class SpielFeldTest : public shell::ShellFixture {
+class SpielFeldFixture : public shell::ShellFixture {
 protected:
     void SetUp() override
     {

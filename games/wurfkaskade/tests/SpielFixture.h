@@ -9,19 +9,19 @@
 using Sounds = std::vector<shell::Klang>;
 
 // A game whose dice land where the test says.
-class SpielTest : public ::testing::Test {
+class SpielFixture : public ::testing::Test {
 protected:
     // The free dice land on these values, lowest free die first.
-    wurfkaskade::Outcome throwDice(const std::vector<int>& values)
+    wurfkaskade::Ergebnis throwDice(const std::vector<int>& values)
     {
-        EXPECT_TRUE(spiel.startThrow().accepted);
+        EXPECT_TRUE(spiel.startThrow().angenommen);
         random.push(values);
-        const wurfkaskade::Outcome outcome = spiel.stopSpin();
+        const wurfkaskade::Ergebnis ergebnis = spiel.stopSpin();
         EXPECT_EQ(random.remaining(), 0u) << "more values scripted than free dice";
-        return outcome;
+        return ergebnis;
     }
 
-    wurfkaskade::Outcome playAttempt(const std::vector<int>& values)
+    wurfkaskade::Ergebnis playAttempt(const std::vector<int>& values)
     {
         throwDice(values);
         return spiel.takePoints();

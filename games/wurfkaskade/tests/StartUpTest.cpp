@@ -14,7 +14,9 @@ using namespace wurfkaskade;
 
 namespace {
 
-TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
+using StartUpTest = SpielFeldFixture;
+
+TEST_F(StartUpTest, StartShowsAnEmptyBoardWithABlinkingArrow)
 {
     frmSpielFeld& f = starte();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Wurfkaskade   Vers.:3.1.0"));
@@ -57,7 +59,7 @@ TEST_F(SpielFeldTest, StartShowsAnEmptyBoardWithABlinkingArrow)
                                         "10000", "9500", "9000", "8500", "8000"}));
 }
 
-TEST_F(SpielFeldTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
+TEST_F(StartUpTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
 {
     plattform->setAudioOutputs(0);
     frmSpielFeld& f = starte();
@@ -69,7 +71,7 @@ TEST_F(SpielFeldTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
     EXPECT_TRUE(plattform->soundsPlayed.empty());
 }
 
-TEST_F(SpielFeldTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
+TEST_F(StartUpTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
 {
     plattform->setProgramName("Wurfkaskade");
     plattform->setOtherInstance(true);

@@ -1,47 +1,47 @@
 #include "wurfkaskade/tests/SpielFixture.h"
 
-#include "wurfkaskade/rules/Texts.h"
+#include "wurfkaskade/rules/Texte.h"
 
 using namespace wurfkaskade;
 
 namespace {
 
-using ThrowsTest = SpielTest;
+using ThrowsTest = SpielFixture;
 
 TEST_F(ThrowsTest, NothingCanBeDoneBeforeTheFirstGame)
 {
     EXPECT_FALSE(spiel.diceShown());
-    EXPECT_EQ(spiel.lblInfo(), texts::ClickNewGame);
-    EXPECT_FALSE(spiel.startThrow().accepted);
-    EXPECT_FALSE(spiel.stopSpin().accepted);
-    EXPECT_FALSE(spiel.hold(0).accepted);
-    EXPECT_FALSE(spiel.takePoints().accepted);
+    EXPECT_EQ(spiel.lblInfo(), texte::ClickNewGame);
+    EXPECT_FALSE(spiel.startThrow().angenommen);
+    EXPECT_FALSE(spiel.stopSpin().angenommen);
+    EXPECT_FALSE(spiel.hold(0).angenommen);
+    EXPECT_FALSE(spiel.takePoints().angenommen);
     EXPECT_FALSE(spiel.SpielBegonnen());
 }
 
 TEST_F(ThrowsTest, NewGameWaitsForTheFirstThrowWithFiveBlankDice)
 {
-    const Outcome outcome = spiel.startNewGame();
-    EXPECT_TRUE(outcome.accepted);
-    EXPECT_EQ(outcome.sounds, Sounds{DiceSound});
+    const Ergebnis ergebnis = spiel.startNewGame();
+    EXPECT_TRUE(ergebnis.angenommen);
+    EXPECT_EQ(ergebnis.sounds, Sounds{DiceSound});
     EXPECT_TRUE(spiel.SpielBegonnen());
     EXPECT_EQ(spiel.Versuch(), 1);
     EXPECT_EQ(spiel.Wurfzaehler(), 0);
     EXPECT_TRUE(spiel.canThrow());
     EXPECT_FALSE(spiel.canTake());
-    EXPECT_EQ(spiel.lblInfo(), texts::ClickThrow);
+    EXPECT_EQ(spiel.lblInfo(), texte::ClickThrow);
     for (int die = 0; die < DiceCount; ++die) {
         EXPECT_FALSE(spiel.held(die));
         EXPECT_EQ(spiel.face(die), 0);
-        EXPECT_FALSE(spiel.hold(die).accepted) << "a blank die is not held";
+        EXPECT_FALSE(spiel.hold(die).angenommen) << "a blank die is not held";
     }
 }
 
 TEST_F(ThrowsTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
 {
     spiel.startNewGame();
-    const Outcome start = spiel.startThrow();
-    EXPECT_TRUE(start.spinStarted);
+    const Ergebnis start = spiel.startThrow();
+    EXPECT_TRUE(start.drehenStarten);
     EXPECT_TRUE(start.sounds.empty());
     EXPECT_TRUE(spiel.spinning());
     EXPECT_EQ(spiel.Wurfzaehler(), 1);
@@ -53,8 +53,8 @@ TEST_F(ThrowsTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
     }
 
     random.push({1, 1, 1, 5, 2});
-    const Outcome stop = spiel.stopSpin();
-    EXPECT_TRUE(stop.spinStopped);
+    const Ergebnis stop = spiel.stopSpin();
+    EXPECT_TRUE(stop.drehenStoppen);
     EXPECT_EQ(stop.sounds, Sounds{DiceSound});
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_FALSE(spiel.spinning());
@@ -64,15 +64,15 @@ TEST_F(ThrowsTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
     EXPECT_TRUE(spiel.canThrow());
     EXPECT_TRUE(spiel.canTake());
     EXPECT_TRUE(spiel.diceArrowShown());
-    EXPECT_EQ(spiel.lblInfo(), texts::ClickThrowOrTake);
-    EXPECT_EQ(spiel.lblAuswahl(), texts::ChooseDiceToHold);
-    EXPECT_EQ(spiel.lblWurf(), texts::TwoThrowsLeft);
+    EXPECT_EQ(spiel.lblInfo(), texte::ClickThrowOrTake);
+    EXPECT_EQ(spiel.lblAuswahl(), texte::ChooseDiceToHold);
+    EXPECT_EQ(spiel.lblWurf(), texte::TwoThrowsLeft);
 }
 
 TEST_F(ThrowsTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
 {
     spiel.startNewGame();
-    EXPECT_FALSE(spiel.WuerfelDrehen().accepted) << "no spin before a throw";
+    EXPECT_FALSE(spiel.WuerfelDrehen().angenommen) << "no spin before a throw";
     spiel.startThrow();
     std::vector<int> frames;
     for (int tick = 0; tick < 5; ++tick) {
@@ -82,7 +82,7 @@ TEST_F(ThrowsTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 0, 1}));
     random.push({2, 2, 3, 4, 6});
     spiel.stopSpin();
-    EXPECT_FALSE(spiel.WuerfelDrehen().accepted);
+    EXPECT_FALSE(spiel.WuerfelDrehen().angenommen);
     EXPECT_EQ(spiel.Drehbild(), 1);
     spiel.startThrow();
     spiel.WuerfelDrehen();
@@ -95,20 +95,20 @@ TEST_F(ThrowsTest, AnAttemptHasThreeThrowsAtMost)
     throwDice({2, 2, 3, 4, 6});
     spiel.hold(0);
     throwDice({2, 3, 4, 6});
-    EXPECT_EQ(spiel.lblWurf(), texts::OneThrowLeft);
+    EXPECT_EQ(spiel.lblWurf(), texte::OneThrowLeft);
     throwDice({2, 3, 4, 6});
 
     EXPECT_EQ(spiel.Wurfzaehler(), 3);
     EXPECT_FALSE(spiel.canThrow());
     EXPECT_FALSE(spiel.throwArrowShown());
-    EXPECT_FALSE(spiel.startThrow().accepted);
+    EXPECT_FALSE(spiel.startThrow().angenommen);
     EXPECT_TRUE(spiel.canTake());
-    EXPECT_EQ(spiel.lblInfo(), texts::ClickTake);
+    EXPECT_EQ(spiel.lblInfo(), texte::ClickTake);
     EXPECT_TRUE(spiel.lblWurf().empty());
     EXPECT_TRUE(spiel.lblAuswahl().empty());
     EXPECT_FALSE(spiel.diceArrowShown());
-    EXPECT_FALSE(spiel.hold(1).accepted);
-    EXPECT_FALSE(spiel.release(0).accepted);
+    EXPECT_FALSE(spiel.hold(1).angenommen);
+    EXPECT_FALSE(spiel.release(0).angenommen);
     EXPECT_TRUE(spiel.held(0));
     EXPECT_TRUE(spiel.heldDieToolTip().empty());
 }
@@ -117,13 +117,13 @@ TEST_F(ThrowsTest, HeldDiceKeepTheirValuesAndCountInTheScore)
 {
     spiel.startNewGame();
     throwDice({1, 4, 1, 6, 2});
-    const Outcome holding = spiel.hold(0);
+    const Ergebnis holding = spiel.hold(0);
     EXPECT_EQ(holding.sounds, Sounds{HoldSound});
     spiel.hold(2);
     EXPECT_TRUE(spiel.held(2));
     EXPECT_EQ(spiel.face(2), 1);
-    EXPECT_EQ(spiel.heldDieToolTip(), texts::ReleaseDieToolTip);
-    EXPECT_FALSE(spiel.hold(2).accepted) << "already held";
+    EXPECT_EQ(spiel.heldDieToolTip(), texte::ReleaseDieToolTip);
+    EXPECT_FALSE(spiel.hold(2).angenommen) << "already held";
 
     spiel.startThrow();
     EXPECT_FALSE(spiel.dieSpinning(0));
@@ -137,7 +137,7 @@ TEST_F(ThrowsTest, HeldDiceKeepTheirValuesAndCountInTheScore)
     EXPECT_EQ(spiel.release(2).sounds, Sounds{HoldSound});
     EXPECT_FALSE(spiel.held(2));
     EXPECT_EQ(spiel.value(2), 1);
-    EXPECT_FALSE(spiel.release(2).accepted) << "already free";
+    EXPECT_FALSE(spiel.release(2).angenommen) << "already free";
 }
 
 TEST_F(ThrowsTest, HoldingAllFiveDiceLeavesOnlyTheTake)
@@ -149,7 +149,7 @@ TEST_F(ThrowsTest, HoldingAllFiveDiceLeavesOnlyTheTake)
     }
     EXPECT_FALSE(spiel.canThrow());
     EXPECT_FALSE(spiel.throwArrowShown());
-    EXPECT_FALSE(spiel.startThrow().accepted);
+    EXPECT_FALSE(spiel.startThrow().angenommen);
     EXPECT_TRUE(spiel.canTake());
 
     spiel.release(3);
@@ -164,7 +164,7 @@ TEST_F(ThrowsTest, ClicksOnSpinningDiceChangeNothing)
 {
     spiel.startNewGame();
     spiel.startThrow();
-    EXPECT_FALSE(spiel.hold(0).accepted) << "first spin of an attempt";
+    EXPECT_FALSE(spiel.hold(0).angenommen) << "first spin of an attempt";
     random.push({1, 2, 3, 4, 6});
     spiel.stopSpin();
     EXPECT_FALSE(spiel.held(0));
@@ -173,10 +173,10 @@ TEST_F(ThrowsTest, ClicksOnSpinningDiceChangeNothing)
     spiel.startThrow();
     EXPECT_FALSE(spiel.canHold(1));
     EXPECT_FALSE(spiel.canRelease(4));
-    EXPECT_FALSE(spiel.hold(1).accepted);
-    EXPECT_FALSE(spiel.release(4).accepted);
-    EXPECT_FALSE(spiel.takePoints().accepted);
-    EXPECT_FALSE(spiel.startThrow().accepted);
+    EXPECT_FALSE(spiel.hold(1).angenommen);
+    EXPECT_FALSE(spiel.release(4).angenommen);
+    EXPECT_FALSE(spiel.takePoints().angenommen);
+    EXPECT_FALSE(spiel.startThrow().angenommen);
     EXPECT_EQ(spiel.Wurfzaehler(), 2);
     EXPECT_FALSE(spiel.canThrow());
     EXPECT_TRUE(spiel.heldDieToolTip().empty());
@@ -191,9 +191,9 @@ TEST_F(ThrowsTest, DieNumbersOutsideTheFiveAreRefused)
 {
     spiel.startNewGame();
     throwDice({1, 2, 3, 4, 6});
-    EXPECT_FALSE(spiel.hold(-1).accepted);
-    EXPECT_FALSE(spiel.hold(DiceCount).accepted);
-    EXPECT_FALSE(spiel.release(DiceCount).accepted);
+    EXPECT_FALSE(spiel.hold(-1).angenommen);
+    EXPECT_FALSE(spiel.hold(DiceCount).angenommen);
+    EXPECT_FALSE(spiel.release(DiceCount).angenommen);
     EXPECT_EQ(spiel.value(DiceCount), 0);
 }
 

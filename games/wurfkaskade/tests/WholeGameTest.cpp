@@ -9,9 +9,11 @@ using namespace wurfkaskade;
 
 namespace {
 
+using WholeGameTest = SpielFeldFixture;
+
 const std::vector<int> strasse{1, 2, 3, 4, 5};
 
-TEST_F(SpielFeldTest, AWholeGameByClicksEndsInTheBestList)
+TEST_F(WholeGameTest, AWholeGameByClicksEndsInTheBestList)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -103,7 +105,7 @@ TEST_F(SpielFeldTest, AWholeGameByClicksEndsInTheBestList)
     EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 
-TEST_F(SpielFeldTest, AfterAGameANewGameIsConfirmed)
+TEST_F(WholeGameTest, AfterAGameANewGameIsConfirmed)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);

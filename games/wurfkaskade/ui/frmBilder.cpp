@@ -3,31 +3,22 @@
 
 namespace wurfkaskade {
 
-namespace {
-
-QPixmap bild(const QString& name)
-{
-    return shell::bild(QStringLiteral(":/wurfkaskade/") + name + QStringLiteral(".png"));
-}
-
-} // namespace
-
 frmBilder::frmBilder()
 {
     for (std::size_t i = 0; i < imgWurf.size(); ++i) {
-        imgWurf[i] = bild(QStringLiteral("wurf%1").arg(i));
+        imgWurf[i] = shell::bild("wurfkaskade", QStringLiteral("wurf%1.png").arg(i));
     }
     for (std::size_t i = 0; i < imgDreh.size(); ++i) {
-        imgDreh[i] = bild(QStringLiteral("dreh%1").arg(i));
+        imgDreh[i] = shell::bild("wurfkaskade", QStringLiteral("dreh%1.png").arg(i));
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        imgPfeilLinks[i] = bild(QStringLiteral("pfeil_links%1").arg(i));
-        imgPfeilRechts[i] = bild(QStringLiteral("pfeil_rechts%1").arg(i));
+        imgPfeilLinks[i] = shell::bild("wurfkaskade", QStringLiteral("pfeil_links%1.png").arg(i));
+        imgPfeilRechts[i] = shell::bild("wurfkaskade", QStringLiteral("pfeil_rechts%1.png").arg(i));
     }
-    cmdHilfeAuswahl = bild(QStringLiteral("hilfe"));
-    cmdHilfeGruen = bild(QStringLiteral("hilfe_gruen"));
-    cmdBeschreibungenAuswahl = bild(QStringLiteral("info"));
-    cmdBeschreibungenFruen = bild(QStringLiteral("info_gruen"));
+    cmdHilfeAuswahl = shell::bild("wurfkaskade", QStringLiteral("hilfe.png"));
+    cmdHilfeGruen = shell::bild("wurfkaskade", QStringLiteral("hilfe_gruen.png"));
+    cmdBeschreibungenAuswahl = shell::bild("wurfkaskade", QStringLiteral("info.png"));
+    cmdBeschreibungenFruen = shell::bild("wurfkaskade", QStringLiteral("info_gruen.png"));
 }
 
 const frmBilder& frmBilder::instance()

@@ -7,8 +7,8 @@
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 #include "shell/ui/Ziffernanzeige.h"
-#include "wurfkaskade/rules/Displays.h"
-#include "wurfkaskade/ui/FensterTexte.h"
+#include "wurfkaskade/rules/Anzeigen.h"
+#include "wurfkaskade/ui/Texte.h"
 #include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ void pfeil(QLabel* image, bool shown)
 frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/wurfkaskade/icon.png"))));
+    setWindowIcon(QIcon(shell::bild("wurfkaskade", QStringLiteral("icon.png"))));
     aufbauen();
     setFixedSize(sizeHint());
 }
@@ -95,45 +95,45 @@ bool frmSpielFeld::frage(const char* oben, const char* unten)
 }
 
 // Plays and shows what a command did, then asks its question or runs its end.
-void frmSpielFeld::ausfuehren(const Outcome& outcome)
+void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
 {
-    if (!outcome.accepted) {
+    if (!ergebnis.angenommen) {
         return;
     }
-    if (outcome.spinStarted) {
+    if (ergebnis.drehenStarten) {
         timDrehen->start(SpinFrameInterval);
         timStopp->start(SpinDuration);
     }
-    if (outcome.spinStopped) {
+    if (ergebnis.drehenStoppen) {
         timDrehen->stop();
         timStopp->stop();
     }
-    for (shell::Klang klang : outcome.sounds) {
+    for (shell::Klang klang : ergebnis.sounds) {
         u_.SpieleSound(klang);
     }
     zeigeSpiel();
-    if (outcome.notice == Notice::NewGameQuestion &&
-        frage(fenstertexte::NeuesSpielOben, fenstertexte::NeuesSpielUnten)) {
-        ausfuehren(spiel_.NeuesSpielBestaetigt());
+    if (ergebnis.meldung == Meldung::NeuesSpielFrage &&
+        frage(texte::NeuesSpielOben, texte::NeuesSpielUnten)) {
+        nachBefehl(spiel_.NeuesSpielBestaetigt());
     }
-    const bool beenden = outcome.notice == Notice::QuitQuestion &&
-                         frage(fenstertexte::BeendenOben, fenstertexte::BeendenUnten);
-    if (outcome.quit || beenden) {
+    const bool beenden =
+        ergebnis.meldung == Meldung::BeendenFrage && frage(texte::BeendenOben, texte::BeendenUnten);
+    if (ergebnis.programmEnde || beenden) {
         close();
     }
-    if (outcome.gameEnded) {
+    if (ergebnis.spielEnde) {
         shell::PruefeBestmarke(u_, spiel_.Punktestand());
     }
 }
 
 void frmSpielFeld::cmdWurf_Click()
 {
-    ausfuehren(spiel_.startThrow());
+    nachBefehl(spiel_.startThrow());
 }
 
 void frmSpielFeld::timDrehen_Timer()
 {
-    if (spiel_.WuerfelDrehen().accepted) {
+    if (spiel_.WuerfelDrehen().angenommen) {
         zeigeWuerfel();
     }
 }
@@ -142,22 +142,22 @@ void frmSpielFeld::timStopp_Timer()
 {
     timDrehen->stop();
     timStopp->stop();
-    ausfuehren(spiel_.stopSpin());
+    nachBefehl(spiel_.stopSpin());
 }
 
 void frmSpielFeld::imgWurf_Click(int index)
 {
-    ausfuehren(spiel_.hold(index));
+    nachBefehl(spiel_.hold(index));
 }
 
 void frmSpielFeld::imgHalten_Click(int index)
 {
-    ausfuehren(spiel_.release(index));
+    nachBefehl(spiel_.release(index));
 }
 
 void frmSpielFeld::cmdGenug_Click()
 {
-    ausfuehren(spiel_.takePoints());
+    nachBefehl(spiel_.takePoints());
 }
 
 void frmSpielFeld::zeigeSpiel()

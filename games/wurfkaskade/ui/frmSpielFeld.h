@@ -109,7 +109,7 @@ private:
     void zeigeWuerfel();
     void zeigePfeile();
     void zeigeStartpfeil();
-    void ausfuehren(const Outcome& outcome);
+    void nachBefehl(const Ergebnis& ergebnis);
     // A question of the game, placed by the main window; true for yes.
     bool frage(const char* oben, const char* unten);
     // Runs a modal window; a spin waits meanwhile, so no throw lands behind it.

@@ -3,6 +3,7 @@
 
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
@@ -32,7 +33,7 @@ QLabel* bild(QWidget* parent, int left, int top, int width, int height)
 QLabel* bild(QWidget* parent, int left, int top, int width, int height, const QString& datei)
 {
     QLabel* label = bild(parent, left, top, width, height);
-    label->setPixmap(shell::bild(QStringLiteral(":/wurfkaskade/") + datei));
+    label->setPixmap(shell::bild("wurfkaskade", datei));
     return label;
 }
 
@@ -69,9 +70,7 @@ void frmSpielFeld::aufbauen()
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
     flaeche->setAutoFillBackground(true);
-    QPalette pal = flaeche->palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    flaeche->setPalette(pal);
+    shell::faerben(flaeche, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(flaeche);
     bild(flaeche, 0, 0, ClientWidth, ClientHeight, QStringLiteral("hintergrund.png"));
 
@@ -143,7 +142,7 @@ void frmSpielFeld::leisteAufbauen()
     QWidget* flaeche = centralWidget();
     Picture2 = bild(flaeche, -240, 6540, 8655, 3345, QStringLiteral("leiste.png"));
     auto picture = [](const char* datei) {
-        return shell::bild(QStringLiteral(":/wurfkaskade/") + QString::fromLatin1(datei));
+        return shell::bild("wurfkaskade", QString::fromLatin1(datei));
     };
     lblInfo = text(Picture2, 1530, 180, 5355, 345, shell::arial(9.75, true), "#000000");
     lblInfo->setAlignment(Qt::AlignCenter);
@@ -161,7 +160,7 @@ void frmSpielFeld::leisteAufbauen()
 
     cmdNeu = new QPushButton(QStringLiteral("&Neue Spielrunde"), flaeche);
     shell::twPlace(cmdNeu, 6660, 7140, 1335, 915);
-    cmdNeu->setIcon(QIcon(shell::bild(QStringLiteral(":/wurfkaskade/icon.png"))));
+    cmdNeu->setIcon(QIcon(shell::bild("wurfkaskade", QStringLiteral("icon.png"))));
     cmdNeu->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
     cmdNeu->setFocusPolicy(Qt::NoFocus);
     cmdNeu->raise();

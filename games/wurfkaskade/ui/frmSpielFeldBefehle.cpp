@@ -5,7 +5,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
-#include "wurfkaskade/ui/FensterTexte.h"
+#include "wurfkaskade/ui/Texte.h"
 #include "wurfkaskade/ui/frmBilder.h"
 
 #include <QAction>
@@ -17,27 +17,27 @@ namespace wurfkaskade {
 
 void frmSpielFeld::lblStart_Click()
 {
-    ausfuehren(spiel_.NeuesSpielKlicken());
+    nachBefehl(spiel_.NeuesSpielKlicken());
 }
 
 void frmSpielFeld::cmdNeu_Click()
 {
-    ausfuehren(spiel_.startNewGame());
+    nachBefehl(spiel_.startNewGame());
 }
 
 void frmSpielFeld::lblEnde_Click()
 {
-    ausfuehren(spiel_.BeendenKlicken());
+    nachBefehl(spiel_.BeendenKlicken());
 }
 
 void frmSpielFeld::lblHilfe_Click()
 {
-    if (u_.HandbuchOeffnen(fenstertexte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
+    if (u_.HandbuchOeffnen(texte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;
     }
     u_.SpieleSound(shell::Klang::Fehler);
     modal([this] {
-        u_.Meldung(fenstertexte::KeinBetrachterOben, fenstertexte::KeinBetrachterUnten,
+        u_.Meldung(texte::KeinBetrachterOben, texte::KeinBetrachterUnten,
                    shell::Platzierung::versatz(200, 200));
     });
 }
@@ -63,8 +63,7 @@ void frmSpielFeld::mnuInfo_Click(int index)
     } else if (index == 2) {
         u_.SpieleSound(shell::Klang::Ding);
         modal([this] {
-            u_.Meldung(fenstertexte::InfoOben, fenstertexte::InfoUnten,
-                       shell::Platzierung::versatz(-300, -300));
+            u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-300, -300));
         });
     } else if (index == 4) {
         u_.SpieleSound(shell::Klang::Ding);
@@ -80,7 +79,7 @@ void frmSpielFeld::timStarten_Timer()
 // Only the arrow changes on a tick.
 void frmSpielFeld::BlinkenderStart()
 {
-    if (spiel_.BlinkenderStart().accepted) {
+    if (spiel_.BlinkenderStart().angenommen) {
         zeigeStartpfeil();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Texts of the main window's questions and messages, UTF-8; blanks are exact.
-namespace wurfkaskade::fenstertexte {
+namespace wurfkaskade::texte {
 
 inline constexpr char NeuesSpielOben[] =
     "\r\nBist Du sicher,\r\ndass Du ein neues Spiel starten möchtest?";
@@ -21,4 +21,4 @@ inline constexpr char InfoUnten[] =
     "Grafik:\r\nLorvintabeck Grafikstube\r\nwww.lorvintabeck.example/grafik";
 inline constexpr char Handbuch[] = "Wurfkaskade.pdf";
 
-} // namespace wurfkaskade::fenstertexte
+} // namespace wurfkaskade::texte

@@ -1,4 +1,4 @@
-#include "wurfkaskade/rules/Displays.h"
+#include "wurfkaskade/rules/Anzeigen.h"
 
 #include "wurfkaskade/rules/Spiel.h"
 

@@ -1,6 +1,6 @@
 #include "wurfkaskade/tests/SpielFixture.h"
 
-#include "wurfkaskade/rules/Displays.h"
+#include "wurfkaskade/rules/Anzeigen.h"
 
 using namespace wurfkaskade;
 
@@ -9,7 +9,7 @@ namespace {
 constexpr int B = shell::kLeer;
 using Places = std::vector<int>;
 
-using DisplaysTest = SpielTest;
+using DisplaysTest = SpielFixture;
 
 TEST_F(DisplaysTest, AllBlankBeforeTheFirstGame)
 {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Texts of the game's labels that the rules set, UTF-8; blanks are exact.
-namespace wurfkaskade::texts {
+namespace wurfkaskade::texte {
 
 inline constexpr std::string_view ClickNewGame = "Klicke auf »Neues Spiel«";
 inline constexpr std::string_view ClickNewGameAfterGame = "Klicke auf  »Neues Spiel«";
@@ -18,4 +18,4 @@ inline constexpr std::string_view OneThrowLeft = "Noch ein mal Würfeln";
 inline constexpr std::string_view LastAttempt = "Viel Erfolg beim letzten Versuch.";
 inline constexpr std::string_view ReleaseDieToolTip = "Hier klicken um den Würfel frei zu geben";
 
-} // namespace wurfkaskade::texts
+} // namespace wurfkaskade::texte

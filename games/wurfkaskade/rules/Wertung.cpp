@@ -1,4 +1,4 @@
-#include "wurfkaskade/rules/Scoring.h"
+#include "wurfkaskade/rules/Wertung.h"
 
 #include <algorithm>
 
