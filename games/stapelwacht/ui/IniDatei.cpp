@@ -2,8 +2,8 @@
 
 #include "platform/core/Files.h"
 #include "shell/Umgebung.h"
-#include "stapelwacht/rules/Outcome.h"
-#include "stapelwacht/rules/Settings.h"
+#include "stapelwacht/rules/Ergebnis.h"
+#include "stapelwacht/rules/KartensatzDatei.h"
 #include "stapelwacht/ui/Texte.h"
 
 namespace stapelwacht {

@@ -4,6 +4,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QFrame>
@@ -16,36 +17,14 @@ namespace stapelwacht {
 namespace {
 
 using shell::arial;
-using shell::tw;
 using shell::twPlace;
-
-QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(shell::bild(bild));
-    label->move(tw(left), tw(top));
-    label->resize(label->pixmap().size());
-    label->setToolTip(tip);
-    return label;
-}
-
-QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
-{
-    auto* shape = new QFrame(parent);
-    twPlace(shape, left, top, width, height);
-    shape->setAutoFillBackground(true);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::Window, farbe);
-    shape->setPalette(pal);
-    return shape;
-}
 
 } // namespace
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/stapelwacht/icon.png"))));
+    setWindowIcon(QIcon(shell::bild("stapelwacht", QStringLiteral("icon.png"))));
     tisch();
     anzeigen();
     karten();
@@ -66,10 +45,10 @@ frmSpielfeld::~frmSpielfeld() = default;
 void frmSpielfeld::tisch()
 {
     QWidget* flaecheTisch = shell::tischMitBild(
-        this, 13155, 6210, shell::bild(QStringLiteral(":/stapelwacht/hintergrund.png")));
+        this, 13155, 6210, shell::bild("stapelwacht", QStringLiteral("hintergrund.png")));
     const QColor linie(0x6e, 0x52, 0x18);
-    Line1 = flaeche(flaecheTisch, 5580, 3810, 15, 5220 - 3810, linie);
-    Line2 = flaeche(flaecheTisch, 5580, 3810, 12450 - 5580, 15, linie);
+    Line1 = shell::flaeche(flaecheTisch, 5580, 3810, 15, 5220 - 3810, linie);
+    Line2 = shell::flaeche(flaecheTisch, 5580, 3810, 12450 - 5580, 15, linie);
 }
 
 // The frames of the four displays with their digit places.
@@ -80,10 +59,14 @@ void frmSpielfeld::anzeigen()
     const QString maxRunden = QStringLiteral("Anzahl der max. Spielrunden");
     const QString talon = QStringLiteral("Anzahl der Karten im Talon");
     const QString punkte = QStringLiteral("Gesamtpunktzahl");
-    Image3 = bildLabel(t, QStringLiteral(":/stapelwacht/runde.png"), 5730, 3930, runde);
-    Image4 = bildLabel(t, QStringLiteral(":/stapelwacht/max_runden.png"), 5760, 4620, maxRunden);
-    Image2 = bildLabel(t, QStringLiteral(":/stapelwacht/talon.png"), 9390, 3900, talon);
-    Image1 = bildLabel(t, QStringLiteral(":/stapelwacht/punkte.png"), 9390, 4620, punkte);
+    Image3 = shell::bildLabel(t, shell::bild("stapelwacht", QStringLiteral("runde.png")), 5730,
+                              3930, runde);
+    Image4 = shell::bildLabel(t, shell::bild("stapelwacht", QStringLiteral("max_runden.png")), 5760,
+                              4620, maxRunden);
+    Image2 = shell::bildLabel(t, shell::bild("stapelwacht", QStringLiteral("talon.png")), 9390,
+                              3900, talon);
+    Image1 = shell::bildLabel(t, shell::bild("stapelwacht", QStringLiteral("punkte.png")), 9390,
+                              4620, punkte);
 
     struct Stelle {
         int left, top;
@@ -159,7 +142,7 @@ void frmSpielfeld::naechsteRunde()
 {
     QWidget* t = centralWidget();
     imgNaechsterLevel = shell::bildKnopf(
-        t, 3210, 5490, 2865, 630, shell::bild(QStringLiteral(":/stapelwacht/naechster_level.png")),
+        t, 3210, 5490, 2865, 630, shell::bild("stapelwacht", QStringLiteral("naechster_level.png")),
         QStringLiteral("Nächste Spielrunde beginnen"));
     connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
             &frmSpielfeld::imgNaechsterLevel_Click);
@@ -178,12 +161,12 @@ void frmSpielfeld::knoepfe()
     twPlace(cmdNeu, 15000, 2310, 1605, 1005);
     cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);
-    shpNeu = flaeche(t, 15060, 3600, 1635, 945, QColor(0x00, 0x80, 0x00));
+    shpNeu = shell::flaeche(t, 15060, 3600, 1635, 945, QColor(0x00, 0x80, 0x00));
     cmdEnde = new QPushButton(QStringLiteral("B&eenden"), t);
     twPlace(cmdEnde, 15180, 210, 1245, 945);
     cmdEnde->setStyleSheet(QStringLiteral("background: #FFC080;"));
     connect(cmdEnde, &QPushButton::clicked, this, &frmSpielfeld::cmdEnde_Click);
-    Shape1 = flaeche(t, 15120, 1230, 1245, 1005, QColor(0xFF, 0x00, 0x00));
+    Shape1 = shell::flaeche(t, 15120, 1230, 1245, 1005, QColor(0xFF, 0x00, 0x00));
     for (QPushButton* knopf : {cmdNeu, cmdEnde}) {
         knopf->setFocusPolicy(Qt::NoFocus);
     }

@@ -3,7 +3,7 @@
 #include "cards/ui/frmKartenWahl.h"
 #include "shell/Hauptfenster.h"
 #include "shell/ui/Bedienelemente.h"
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 #include <QMainWindow>
 
@@ -108,7 +108,7 @@ public:
     int Kartensatz() const override;
     void KartenbilderSetzen(int neuerKartensatz) override;
 
-    const Game& spiel() const { return spiel_; }
+    const Spiel& spiel() const { return spiel_; }
     bool ExternBeendet() const { return externBeendet_; }
 
 protected:
@@ -131,15 +131,15 @@ private:
     void kartenZeigen();
     void ziffernZeigen();
     void zustandZeigen();
-    void rundeGegeben(const Outcome& out);
-    void nachBefehl(const Outcome& out);
+    void rundeGegeben(const Ergebnis& out);
+    void nachBefehl(const Ergebnis& out);
     void spielen(const std::vector<shell::Klang>& sounds);
     void spielEnde();
     bool Form_QueryUnload();
     void Form_Unload();
 
     shell::Umgebung& u_;
-    Game spiel_;
+    Spiel spiel_;
     int startpfeilPhase_ = 0;
     int levelpfeilPhase_ = 0;
     bool externBeendet_ = false;

@@ -51,8 +51,8 @@ void frmSpielfeld::cmdEnde_Click()
 
 void frmSpielfeld::lblNeu_Click()
 {
-    const Outcome out = spiel_.NeuesSpielKlicken();
-    if (out.notice != Notice::NewGameQuestion) {
+    const Ergebnis out = spiel_.NeuesSpielKlicken();
+    if (out.meldung != Meldung::NeuesSpielFrage) {
         rundeGegeben(out);
         return;
     }
@@ -64,7 +64,7 @@ void frmSpielfeld::lblNeu_Click()
 }
 
 // After a deal the places go back to their rows, spaced by the width of the new cards.
-void frmSpielfeld::rundeGegeben(const Outcome& out)
+void frmSpielfeld::rundeGegeben(const Ergebnis& out)
 {
     kartenZeigen();
     KartenPlaetzeAnordnen();
@@ -78,8 +78,8 @@ void frmSpielfeld::imgKarte_Click(int index)
 
 void frmSpielfeld::imgTalon_Click()
 {
-    Outcome out = spiel_.TalonKlicken();
-    if (out.notice == Notice::TalonQuestion) {
+    Ergebnis out = spiel_.TalonKlicken();
+    if (out.meldung == Meldung::TalonFrage) {
         spielen(out.sounds);
         if (u_.Frage(texte::TalonFrageOben, texte::TalonFrageUnten,
                      shell::Platzierung::versatz(-500, -500)) != 1) {
@@ -93,16 +93,16 @@ void frmSpielfeld::imgTalon_Click()
 // The rules' state is final here; the next round is offered once the round-lost message
 // is closed. A lost last round ends in the best-list check, whose end may close this
 // window or end the program, so nothing follows it.
-void frmSpielfeld::nachBefehl(const Outcome& out)
+void frmSpielfeld::nachBefehl(const Ergebnis& out)
 {
     kartenZeigen();
     ziffernZeigen();
     spielen(out.sounds);
-    if (out.notice == Notice::RoundLost) {
+    if (out.meldung == Meldung::RundeVerloren) {
         u_.Meldung(texte::RundeVerlorenOben, texte::RundeVerlorenUnten);
     }
     zustandZeigen();
-    if (out.gameOver) {
+    if (out.spielEnde) {
         spielEnde();
     }
 }

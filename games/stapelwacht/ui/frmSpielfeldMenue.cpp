@@ -87,8 +87,8 @@ void frmSpielfeld::mnuInfo_Click(int index)
 // KartenbilderSetzen when the player takes another set.
 void frmSpielfeld::mnuKartenbilder_Click()
 {
-    const Outcome out = spiel_.KartenbilderKlicken();
-    if (out.openChooser) {
+    const Ergebnis out = spiel_.KartenbilderKlicken();
+    if (out.kartenbilderWaehlen) {
         auto* wahl = new cards::frmKartenWahl(u_, *this, this);
         wahl->show();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/RandomSource.h"
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,19 @@ inline constexpr int Any = 0;
 // A game on a scripted random source. Scripts name card values in draw order (the ten
 // bottom places, the open card, then every uncovered place and talon card as they come);
 // the fixture picks suits and turns the cards into the draw indexes the table expects.
-class ScriptedTable : public ::testing::Test {
+class SpielFixture : public ::testing::Test {
 protected:
     platform::ScriptedRandomSource random;
-    Game game{random};
+    Spiel spiel{random};
 
     // Queues a whole round's draws, for a deal that starts from a reset table.
     void queueDeal(const std::vector<int>& values) { queue(values, std::array<bool, 53>{}); }
 
     // Queues a whole round's draws and deals it.
-    Outcome deal(const std::vector<int>& values)
+    Ergebnis deal(const std::vector<int>& values)
     {
         queueDeal(values);
-        return game.RundeStarten();
+        return spiel.RundeStarten();
     }
 
     // Queues further draws of the running round.
@@ -37,7 +37,7 @@ protected:
     {
         std::array<bool, 53> drawn{};
         for (int card = 1; card <= 52; ++card) {
-            drawn[static_cast<std::size_t>(card)] = game.Karten().karte(card).Gezogen;
+            drawn[static_cast<std::size_t>(card)] = spiel.Karten().karte(card).Gezogen;
         }
         queue(values, drawn);
     }
@@ -46,14 +46,14 @@ protected:
     void turnTalon(int n)
     {
         for (int i = 0; i < n; ++i) {
-            game.TalonKlicken(true);
+            spiel.TalonKlicken(true);
         }
     }
 
     void clickAll(const std::vector<int>& places)
     {
         for (int p : places) {
-            game.KarteKlicken(p);
+            spiel.KarteKlicken(p);
         }
     }
 

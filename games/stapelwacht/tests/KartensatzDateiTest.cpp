@@ -1,4 +1,4 @@
-#include "stapelwacht/rules/Settings.h"
+#include "stapelwacht/rules/KartensatzDatei.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 #include "platform/core/RandomSource.h"
 
@@ -17,9 +17,9 @@ bool fitsOnto(int value, int openValue)
 
 // An emptied place stands off the table and cannot be clicked; every other click
 // counts for the card-set lock, even one on a face-down card.
-Outcome Game::KarteKlicken(int p)
+Ergebnis Spiel::KarteKlicken(int p)
 {
-    Outcome out;
+    Ergebnis out;
     const Place& clicked = place(p);
     if (clicked.state == PlaceState::Emptied) {
         return out;
@@ -44,7 +44,7 @@ Outcome Game::KarteKlicken(int p)
 
 // The open pile takes the card; the card labels keep their numbers, as the card-set
 // change is only allowed before the first click of a round.
-void Game::karteAblegen(int p)
+void Spiel::karteAblegen(int p)
 {
     Place& moved = places_[static_cast<std::size_t>(p)];
     openValue_ = moved.value;
@@ -52,15 +52,15 @@ void Game::karteAblegen(int p)
     moved.state = PlaceState::Emptied;
 }
 
-Outcome Game::TalonKlicken(bool confirmed)
+Ergebnis Spiel::TalonKlicken(bool confirmed)
 {
-    Outcome out;
+    Ergebnis out;
     if (talon_ == TalonState::Shadow || phase_ != Phase::RoundRunning) {
         return out;
     }
     if (!confirmed && ZugMoeglich()) {
         out.sounds.push_back(shell::Klang::Frage);
-        out.notice = Notice::TalonQuestion;
+        out.meldung = Meldung::TalonFrage;
         return out;
     }
     serie_ = 0;
@@ -70,7 +70,7 @@ Outcome Game::TalonKlicken(bool confirmed)
     return out;
 }
 
-void Game::TalonKarteAufdecken(Outcome& out)
+void Spiel::TalonKarteAufdecken(Ergebnis& out)
 {
     if (const auto card = karten_.KarteZiehen(random_)) {
         openCard_ = *card;
@@ -81,7 +81,7 @@ void Game::TalonKarteAufdecken(Outcome& out)
 
 // Face-down places hold no card yet, so each one keeps an undrawn card back: the talon
 // is exhausted when the drawn cards and the face-down places make 52.
-void Game::TalonPruefen(Outcome& out)
+void Spiel::TalonPruefen(Ergebnis& out)
 {
     const int drawn = karten_.anzahlGezogen();
     talonRest_ = cards::CardCount - drawn;
@@ -96,7 +96,7 @@ void Game::TalonPruefen(Outcome& out)
     }
 }
 
-bool Game::ZugMoeglich() const
+bool Spiel::ZugMoeglich() const
 {
     for (const Place& p : places_) {
         if (p.state == PlaceState::FaceUp && fitsOnto(p.value, openValue_)) {
@@ -106,7 +106,7 @@ bool Game::ZugMoeglich() const
     return false;
 }
 
-void Game::PunkteZaehlen()
+void Spiel::PunkteZaehlen()
 {
     punktestand_ += 100 * serie_;
     displays_.score = punktestand_ != 0 ? std::optional<std::int32_t>(punktestand_) : std::nullopt;

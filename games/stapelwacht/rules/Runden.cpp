@@ -1,11 +1,11 @@
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 #include <algorithm>
 
 namespace stapelwacht {
 
 // An emptied layout earns a bonus and one more round, so it never ends the game.
-void Game::StufeGeschafftPruefen(Outcome& out)
+void Spiel::StufeGeschafftPruefen(Ergebnis& out)
 {
     const bool allEmptied = std::all_of(places_.begin(), places_.end(), [](const Place& p) {
         return p.state == PlaceState::Emptied;
@@ -14,7 +14,7 @@ void Game::StufeGeschafftPruefen(Outcome& out)
         return;
     }
     out.sounds.push_back(shell::Klang::Tada);
-    out.levelCleared = true;
+    out.stufeGeschafft = true;
     stufeGeschafft_ = true;
     maxSpielrunden_ += 1;
     spielrunde_ += 1;
@@ -23,23 +23,23 @@ void Game::StufeGeschafftPruefen(Outcome& out)
     PunkteZaehlen();
 }
 
-void Game::RundeVerlorenPruefen(Outcome& out)
+void Spiel::RundeVerlorenPruefen(Ergebnis& out)
 {
     if (phase_ != Phase::RoundRunning || ZugMoeglich()) {
         return;
     }
     out.sounds.push_back(shell::Klang::Whoosh);
-    out.notice = Notice::RoundLost;
-    out.roundLost = true;
+    out.meldung = Meldung::RundeVerloren;
+    out.rundeVerloren = true;
     spielrunde_ += 1;
     NaechsteRundeAnbieten();
     if (spielrunde_ > maxSpielrunden_) {
         phase_ = Phase::GameOver;
-        out.gameOver = true;
+        out.spielEnde = true;
     }
 }
 
-void Game::NaechsteRundeAnbieten()
+void Spiel::NaechsteRundeAnbieten()
 {
     phase_ = Phase::BetweenRounds;
     hasOfferedNextRound_ = true;

@@ -2,8 +2,8 @@
 
 #include "cards/core/CardPictures.h"
 #include "cards/core/CardTable.h"
-#include "stapelwacht/rules/Layout.h"
-#include "stapelwacht/rules/Outcome.h"
+#include "stapelwacht/rules/Auslage.h"
+#include "stapelwacht/rules/Ergebnis.h"
 
 #include <array>
 #include <cstdint>
@@ -44,18 +44,18 @@ bool fitsOnto(int value, int openValue);
 // Gives the card table this game's values: Zwei 2 up to König 13 and As 14.
 void AssHochSetzen(cards::CardTable& karten);
 
-// The three-peak patience: its table, rounds and score. Each command returns an Outcome.
-class Game {
+// The three-peak patience: its table, rounds and score. Each command returns an Ergebnis.
+class Spiel {
 public:
-    explicit Game(platform::RandomSource& random);
+    explicit Spiel(platform::RandomSource& random);
 
     // Commands of the main window.
-    Outcome KarteKlicken(int place);              // click of imgKarte(place)
-    Outcome TalonKlicken(bool confirmed = false); // confirmed: yes to the talon question
-    Outcome RundeStarten();                       // start button: deal a round
-    Outcome NeuesSpielKlicken();                  // lblNeu
-    Outcome NeuesSpielBestaetigt();               // yes to the new-game question
-    Outcome KartenbilderKlicken();                // mnuKartenbilder
+    Ergebnis KarteKlicken(int place);              // click of imgKarte(place)
+    Ergebnis TalonKlicken(bool confirmed = false); // confirmed: yes to the talon question
+    Ergebnis RundeStarten();                       // start button: deal a round
+    Ergebnis NeuesSpielKlicken();                  // lblNeu
+    Ergebnis NeuesSpielBestaetigt();               // yes to the new-game question
+    Ergebnis KartenbilderKlicken();                // mnuKartenbilder
     // The chooser took a new set: true when the setting file is to be written.
     bool KartenbilderSetzen(int neuerKartensatz);
 
@@ -98,13 +98,13 @@ public:
 
 private:
     void KartenAuslegen();
-    void KartenAufdecken(Outcome& out);
+    void KartenAufdecken(Ergebnis& out);
     bool PlatzAufdecken(int p);
-    void TalonKarteAufdecken(Outcome& out);
-    void TalonPruefen(Outcome& out);
+    void TalonKarteAufdecken(Ergebnis& out);
+    void TalonPruefen(Ergebnis& out);
     void PunkteZaehlen();
-    void StufeGeschafftPruefen(Outcome& out);
-    void RundeVerlorenPruefen(Outcome& out);
+    void StufeGeschafftPruefen(Ergebnis& out);
+    void RundeVerlorenPruefen(Ergebnis& out);
     void NaechsteRundeAnbieten();
     void karteAblegen(int p);
     void turnFaceUp(int p, int card);

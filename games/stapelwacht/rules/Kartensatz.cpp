@@ -1,17 +1,17 @@
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 namespace stapelwacht {
 
 using cards::PictureId;
 
-Outcome Game::KartenbilderKlicken()
+Ergebnis Spiel::KartenbilderKlicken()
 {
-    Outcome out;
+    Ergebnis out;
     if (KartenbilderWaehlbar()) {
-        out.openChooser = true;
+        out.kartenbilderWaehlen = true;
     } else {
         out.sounds.push_back(shell::Klang::Fehler);
-        out.notice = Notice::CardSetLocked;
+        out.meldung = Meldung::KartensatzGesperrt;
     }
     return out;
 }
@@ -19,7 +19,7 @@ Outcome Game::KartenbilderKlicken()
 // Pictures follow from the places' states and the set in use, so a change of set
 // re-skins the whole table and face-down places stay face down. Before the first deal
 // only the set changes and the setting file is left as it is.
-bool Game::KartenbilderSetzen(int neuerKartensatz)
+bool Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
     if (!cards::isCardSet(neuerKartensatz) || neuerKartensatz == kartensatz_) {
         return false;
@@ -29,7 +29,7 @@ bool Game::KartenbilderSetzen(int neuerKartensatz)
     return place(0).state != PlaceState::Shadow;
 }
 
-PictureId Game::placePicture(int index) const
+PictureId Spiel::placePicture(int index) const
 {
     const Place& p = place(index);
     switch (p.state) {
@@ -45,12 +45,12 @@ PictureId Game::placePicture(int index) const
     return PictureId::shadow();
 }
 
-PictureId Game::openPilePicture() const
+PictureId Spiel::openPilePicture() const
 {
     return openCard_ == 0 ? PictureId::shadow() : PictureId::face(kartensatz_, openCard_);
 }
 
-PictureId Game::talonPicture() const
+PictureId Spiel::talonPicture() const
 {
     switch (talon_) {
     case TalonState::Back:
@@ -63,7 +63,7 @@ PictureId Game::talonPicture() const
     return PictureId::shadow();
 }
 
-TwipPoint Game::platzPosition(int index, int placeWidth) const
+TwipPoint Spiel::platzPosition(int index, int placeWidth) const
 {
     return place(index).state == PlaceState::Emptied ? OffTable
                                                      : KartenPlatzPosition(index, placeWidth);

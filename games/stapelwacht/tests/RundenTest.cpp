@@ -1,4 +1,4 @@
-#include "stapelwacht/tests/ScriptedTable.h"
+#include "stapelwacht/tests/SpielFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ int ringValue(int steps)
     return (steps % 13) + 2; // 0 steps above the Zwei is the Zwei itself
 }
 
-class Rounds : public ScriptedTable {
+class Rounds : public SpielFixture {
 protected:
     // A round in which, after `talonCards` talon cards, every place goes onto the pile
     // in ClearOrder, each one up the ring from the Zwei on the pile.
@@ -43,22 +43,22 @@ protected:
     }
 
     // Clears the layout; returns the outcome of the last move.
-    Outcome clearRound(int talonCards)
+    Ergebnis clearRound(int talonCards)
     {
         dealClearableRound(talonCards);
         clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
-        return game.KarteKlicken(ClearOrder.back());
+        return spiel.KarteKlicken(ClearOrder.back());
     }
 
     // A round lost on its last talon card, a Dame that fits none of the bottom row.
-    Outcome loseRound()
+    Ergebnis loseRound()
     {
         std::vector<int> script{7, 7, 7, 7, 8, 8, 8, 8, 9, 9, Any};
         script.insert(script.end(), 22, Any);
         script.push_back(12);
         deal(script);
         turnTalon(22);
-        return game.TalonKlicken(true);
+        return spiel.TalonKlicken(true);
     }
 };
 
@@ -79,21 +79,21 @@ TEST_P(ClearedLayout, EarnsBonusAndOneMoreRound)
 {
     dealClearableRound(GetParam().talonCards);
     clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
-    const std::int32_t before = game.Punktestand();
-    const Outcome last = game.KarteKlicken(ClearOrder.back());
+    const std::int32_t before = spiel.Punktestand();
+    const Ergebnis last = spiel.KarteKlicken(ClearOrder.back());
 
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(game.TalonRest(), GetParam().talonRest);
-    EXPECT_EQ(game.Punktestand() - before, 3 * 2800 + 1000 + 100 * GetParam().talonRest);
-    EXPECT_EQ(game.Punktestand(), GetParam().total);
-    EXPECT_TRUE(last.levelCleared);
-    EXPECT_FALSE(last.roundLost);
+    EXPECT_EQ(spiel.TalonRest(), GetParam().talonRest);
+    EXPECT_EQ(spiel.Punktestand() - before, 3 * 2800 + 1000 + 100 * GetParam().talonRest);
+    EXPECT_EQ(spiel.Punktestand(), GetParam().total);
+    EXPECT_TRUE(last.stufeGeschafft);
+    EXPECT_FALSE(last.rundeVerloren);
     EXPECT_EQ(last.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
-    EXPECT_EQ(game.phase(), Phase::BetweenRounds);
-    EXPECT_TRUE(game.stufeGeschafft());
-    EXPECT_EQ(game.Spielrunde(), 2);
-    EXPECT_EQ(game.MaxSpielrunden(), 4);
-    EXPECT_EQ(game.displays().maxRounds, 3) << "round displays change with the next deal";
+    EXPECT_EQ(spiel.phase(), Phase::BetweenRounds);
+    EXPECT_TRUE(spiel.stufeGeschafft());
+    EXPECT_EQ(spiel.Spielrunde(), 2);
+    EXPECT_EQ(spiel.MaxSpielrunden(), 4);
+    EXPECT_EQ(spiel.displays().maxRounds, 3) << "round displays change with the next deal";
 }
 
 // Streak 1 to 28 gives 40600, the last move counts twice more (5600), then the bonus.
@@ -104,41 +104,41 @@ INSTANTIATE_TEST_SUITE_P(TalonCards, ClearedLayout,
 TEST_F(Rounds, NextRoundShowsTheRaisedRoundCounts)
 {
     clearRound(0);
-    EXPECT_TRUE(game.hasOfferedNextRound());
+    EXPECT_TRUE(spiel.hasOfferedNextRound());
     loseRound();
-    EXPECT_EQ(game.displays().round, 2);
-    EXPECT_EQ(game.displays().maxRounds, 4);
-    EXPECT_FALSE(game.stufeGeschafft());
+    EXPECT_EQ(spiel.displays().round, 2);
+    EXPECT_EQ(spiel.displays().maxRounds, 4);
+    EXPECT_FALSE(spiel.stufeGeschafft());
 }
 
 TEST_F(Rounds, ThirdLostRoundEndsTheGame)
 {
-    const Outcome first = loseRound();
-    EXPECT_TRUE(first.roundLost);
-    EXPECT_FALSE(first.gameOver);
-    EXPECT_EQ(first.notice, Notice::RoundLost);
+    const Ergebnis first = loseRound();
+    EXPECT_TRUE(first.rundeVerloren);
+    EXPECT_FALSE(first.spielEnde);
+    EXPECT_EQ(first.meldung, Meldung::RundeVerloren);
     EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
-    EXPECT_EQ(game.phase(), Phase::BetweenRounds);
-    EXPECT_EQ(game.Spielrunde(), 2);
-    EXPECT_TRUE(game.TalonKlicken(true).sounds.empty()) << "no talon between rounds";
+    EXPECT_EQ(spiel.phase(), Phase::BetweenRounds);
+    EXPECT_EQ(spiel.Spielrunde(), 2);
+    EXPECT_TRUE(spiel.TalonKlicken(true).sounds.empty()) << "no talon between rounds";
 
-    EXPECT_FALSE(loseRound().gameOver);
-    const Outcome third = loseRound();
-    EXPECT_TRUE(third.roundLost);
-    EXPECT_TRUE(third.gameOver);
-    EXPECT_EQ(game.phase(), Phase::GameOver);
-    EXPECT_EQ(game.Spielrunde(), 4);
-    EXPECT_EQ(game.Punktestand(), 0) << "a round lost on a talon card adds nothing";
+    EXPECT_FALSE(loseRound().spielEnde);
+    const Ergebnis third = loseRound();
+    EXPECT_TRUE(third.rundeVerloren);
+    EXPECT_TRUE(third.spielEnde);
+    EXPECT_EQ(spiel.phase(), Phase::GameOver);
+    EXPECT_EQ(spiel.Spielrunde(), 4);
+    EXPECT_EQ(spiel.Punktestand(), 0) << "a round lost on a talon card adds nothing";
 }
 
 TEST_F(Rounds, AfterAnEmptiedLayoutTheThirdLostRoundEndsTheGameInRoundFour)
 {
     clearRound(23);
-    EXPECT_FALSE(loseRound().gameOver);
-    EXPECT_FALSE(loseRound().gameOver);
-    EXPECT_TRUE(loseRound().gameOver);
-    EXPECT_EQ(game.RundenZaehler(), 4);
-    EXPECT_EQ(game.MaxSpielrunden(), 4);
+    EXPECT_FALSE(loseRound().spielEnde);
+    EXPECT_FALSE(loseRound().spielEnde);
+    EXPECT_TRUE(loseRound().spielEnde);
+    EXPECT_EQ(spiel.RundenZaehler(), 4);
+    EXPECT_EQ(spiel.MaxSpielrunden(), 4);
 }
 
 TEST_F(Rounds, LostRoundAfterAMoveAddsTheStreakTwice)
@@ -148,15 +148,15 @@ TEST_F(Rounds, LostRoundAfterAMoveAddsTheStreakTwice)
     script.push_back(2);
     deal(script);
     turnTalon(23);
-    const Outcome moved = game.KarteKlicken(18);
-    EXPECT_TRUE(moved.roundLost);
-    EXPECT_EQ(game.Punktestand(), 200);
+    const Ergebnis moved = spiel.KarteKlicken(18);
+    EXPECT_TRUE(moved.rundeVerloren);
+    EXPECT_EQ(spiel.Punktestand(), 200);
 }
 
 struct UncoveredLoss {
     int roundsLostBefore;
     int added;
-    bool gameOver;
+    bool spielEnde;
 };
 
 void PrintTo(const UncoveredLoss& c, std::ostream* os)
@@ -178,13 +178,13 @@ TEST_P(LossByUncovering, AddsTheStreakTwiceOrOnceWhenTheGameEnds)
     script.insert(script.end(), {2, 9});
     deal(script);
     turnTalon(23);
-    game.KarteKlicken(18);
-    const std::int32_t before = game.Punktestand();
-    const Outcome out = game.KarteKlicken(19);
-    EXPECT_TRUE(out.roundLost);
-    EXPECT_EQ(out.gameOver, GetParam().gameOver);
-    EXPECT_EQ(game.Punktestand() - before, GetParam().added);
-    EXPECT_EQ(game.displays().score, game.Punktestand());
+    spiel.KarteKlicken(18);
+    const std::int32_t before = spiel.Punktestand();
+    const Ergebnis out = spiel.KarteKlicken(19);
+    EXPECT_TRUE(out.rundeVerloren);
+    EXPECT_EQ(out.spielEnde, GetParam().spielEnde);
+    EXPECT_EQ(spiel.Punktestand() - before, GetParam().added);
+    EXPECT_EQ(spiel.displays().score, spiel.Punktestand());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, LossByUncovering,
@@ -199,13 +199,13 @@ TEST_F(Rounds, StreakCarriesIntoTheNextRound)
     deal(script);
     turnTalon(23);
     clickAll({18, 19, 20, 21});
-    EXPECT_TRUE(game.KarteKlicken(22).roundLost);
-    EXPECT_EQ(game.Serie(), 5);
-    EXPECT_EQ(game.Punktestand(), 2000);
+    EXPECT_TRUE(spiel.KarteKlicken(22).rundeVerloren);
+    EXPECT_EQ(spiel.Serie(), 5);
+    EXPECT_EQ(spiel.Punktestand(), 2000);
 
     deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    game.KarteKlicken(18);
-    EXPECT_EQ(game.Punktestand(), 2600);
+    spiel.KarteKlicken(18);
+    EXPECT_EQ(spiel.Punktestand(), 2600);
 }
 
 TEST_F(Rounds, NewGameAfterTheEndKeepsTheOldTable)
@@ -213,55 +213,55 @@ TEST_F(Rounds, NewGameAfterTheEndKeepsTheOldTable)
     loseRound();
     loseRound();
     loseRound();
-    const int open = game.openCard();
-    game.NeuesSpielVorbereiten();
-    game.AnzeigenLoeschen();
-    EXPECT_EQ(game.phase(), Phase::Idle);
-    EXPECT_FALSE(game.SpielLaeuft());
-    EXPECT_EQ(game.Spielrunde(), 1);
-    EXPECT_EQ(game.MaxSpielrunden(), 3);
-    EXPECT_EQ(game.RundenZaehler(), 0);
-    EXPECT_EQ(game.openCard(), open);
-    EXPECT_EQ(game.place(18).state, PlaceState::FaceUp);
-    EXPECT_EQ(game.displays().round, std::nullopt);
-    EXPECT_TRUE(game.hasOfferedNextRound());
-    EXPECT_TRUE(game.TalonKlicken(true).sounds.empty());
+    const int open = spiel.openCard();
+    spiel.NeuesSpielVorbereiten();
+    spiel.AnzeigenLoeschen();
+    EXPECT_EQ(spiel.phase(), Phase::Idle);
+    EXPECT_FALSE(spiel.SpielLaeuft());
+    EXPECT_EQ(spiel.Spielrunde(), 1);
+    EXPECT_EQ(spiel.MaxSpielrunden(), 3);
+    EXPECT_EQ(spiel.RundenZaehler(), 0);
+    EXPECT_EQ(spiel.openCard(), open);
+    EXPECT_EQ(spiel.place(18).state, PlaceState::FaceUp);
+    EXPECT_EQ(spiel.displays().round, std::nullopt);
+    EXPECT_TRUE(spiel.hasOfferedNextRound());
+    EXPECT_TRUE(spiel.TalonKlicken(true).sounds.empty());
 
     deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    EXPECT_EQ(game.displays().round, 1);
-    EXPECT_EQ(game.displays().maxRounds, 3);
+    EXPECT_EQ(spiel.displays().round, 1);
+    EXPECT_EQ(spiel.displays().maxRounds, 3);
 }
 
 TEST_F(Rounds, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
 {
     const std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
     queueDeal(script);
-    const Outcome first = game.NeuesSpielKlicken();
+    const Ergebnis first = spiel.NeuesSpielKlicken();
     EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
-    EXPECT_EQ(first.notice, Notice::None);
-    EXPECT_EQ(game.phase(), Phase::RoundRunning);
-    game.KarteKlicken(18);
+    EXPECT_EQ(first.meldung, Meldung::Keine);
+    EXPECT_EQ(spiel.phase(), Phase::RoundRunning);
+    spiel.KarteKlicken(18);
 
-    const Outcome asked = game.NeuesSpielKlicken();
-    EXPECT_EQ(asked.notice, Notice::NewGameQuestion);
+    const Ergebnis asked = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(asked.meldung, Meldung::NeuesSpielFrage);
     EXPECT_EQ(asked.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
-    EXPECT_EQ(game.Punktestand(), 100);
+    EXPECT_EQ(spiel.Punktestand(), 100);
 
     queueDeal(script);
-    game.NeuesSpielBestaetigt();
-    EXPECT_EQ(game.Punktestand(), 0);
-    EXPECT_EQ(game.displays().score, std::nullopt);
-    EXPECT_EQ(game.RundenZaehler(), 1);
-    EXPECT_EQ(game.Serie(), 1) << "only the talon ends a streak";
-    EXPECT_EQ(game.place(18).state, PlaceState::FaceUp);
+    spiel.NeuesSpielBestaetigt();
+    EXPECT_EQ(spiel.Punktestand(), 0);
+    EXPECT_EQ(spiel.displays().score, std::nullopt);
+    EXPECT_EQ(spiel.RundenZaehler(), 1);
+    EXPECT_EQ(spiel.Serie(), 1) << "only the talon ends a streak";
+    EXPECT_EQ(spiel.place(18).state, PlaceState::FaceUp);
     EXPECT_EQ(random.remaining(), 0u);
 }
 
 TEST_F(Rounds, StartButtonDoesNothingWhileARoundRuns)
 {
     deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    EXPECT_TRUE(game.RundeStarten().sounds.empty());
-    EXPECT_EQ(game.RundenZaehler(), 1);
+    EXPECT_TRUE(spiel.RundeStarten().sounds.empty());
+    EXPECT_EQ(spiel.RundenZaehler(), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "stapelwacht/rules/Layout.h"
+#include "stapelwacht/rules/Auslage.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "stapelwacht/rules/Game.h"
+#include "stapelwacht/rules/Spiel.h"
 
 #include "platform/core/RandomSource.h"
 
@@ -14,13 +14,13 @@ void AssHochSetzen(cards::CardTable& karten)
     }
 }
 
-Game::Game(platform::RandomSource& random) : random_(random)
+Spiel::Spiel(platform::RandomSource& random) : random_(random)
 {
     AssHochSetzen(karten_);
     NeuesSpielVorbereiten();
 }
 
-void Game::NeuesSpielVorbereiten()
+void Spiel::NeuesSpielVorbereiten()
 {
     spielLaeuft_ = false;
     spielrunde_ = 1;
@@ -30,19 +30,19 @@ void Game::NeuesSpielVorbereiten()
     phase_ = Phase::Idle;
 }
 
-void Game::AnzeigenLoeschen()
+void Spiel::AnzeigenLoeschen()
 {
     displays_ = Displays{};
 }
 
-void Game::setKartensatz(int satz)
+void Spiel::setKartensatz(int satz)
 {
     kartensatz_ = cards::isCardSet(satz) ? satz : 1;
 }
 
-Outcome Game::RundeStarten()
+Ergebnis Spiel::RundeStarten()
 {
-    Outcome out;
+    Ergebnis out;
     if (phase_ == Phase::RoundRunning) {
         return out;
     }
@@ -60,18 +60,18 @@ Outcome Game::RundeStarten()
     return out;
 }
 
-Outcome Game::NeuesSpielKlicken()
+Ergebnis Spiel::NeuesSpielKlicken()
 {
     if (!spielLaeuft_) {
         return RundeStarten();
     }
-    Outcome out;
+    Ergebnis out;
     out.sounds.push_back(shell::Klang::Frage);
-    out.notice = Notice::NewGameQuestion;
+    out.meldung = Meldung::NeuesSpielFrage;
     return out;
 }
 
-Outcome Game::NeuesSpielBestaetigt()
+Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     NeuesSpielVorbereiten();
     AnzeigenLoeschen();
@@ -80,7 +80,7 @@ Outcome Game::NeuesSpielBestaetigt()
 
 // Rows 1 to 3 face down without a card yet, row 4 face up, then the talon and the
 // open card. A face-down place draws its card only when it is uncovered.
-void Game::KartenAuslegen()
+void Spiel::KartenAuslegen()
 {
     for (int p = 0; p < FirstBottomPlace; ++p) {
         places_[static_cast<std::size_t>(p)].state = PlaceState::FaceDown;
@@ -97,7 +97,7 @@ void Game::KartenAuslegen()
     }
 }
 
-void Game::turnFaceUp(int p, int card)
+void Spiel::turnFaceUp(int p, int card)
 {
     Place& place = places_[static_cast<std::size_t>(p)];
     place.state = PlaceState::FaceUp;
@@ -105,7 +105,7 @@ void Game::turnFaceUp(int p, int card)
     place.value = karten_.karte(card).Wert;
 }
 
-bool Game::coveredPlaceIsFree(int p) const
+bool Spiel::coveredPlaceIsFree(int p) const
 {
     const auto covering = coveringPlaces(p);
     return covering && place(covering->first).state == PlaceState::Emptied &&
@@ -114,7 +114,7 @@ bool Game::coveredPlaceIsFree(int p) const
 
 // Every freed place is turned before the talon is checked, so a round is never lost
 // while a card that fits still lies face down.
-void Game::KartenAufdecken(Outcome& out)
+void Spiel::KartenAufdecken(Ergebnis& out)
 {
     bool uncovered = false;
     for (int p = 0; p < FirstBottomPlace; ++p) {
@@ -127,7 +127,7 @@ void Game::KartenAufdecken(Outcome& out)
     }
 }
 
-bool Game::PlatzAufdecken(int p)
+bool Spiel::PlatzAufdecken(int p)
 {
     const auto card = karten_.KarteZiehen(random_);
     if (!card) {
@@ -137,7 +137,7 @@ bool Game::PlatzAufdecken(int p)
     return true;
 }
 
-int Game::faceDownCount() const
+int Spiel::faceDownCount() const
 {
     int count = 0;
     for (const Place& p : places_) {
@@ -146,7 +146,7 @@ int Game::faceDownCount() const
     return count;
 }
 
-const Place& Game::place(int index) const
+const Place& Spiel::place(int index) const
 {
     if (index < 0 || index >= PlaceCount) {
         throw std::out_of_range("no card place: " + std::to_string(index));
