@@ -22,6 +22,13 @@ void externesEnde(Umgebung& u)
     }
 }
 
+void speicherFehlerMelden(Umgebung& u)
+{
+    const BesteTexte& t = u.profil().besteTexte;
+    besteSound(u, 2);
+    u.Meldung(t.speicherFehlerOben, t.speicherFehlerUnten);
+}
+
 // Another copy of the game may have saved the list since it was read: take the file's
 // list when it reads whole, else keep the one in memory. True when the file's was taken.
 bool BesteListeAuffrischen(Umgebung& u)
@@ -48,9 +55,10 @@ std::string BesteDatei(const Umgebung& u)
     return u.DatenPfad() + name;
 }
 
-void BesteListeAnlegen(Umgebung& u)
+bool BesteListeAnlegen(Umgebung& u)
 {
-    platform::writeTextFile(BesteDatei(u), BesteListe::standardZeilen(u.profil().besteStandard));
+    const auto zeilen = BesteListe::standardZeilen(u.profil().besteStandard);
+    return platform::writeTextFile(BesteDatei(u), zeilen) == platform::kNoError;
 }
 
 bool BesteListeEinlesen(Umgebung& u)
@@ -75,9 +83,7 @@ bool BesteListeSpeichern(Umgebung& u)
     if (platform::writeTextFile(BesteDatei(u), u.beste.alsZeilen()) == platform::kNoError) {
         return true;
     }
-    const BesteTexte& t = u.profil().besteTexte;
-    besteSound(u, 2);
-    u.Meldung(t.speicherFehlerOben, t.speicherFehlerUnten);
+    speicherFehlerMelden(u);
     return false;
 }
 
@@ -163,10 +169,10 @@ void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen)
     BesteListeSpeichern(u);
 }
 
-void BesteLeeren(Umgebung& u)
+void BesteLeeren(Umgebung& u, LeerenFrage frage)
 {
     BesteListeLaden(u);
-    if (u.BesteEintragen || u.beste.nurNiemand()) {
+    if (u.BesteEintragen || (frage == LeerenFrage::WennNamen && u.beste.nurNiemand())) {
         return;
     }
     const BesteTexte& t = u.profil().besteTexte;
@@ -174,11 +180,12 @@ void BesteLeeren(Umgebung& u)
     if (u.Frage(t.leerenOben, t.leerenUnten) != 1) {
         return;
     }
-    const std::string datei = BesteDatei(u);
-    if (platform::fileExists(datei)) {
-        u.plattform().deleteFile(datei);
+    // The defaults replace the file in one step: the list is emptied or stays as it was.
+    if (!BesteListeAnlegen(u)) {
+        speicherFehlerMelden(u);
+        BesteListeAuffrischen(u);
+        return;
     }
-    BesteListeAnlegen(u);
     BesteListeEinlesen(u);
 }
 

@@ -12,7 +12,8 @@ class Umgebung;
 // Umgebung::beste; the best-players window shows it.
 
 std::string BesteDatei(const Umgebung& u);
-void BesteListeAnlegen(Umgebung& u);
+// Writes the defaults; true when written (the start-up drops a failure).
+bool BesteListeAnlegen(Umgebung& u);
 // Reads the file into the lists; a failure is reported (where the game does) and the
 // list is made whole from the defaults. True when the read succeeded.
 bool BesteListeEinlesen(Umgebung& u);
@@ -40,7 +41,10 @@ void BesteAnsehen(Umgebung& u, int dxTwips, int dyTwips);
 // stand-in. Names: the texts of the five name boxes. Only the typed name of an entry
 // is taken (the other boxes are locked), so stored names stay as they are.
 void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen);
-// Empties the list after the question; nothing in entry mode.
-void BesteLeeren(Umgebung& u);
+// Empties the list after the question; nothing in entry mode. The question comes when
+// a name is not "Niemand", in the older window whatever the names. A failed rewrite is
+// reported as a failed save and the list stays as the file holds it.
+enum class LeerenFrage { WennNamen, Immer };
+void BesteLeeren(Umgebung& u, LeerenFrage frage = LeerenFrage::WennNamen);
 
 } // namespace shell

@@ -1,6 +1,8 @@
 #include "platform/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -136,6 +138,46 @@ void syncFolder(const fs::path& folder)
     }
 }
 
+// A save killed between writing and renaming leaves its temporary file behind. One
+// untouched for this long is no save of another copy in progress.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+
+// The temporary names of our own saves: "." name "." and six letters or digits.
+bool isTemporaryOf(const std::string& candidate, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       candidate.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9');
+                       });
+}
+
+// Removes the stale temporary files of the named file in the folder, nothing else.
+void removeStaleTemporaries(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryEc;
+        if (!isTemporaryOf(it->path().filename().string(), name) ||
+            it->symlink_status(entryEc).type() != fs::file_type::regular) {
+            continue;
+        }
+        const auto written = it->last_write_time(entryEc);
+        if (!entryEc && now - written > kStaleTemporaryAge) {
+            stale.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : stale) {
+        fs::remove(path, ec);
+    }
+}
+
 } // namespace
 
 TextFile readTextFile(const std::string& path, int maxLines, std::uintmax_t maxBytes)
@@ -182,6 +224,7 @@ int writeTextFile(const std::string& path, const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         data += utf8ToLatin1(line) + "\r\n";
     }
+    removeStaleTemporaries(parent, target.filename().string());
     // A name of its own: a second writer or a leftover of a crash cannot be in its way.
     std::string temp = (parent / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

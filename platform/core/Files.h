@@ -49,8 +49,9 @@ TextFile readTextFile(const std::string& path, int maxLines = -1,
 
 // Writes the lines with CR LF into a fresh temporary file in the same folder, flushes
 // it to the disk and renames it over the old file, so a failure, a crash or a power
-// loss leaves the old file or the new one, never a part. Returns kNoError or the
-// error number.
+// loss leaves the old file or the new one, never a part. Temporary files of this name
+// left by a killed save are removed once they are ten minutes old. Returns kNoError or
+// the error number.
 int writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 std::string latin1ToUtf8(const std::string& latin1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,6 +137,40 @@ TEST(TextFile, NothingAtAFixedTemporaryNameIsWrittenThrough)
     EXPECT_EQ(readTextFile(path).lines, std::vector<std::string>{"neu"});
     EXPECT_FALSE(std::filesystem::is_symlink(path));
     EXPECT_EQ(rawContent(dir.file("fremd.txt")), "fremd");
+}
+
+// Leftovers of saves killed before their rename go with the next save of that file;
+// what only looks alike, and a save of another copy still running, stay.
+TEST(TextFile, SaveRemovesOnlyItsOwnStaleTemporaries)
+{
+    TempFolder dir;
+    const std::string path = dir.file("kartenberg.txt");
+    const auto stunde = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> alt = {".kartenberg.txt.Ab12Cd", ".kartenberg.txt.zz90QQ"};
+    std::vector<std::string> bleiben = {
+        ".kartenberg.txt.bak",     ".kartenberg.txt.Ab12Cde", ".kartenberg.txt.Ab-2Cd",
+        ".kartenberg.txt.Ab12Cd~", "kartenberg.txt.Ab12Cd",   ".stapelwacht.txt.Ab12Cd",
+        ".kartenberg.Ab12Cd",      "..kartenberg.txt.Ab12Cd", "notiz.txt",
+    };
+    for (const std::string& name : alt) {
+        writeRaw(dir.file(name), "halb");
+    }
+    for (const std::string& name : bleiben) {
+        writeRaw(dir.file(name), "eigen");
+    }
+    std::filesystem::create_directory(dir.file(".kartenberg.txt.Ordn3r"));
+    std::filesystem::create_symlink(dir.file("notiz.txt"), dir.file(".kartenberg.txt.L1nk00"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::filesystem::last_write_time(entry.path(), stunde);
+    }
+    writeRaw(dir.file(".kartenberg.txt.Jetzt1"), "wird gerade geschrieben");
+    bleiben.insert(bleiben.end(), {".kartenberg.txt.Ordn3r", ".kartenberg.txt.L1nk00",
+                                   ".kartenberg.txt.Jetzt1", "kartenberg.txt"});
+    std::sort(bleiben.begin(), bleiben.end());
+
+    ASSERT_EQ(writeTextFile(path, {"neu"}), kNoError);
+    EXPECT_EQ(folderContent(dir.path()), bleiben);
+    EXPECT_EQ(rawContent(dir.file("notiz.txt")), "eigen");
 }
 
 TEST(TextFile, SaveKeepsTheFilesMode)

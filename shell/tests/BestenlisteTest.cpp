@@ -225,14 +225,41 @@ TEST_F(BestenlisteTest, EmptyingAsksThenWritesTheDefaults)
 
     dialoge.antworte(1);
     BesteLeeren(*u);
-    EXPECT_EQ(plattform->filesDeleted, std::vector<std::string>{BesteDatei(*u)});
-    EXPECT_EQ(datei()[0], "Niemand");
+    EXPECT_EQ(datei(), BesteListe::standardZeilen({10000, 9500, 9000, 8500, 8000}));
     EXPECT_TRUE(u->beste.nurNiemand());
 
     BesteLeeren(*u); // all "Niemand": nothing is asked
     u->BesteEintragen = true;
     u->beste.lstName[0] = "X";
     BesteLeeren(*u); // entry mode: nothing happens
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+}
+
+// The disk is full: the list is not emptied, and the player is told so.
+TEST_F(BestenlisteTest, EmptyingThatCannotBeWrittenIsReportedAsAFailedSave)
+{
+    dialoge.antworte(1);
+    dialoge.tippeName("Anna");
+    PruefeBestmarke(*u, 20000);
+    u->BesteEintragen = false;
+    const auto vorher = datei();
+    soundDateien();
+    u->Soundtest();
+    dialoge.gezeigt.clear();
+    dialoge.antworte(1);
+    dialoge.bestaetige();
+    {
+        FileSizeLimit voll(8);
+        BesteLeeren(*u);
+    }
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[1].art, ScriptedDialoge::Art::Meldung);
+    EXPECT_EQ(dialoge.gezeigt[1].oben,
+              "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
+    EXPECT_EQ(dialoge.gezeigt[1].unten, "\r\n\r\nFehler beim Speichern");
+    EXPECT_EQ(plattform->soundsPlayed, (std::vector<std::string>{"FRAGE.WAV", "FRAGE.WAV"}));
+    EXPECT_EQ(datei(), vorher);
+    EXPECT_EQ(u->beste.lstName[0], "Anna") << "the list stays as the file holds it";
     EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 

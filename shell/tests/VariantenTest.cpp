@@ -160,6 +160,26 @@ TEST_F(AlteBesteTest, CloseBoxInEntryModeStillTakesTheEntry)
     EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[1], "Spieler");
 }
 
+TEST_F(AlteBesteTest, EmptyingAsksWhateverTheNames)
+{
+    BesteListeEinlesen(*u); // five times "Niemand"
+    ASSERT_TRUE(u->beste.nurNiemand());
+    u->BesteEintragen = false;
+    for (int antwort : {2, 1}) {
+        frmBesteAlt fenster(*u);
+        fenster.open();
+        EXPECT_TRUE(fenster.cmdLoeschen->isVisibleTo(&fenster));
+        dialoge.gezeigt.clear();
+        dialoge.antworte(antwort);
+        QTest::mouseClick(fenster.cmdLoeschen, Qt::LeftButton);
+        ASSERT_EQ(dialoge.gezeigt.size(), 1u) << antwort;
+        EXPECT_EQ(dialoge.gezeigt[0].art, ScriptedDialoge::Art::Frage);
+        EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\n»Einträge löschen« bestätigen");
+        EXPECT_FALSE(fenster.isVisible());
+    }
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+}
+
 TEST_F(AlteBesteTest, ViewShowsEmptyingAndF1ReportsAMissingViewer)
 {
     u->BesteEintragen = false;

@@ -144,7 +144,7 @@ void frmBesteAlt::cmdOK_Click()
 void frmBesteAlt::cmdLoeschen_Click()
 {
     if (!u_.BesteEintragen) {
-        BesteLeeren(u_);
+        BesteLeeren(u_, LeerenFrage::Immer);
     }
     accept();
 }
