@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "cards/ui/CardPictureStore.h"
 #include "gevierttanz/ui/GevierttanzProfil.h"
@@ -207,6 +207,23 @@ TEST_F(Spielen, TheDealShowsTheCardsAndCountersAndStopsTheArrow)
         klick(f().imgTalon);
     }
     EXPECT_EQ(zaehler(2), " 9");
+}
+
+// Every card place takes the size of the set's cards, so that set 3's tall cards show whole.
+TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
+{
+    geben(sperrigesTableau());
+    std::vector<QWidget*> plaetze(f().imgKarte.begin(), f().imgKarte.end());
+    plaetze.insert(plaetze.end(), f().imgAblage.begin(), f().imgAblage.end());
+    plaetze.insert(plaetze.end(), {f().imgTalon, f().imgDazwischen});
+    for (const auto& [satz, groesse] :
+         {std::pair{3, QSize(70, 110)}, std::pair{2, QSize(71, 96)}, std::pair{1, QSize(71, 95)}}) {
+        f().KartenbilderSetzen(satz);
+        for (QWidget* platz : plaetze) {
+            EXPECT_EQ(platz->size(), groesse) << "set " << satz;
+        }
+        EXPECT_EQ(f().imgKarte[0]->pixmap().size(), groesse);
+    }
 }
 
 TEST_F(Spielen, AWholeGameByMouseIsWonCountedAndSaved)

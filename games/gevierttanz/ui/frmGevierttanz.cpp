@@ -2,6 +2,7 @@
 #include "gevierttanz/ui/frmGevierttanz.h"
 
 #include "cards/ui/CardCredits.h"
+#include "cards/ui/KartenPlatz.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
@@ -54,18 +55,6 @@ protected:
     }
 };
 
-// Every card place is as tall as the cards of set 3 (1650 twips), so that they show
-// whole; the rows have room for them.
-constexpr int kKartenHoehe = 1650;
-
-shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
-{
-    auto* platz = new shell::KlickBild(parent);
-    twPlace(platz, left, top, 1065, kKartenHoehe);
-    platz->setToolTip(tip);
-    return platz;
-}
-
 QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
 {
     auto* label = new QLabel(parent);
@@ -110,14 +99,16 @@ void frmGevierttanz::stapelUndAblage()
     QWidget* t = centralWidget();
     Shape1 = new KreisFlaeche(t);
     twPlace(Shape1, 1770, 1200, 735, 825);
-    imgTalon = kartenPlatz(t, 1560, 930, QStringLiteral("Talon"));
+    imgTalon = cards::kartenPlatz(t, 1560, 930, spiel_.Kartensatz(), QStringLiteral("Talon"));
     connect(imgTalon, &shell::KlickBild::clicked, this, &frmGevierttanz::imgTalon_Click);
-    imgDazwischen = kartenPlatz(t, 2730, 930, QStringLiteral("Zwischenablage"));
+    imgDazwischen =
+        cards::kartenPlatz(t, 2730, 930, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgDazwischen, &shell::KlickBild::clicked, this, &frmGevierttanz::imgDazwischen_Click);
     const QPoint orte[kFundamente] = {{2700, 2760}, {2700, 4470}, {9750, 2700}, {9810, 4500}};
     for (std::size_t s = 0; s < imgAblage.size(); ++s) {
         imgAblage[s] = new QLabel(t);
-        twPlace(imgAblage[s], orte[s].x(), orte[s].y(), 1065, kKartenHoehe);
+        imgAblage[s]->move(tw(orte[s].x()), tw(orte[s].y()));
+        cards::platzAnpassen(imgAblage[s], spiel_.Kartensatz());
     }
 }
 
@@ -126,7 +117,7 @@ void frmGevierttanz::tableau()
 {
     QWidget* t = centralWidget();
     for (int i = 0; i < kPlaetze; ++i) {
-        auto* platz = kartenPlatz(t, 11500, 0, QString());
+        auto* platz = cards::kartenPlatz(t, 11500, 0, spiel_.Kartensatz());
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
         imgKarte[static_cast<std::size_t>(i)] = platz;
     }

@@ -108,6 +108,7 @@ private:
     void infoMenue();
 
     void zeigen();
+    void platzGroessen();
     void ziffernZeigen();
     void nachBefehl(const Ergebnis& e);
     void spielende(Nachricht nachricht);

@@ -1,6 +1,8 @@
 // The main window's controls at their design places.
 #include "kartenberg/ui/frmSpiel.h"
 
+#include "cards/ui/KartenPlatz.h"
+
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
@@ -87,14 +89,6 @@ private:
     QColor farbe_;
 };
 
-shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
-{
-    auto* platz = new shell::KlickBild(parent);
-    twPlace(platz, left, top, 1065, 1425);
-    platz->setToolTip(tip);
-    return platz;
-}
-
 } // namespace
 
 frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
@@ -131,11 +125,13 @@ void frmSpiel::stapelUndAblage()
     for (QWidget* kreis : Shape1) {
         twPlace(kreis, 3510, 5130, 885, 765);
     }
-    imgStapel = kartenPlatz(t, 3390, 4830, QStringLiteral("Talon"));
+    imgStapel = cards::kartenPlatz(t, 3390, 4830, spiel_.Kartensatz(), QStringLiteral("Talon"));
     connect(imgStapel, &shell::KlickBild::clicked, this, &frmSpiel::imgStapel_Click);
-    imgOffen1 = kartenPlatz(t, 4560, 4830, QStringLiteral("Zwischenablage"));
+    imgOffen1 =
+        cards::kartenPlatz(t, 4560, 4830, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgOffen1, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen1); });
-    imgOffen2 = kartenPlatz(t, 5700, 4830, QStringLiteral("Zwischenablage"));
+    imgOffen2 =
+        cards::kartenPlatz(t, 5700, 4830, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgOffen2, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen2); });
     const QPixmap marke = shell::bild(QStringLiteral(":/kartenberg/markiert.png"));
     markoffen1 = new shell::KlickBild(t);
@@ -151,7 +147,8 @@ void frmSpiel::stapelUndAblage()
     Frame1->setFont(arial(9.75, true));
     twPlace(Frame1, 8910, 0, 1275, 2175);
     imgAblage = new QLabel(Frame1);
-    twPlace(imgAblage, 120, 270, 1065, 1425);
+    imgAblage->move(tw(120), tw(270));
+    cards::platzAnpassen(imgAblage, spiel_.Kartensatz());
     imgAblage->setToolTip(QStringLiteral("Ablage"));
 }
 
@@ -161,7 +158,7 @@ void frmSpiel::dreieck()
 {
     QWidget* t = centralWidget();
     for (int i = 0; i <= kDreieckPlaetze; ++i) {
-        auto* platz = kartenPlatz(t, 10500, 0, QString());
+        auto* platz = cards::kartenPlatz(t, 10500, 0, spiel_.Kartensatz());
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgSpiel_Click(i); });
         imgSpiel[static_cast<std::size_t>(i)] = platz;
     }

@@ -117,6 +117,7 @@ private:
     void infoMenue();
 
     void zeigen();
+    void platzGroessen();
     void kartenZeigen();
     void markerZeigen();
     void ziffernZeigen();

@@ -1,6 +1,7 @@
 // How the main window shows the rules' state: the places, markers, counters, status
 // line, the talon's circles and the blinking start arrow.
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/KartenPlatz.h"
 #include "kartenberg/ui/frmSpiel.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
@@ -104,6 +105,19 @@ void frmSpiel::PlaetzeAnordnen()
         const TwipPunkt marke = markerPosition(i);
         imgSpiel[static_cast<std::size_t>(i)]->move(shell::tw(platz.x), shell::tw(platz.y));
         imgMarkiert[static_cast<std::size_t>(i)]->move(shell::tw(marke.x), shell::tw(marke.y));
+    }
+}
+
+// Every card place is as large as the cards of the set in use, so that they show whole.
+void frmSpiel::platzGroessen()
+{
+    const int satz = spiel_.Kartensatz();
+    for (QWidget* platz : imgSpiel) {
+        cards::platzAnpassen(platz, satz);
+    }
+    for (QWidget* platz : {static_cast<QWidget*>(imgStapel), static_cast<QWidget*>(imgOffen1),
+                           static_cast<QWidget*>(imgOffen2), static_cast<QWidget*>(imgAblage)}) {
+        cards::platzAnpassen(platz, satz);
     }
 }
 

@@ -146,6 +146,7 @@ void frmSpiel::ErgebnisSpeichern()
 void frmSpiel::KartenbilderSetzen(int neuerKartensatz)
 {
     spiel_.KartenbilderSetzen(neuerKartensatz);
+    platzGroessen();
     kartenZeigen();
 }
 
