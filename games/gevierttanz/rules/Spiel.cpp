@@ -92,7 +92,7 @@ void Spiel::KartenAusteilen(Ergebnis& e)
 std::optional<int> Spiel::KarteZiehen()
 {
     const std::optional<int> karte = karten_.KarteZiehen(random_);
-    anzahlGezogen_ = karten_.GezogeneKartenZaehlen();
+    anzahlGezogen_ = karten_.anzahlGezogen();
     return karte;
 }
 

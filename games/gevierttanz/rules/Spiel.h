@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cards/core/CardDraw.h"
 #include "cards/core/CardPictures.h"
 #include "gevierttanz/rules/Ergebnis.h"
-#include "gevierttanz/rules/Karten.h"
 #include "gevierttanz/rules/Layout.h"
 #include "gevierttanz/rules/StatistikWerte.h"
 
@@ -45,7 +45,7 @@ public:
     kartenberg::StatistikZaehler& Statistik() { return zaehler_; }
     const kartenberg::StatistikZaehler& Statistik() const { return zaehler_; }
     StatistikStand stand() const { return {zaehler_, kartensatz_}; }
-    const KartenTabelle& Karten() const { return karten_; }
+    const cards::CardDraw& Karten() const { return karten_; }
 
     Zustand platz(int platz) const;
     int platzTag(int platz) const; // the card last put on the place
@@ -91,7 +91,7 @@ private:
     const Platz& tableau(int platz) const;
 
     platform::RandomSource& random_;
-    KartenTabelle karten_;
+    cards::CardDraw karten_;
     kartenberg::StatistikZaehler zaehler_;
     int kartensatz_ = 1;
     bool keinSpiel_ = true;

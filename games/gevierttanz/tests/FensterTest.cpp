@@ -40,7 +40,7 @@ protected:
     void starten()
     {
         ini = std::make_unique<iniSpiel>(*u, stapel);
-        stapel.setTabelle(f().spiel().Karten());
+        stapel.setZiehung(f().spiel().Karten());
         ini->Main();
     }
 

@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::vector<int> mitZweien()
 }
 
 // The cards not yet drawn, lowest first, without those given, which follow at the end.
-std::vector<int> restMit(const KartenTabelle& tabelle, const std::vector<int>& zuletzt)
+std::vector<int> restMit(const cards::CardDraw& tabelle, const std::vector<int>& zuletzt)
 {
     std::vector<int> rest;
     for (int n = 1; n <= cards::CardCount; ++n) {

@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 using namespace gevierttanz;
 using namespace gevierttanz::test;

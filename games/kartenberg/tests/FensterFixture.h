@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "cards/ui/CardPictureStore.h"
 #include "kartenberg/ui/KartenbergProfil.h"
@@ -33,7 +33,7 @@ protected:
     void starten()
     {
         ini = std::make_unique<iniKartenberg>(*u, stapel);
-        stapel.setTabelle(f().spiel().Karten());
+        stapel.setZiehung(f().spiel().Karten().ziehung());
         ini->Main();
     }
 

@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "kartenberg/rules/Texte.h"
 

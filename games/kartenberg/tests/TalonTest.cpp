@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "kartenberg/rules/Texte.h"
 
@@ -83,7 +83,7 @@ TEST_F(Talon, ARecycleReturnsOnlyCardsThatWereNotRemoved)
     EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
     for (int n = 1; n <= 52; ++n) {
         const KartenDaten& k = spiel.Karten().karte(n);
-        EXPECT_EQ(k.Gezogen, k.Gebunden) << "card " << n;
+        EXPECT_EQ(spiel.Karten().gezogen(n), k.Gebunden) << "card " << n;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(TalonVorDerErstenRunde, AClickChangesNothingAndCountsNothing)
 {
     FesterStapel stapel;
     Spiel spiel(stapel);
-    stapel.setTabelle(spiel.Karten());
+    stapel.setZiehung(spiel.Karten().ziehung());
     for (int i = 0; i < 80; ++i) {
         const Ergebnis e = spiel.TalonKlicken();
         EXPECT_FALSE(e.statistikSpeichern);
