@@ -1,10 +1,10 @@
 #include "SpielFixture.h"
 
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/GevierttanzProfil.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "gevierttanz/ui/iniSpiel.h"
-#include "kartenberg/statistik/frmStatistik.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/testing/ZiffernLeser.h"
@@ -321,7 +321,7 @@ TEST_F(Spielen, TheRefillDelayHoldsWhileAModalWindowIsOpen)
     geben(karten);
     klickPlatz(0);
     f().mnuInfo[4]->trigger();
-    auto* statistik = f().findChild<kartenberg::frmStatistik*>();
+    auto* statistik = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(statistik, nullptr);
     EXPECT_TRUE(f().angehalten());
     EXPECT_FALSE(f().Timer1->isActive());
@@ -351,7 +351,7 @@ TEST_F(Spielen, TheStatisticsResetIsSavedWithTheCardSet)
 {
     f().statistikUebernehmen({{3, 1}, 3});
     f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<kartenberg::frmStatistik*>();
+    auto* fenster = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     dialoge.antworte(1);

@@ -37,7 +37,7 @@ protected:
         ini->Main();
     }
 
-    frmSpiel& f() { return ini->spiel(); }
+    frmSpiel& f() { return ini->hauptfenster(); }
 
     // Deals these cards to places 1 to 28 (then the talon turns them in order) by a
     // click on the new-game picture button.

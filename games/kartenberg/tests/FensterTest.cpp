@@ -1,7 +1,7 @@
 #include "FensterFixture.h"
 
+#include "cards/ui/frmStatistik.h"
 #include "kartenberg/rules/Texte.h"
-#include "kartenberg/statistik/frmStatistik.h"
 #include "platform/testing/FileSizeLimit.h"
 
 #include <QAction>
@@ -63,7 +63,7 @@ TEST_F(Start, AFailedDataFolderIsReportedThenTheFileCannotBeReadAndTheGameRuns)
 struct DateiFall {
     std::string inhalt;
     bool gelesen;
-    StatistikZaehler zaehler;
+    cards::StatistikZaehler zaehler;
 };
 
 class StatistikDateiLesen : public FensterFixture,
@@ -294,7 +294,7 @@ TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)
 {
     f().statistikUebernehmen({3, 1});
     f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<frmStatistik*>();
+    auto* fenster = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "cards/ui/CardPictureStore.h"
 #include "cards/ui/KartenPlatz.h"
 #include "kartenberg/ui/frmSpiel.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 
@@ -90,11 +91,9 @@ void frmSpiel::ziffernZeigen()
 
 void frmSpiel::meldungZeigen()
 {
-    const Meldung& m = spiel_.meldung();
+    const Statuszeile& m = spiel_.statuszeile();
     lblMelde->setText(QString::fromStdString(m.text));
-    QPalette pal = lblMelde->palette();
-    pal.setColor(QPalette::WindowText, farbe(m.farbe));
-    lblMelde->setPalette(pal);
+    shell::faerben(lblMelde, QPalette::WindowText, farbe(m.farbe));
 }
 
 // Places and markers to their rows; place 0 and its marker stay off the table.
