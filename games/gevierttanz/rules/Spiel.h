@@ -49,6 +49,7 @@ public:
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
     cards::StatistikStand stand() const { return {statistik_.zaehler(), kartensatz_}; }
     const cards::CardDraw& Karten() const { return karten_; }
+    const cards::CardDraw& Ziehung() const { return karten_; }
 
     Zustand platz(int platz) const;
     int platzTag(int platz) const; // the card last put on the place

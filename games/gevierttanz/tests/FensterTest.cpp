@@ -1,12 +1,12 @@
 #include "SpielFixture.h"
 
+#include "cards/testing/PatienceFenster.h"
 #include "cards/ui/CardPictureStore.h"
 #include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/GevierttanzProfil.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "gevierttanz/ui/iniSpiel.h"
 #include "platform/testing/FileSizeLimit.h"
-#include "shell/testing/ShellFixture.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
 
@@ -29,54 +29,11 @@ using S = cards::Suit;
 namespace {
 
 // The program started on temporary folders with a fixed deck and scripted dialogs.
-class Fenster : public shell::ShellFixture {
+class Fenster : public cards::testing::PatienceFenster<iniSpiel> {
 protected:
-    void SetUp() override
-    {
-        neu(gevierttanzProfil({3, 1, 1}));
-        soundDateien();
-    }
+    Fenster() : PatienceFenster(gevierttanzProfil({3, 1, 1}), "reigenfeld.txt") {}
 
-    void starten()
-    {
-        ini = std::make_unique<iniSpiel>(*u, stapel);
-        stapel.setZiehung(f().spiel().Karten());
-        ini->Main();
-    }
-
-    frmGevierttanz& f() { return ini->hauptfenster(); }
-
-    void geben(const std::vector<int>& karten)
-    {
-        stapel.legen(karten);
-        klick(f().lblNeu);
-    }
-
-    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void klickPlatz(int i) { klick(f().imgKarte[static_cast<std::size_t>(i)]); }
-
-    static std::optional<PictureId> bildVon(const QLabel* label)
-    {
-        return cards::pictureIdOf(label->pixmap());
-    }
-
-    // What a counter shows, tens first; blanks as ' '.
-    std::string zaehler(std::size_t einer)
-    {
-        return shell::anzeigeVon(std::span<QLabel* const>(f().imgDiggi).subspan(einer, 2));
-    }
-
-    std::string datei() const { return datenOrdner() + "/reigenfeld.txt"; }
-    void schreibe(const std::string& inhalt)
-    {
-        std::filesystem::create_directories(datenOrdner());
-        std::ofstream(datei(), std::ios::binary) << inhalt;
-    }
-    std::string lies() const
-    {
-        std::ifstream in(datei(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
     // Zwei to Sechs of each suit in the tableau; after the stock is drawn the waste gives
     // Sieben Karo, Acht Karo and so on, so every card comes out.
@@ -111,9 +68,6 @@ protected:
             }
         }
     }
-
-    FesterStapel stapel;
-    std::unique_ptr<iniSpiel> ini;
 };
 
 TEST_F(Fenster, AFreshStartWritesItsFileSaysNothingAndShowsTheTableInSetOne)

@@ -69,6 +69,7 @@ public:
     void StatistikGespeichert() { statistik_.gespeichert(); }
     void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
     const KartenTabelle& Karten() const { return karten_; }
+    const cards::CardDraw& Ziehung() const { return karten_.ziehung(); }
 
     // What the window shows.
     DreieckZustand dreieck(int platz) const;
