@@ -21,3 +21,5 @@ list(APPEND CARD_PICTURE_FILES chooser/hintergrund.png chooser/uebernehmen.png c
 foreach(set IN ITEMS 1 2 3)
   list(APPEND CARD_PICTURE_FILES chooser/opt_${set}.png chooser/opt_aktiv_${set}.png)
 endforeach()
+# The won/lost statistics window of the patiences: background and its two buttons.
+list(APPEND CARD_PICTURE_FILES statistik/hintergrund.png statistik/loeschen.png statistik/ok.png)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/core/CardDraw.h"
 #include "cards/core/CardNumbers.h"
 
 #include <array>
@@ -17,7 +18,6 @@ struct KartenDaten {
 };
 
 // One record per card: its value and whether it has been drawn since the last reset.
-// There is no shuffled deck: every new card is drawn at random from the undrawn rest.
 class CardTable {
 public:
     // Filled with the default values, no card drawn.
@@ -31,15 +31,16 @@ public:
     std::optional<int> KarteZiehen(platform::RandomSource& random);
 
     // Throw std::out_of_range for a number outside 1 to 52.
-    const KartenDaten& karte(int card) const;
+    KartenDaten karte(int card) const;
     void setWert(int card, int wert);
 
-    int anzahlGezogen() const;
+    int anzahlGezogen() const { return ziehung_.anzahlGezogen(); }
 
 private:
-    KartenDaten& record(int card);
+    int& wert(int card);
 
-    std::array<KartenDaten, CardCount> karten_{};
+    CardDraw ziehung_;
+    std::array<int, CardCount> werte_{};
 };
 
 } // namespace cards

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/core/CardDraw.h"
 #include "platform/core/RandomSource.h"
 
 #include <deque>
@@ -17,6 +18,11 @@ class FesterStapel : public platform::RandomSource {
 public:
     // Whether card 1 to 52 has left the game's table.
     void setGezogen(std::function<bool(int)> gezogen) { gezogen_ = std::move(gezogen); }
+    // The cards drawn are those of the game's draw.
+    void setZiehung(const CardDraw& ziehung)
+    {
+        setGezogen([&ziehung](int n) { return ziehung.gezogen(n); });
+    }
     void legen(const std::vector<int>& karten) { karten_.assign(karten.begin(), karten.end()); }
     void dazu(const std::vector<int>& karten)
     {

@@ -26,15 +26,15 @@ void Spiel::SpielendePruefen(Ergebnis& e)
                                     [](const Platz& p) { return p.zustand == Zustand::Leer; });
     if (leer == 1) {
         nachlegenStoppen();
-        e.sounds.push_back(sound::Tada);
-        e.nachricht = Nachricht::Gewonnen;
-        zaehler_.AnzahlGewonnen = kartenberg::einsMehr(zaehler_.AnzahlGewonnen);
+        e.sounds.push_back(shell::Klang::Tada);
+        e.meldung = Meldung::Gewonnen;
+        statistik_.gewonnen();
     } else if (!ZugMoeglich()) {
         nachlegenStoppen();
-        e.sounds.push_back(sound::Fehler);
-        e.nachricht = Nachricht::Verloren;
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::Verloren;
         ablage_ = Zustand::Leer;
-        zaehler_.AnzahlVerloren = kartenberg::einsMehr(zaehler_.AnzahlVerloren);
+        statistik_.verloren();
     } else {
         return;
     }

@@ -9,9 +9,9 @@ namespace gevierttanz {
 
 Spiel::Spiel(platform::RandomSource& random) : random_(random) {}
 
-void Spiel::statistikUebernehmen(const StatistikStand& stand)
+void Spiel::statistikUebernehmen(const cards::StatistikStand& stand)
 {
-    zaehler_ = stand.zaehler;
+    statistik_.uebernehmen(stand.zaehler);
     kartensatz_ = cards::isCardSet(stand.Kartensatz) ? stand.Kartensatz : 1;
 }
 
@@ -27,8 +27,8 @@ Ergebnis Spiel::StartKlick()
 {
     if (!keinSpiel_) {
         Ergebnis e;
-        e.sounds.push_back(sound::Frage);
-        e.nachricht = Nachricht::NeuesSpielFrage;
+        e.sounds.push_back(shell::Klang::Frage);
+        e.meldung = Meldung::NeuesSpielFrage;
         return e;
     }
     return austeilen({});
@@ -41,18 +41,18 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     if (keinSpiel_) {
         return austeilen({});
     }
-    zaehler_.AnzahlVerloren = kartenberg::einsMehr(zaehler_.AnzahlVerloren);
+    statistik_.verloren();
     Ergebnis e = austeilen({});
     e.statistikSpeichern = true;
     return e;
 }
 
 // A refill still pending from the abandoned game is dropped before the deal.
-Ergebnis Spiel::austeilen(std::vector<int> sounds)
+Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
 {
     Ergebnis e;
     e.sounds = std::move(sounds);
-    e.sounds.push_back(sound::Geben);
+    e.sounds.push_back(shell::Klang::Whoosh);
     nachlegenStoppen();
     karten_.KartenZuruecksetzen();
     TischVorbereiten();
@@ -92,7 +92,7 @@ void Spiel::KartenAusteilen(Ergebnis& e)
 std::optional<int> Spiel::KarteZiehen()
 {
     const std::optional<int> karte = karten_.KarteZiehen(random_);
-    anzahlGezogen_ = karten_.GezogeneKartenZaehlen();
+    anzahlGezogen_ = karten_.anzahlGezogen();
     return karte;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cards/core/CardDraw.h"
 #include "cards/core/CardPictures.h"
+#include "cards/core/Statistik.h"
 #include "gevierttanz/rules/Ergebnis.h"
-#include "gevierttanz/rules/Karten.h"
 #include "gevierttanz/rules/Layout.h"
-#include "gevierttanz/rules/StatistikWerte.h"
 
 #include <array>
 #include <optional>
@@ -36,16 +36,20 @@ public:
     Ergebnis Ticken(int ms);
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
-    // The values read from the statistics file at start-up.
-    void statistikUebernehmen(const StatistikStand& stand);
+    // The statistics file: the values read at start-up, the counts merged before a
+    // save, saved, reset.
+    void statistikUebernehmen(const cards::StatistikStand& stand);
+    void StatistikAbgleichen(const cards::StatistikZaehler& datei) { statistik_.abgleichen(datei); }
+    void StatistikGespeichert() { statistik_.gespeichert(); }
+    void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
 
     bool KeinSpiel() const { return keinSpiel_; }
     int AnzahlGezogen() const { return anzahlGezogen_; }
     int Kartensatz() const { return kartensatz_; }
-    kartenberg::StatistikZaehler& Statistik() { return zaehler_; }
-    const kartenberg::StatistikZaehler& Statistik() const { return zaehler_; }
-    StatistikStand stand() const { return {zaehler_, kartensatz_}; }
-    const KartenTabelle& Karten() const { return karten_; }
+    const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
+    cards::StatistikStand stand() const { return {statistik_.zaehler(), kartensatz_}; }
+    const cards::CardDraw& Karten() const { return karten_; }
+    const cards::CardDraw& Ziehung() const { return karten_; }
 
     Zustand platz(int platz) const;
     int platzTag(int platz) const; // the card last put on the place
@@ -76,7 +80,7 @@ private:
 
     void TischVorbereiten();
     void KartenAusteilen(Ergebnis& e);
-    Ergebnis austeilen(std::vector<int> sounds);
+    Ergebnis austeilen(std::vector<shell::Klang> sounds);
     std::optional<int> KarteZiehen();
     void KarteAblegen(int vorgaenger, int herkunft, Ergebnis& e);
     void Nachlegen(Ergebnis& e);
@@ -91,8 +95,8 @@ private:
     const Platz& tableau(int platz) const;
 
     platform::RandomSource& random_;
-    KartenTabelle karten_;
-    kartenberg::StatistikZaehler zaehler_;
+    cards::CardDraw karten_;
+    cards::Statistik statistik_;
     int kartensatz_ = 1;
     bool keinSpiel_ = true;
     int anzahlGezogen_ = 0;

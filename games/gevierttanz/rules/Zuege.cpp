@@ -41,7 +41,7 @@ Ergebnis Spiel::TalonKlicken()
     ablage_ = Zustand::Karte;
     ablageTag_ = *karte;
     lstKarten_.push_back(*karte);
-    e.sounds.push_back(sound::Blip);
+    e.sounds.push_back(shell::Klang::Blip);
     if (anzahlGezogen_ >= cards::CardCount && !wartende_.empty()) {
         Nachlegen(e);
     } else {
@@ -74,7 +74,7 @@ void Spiel::KarteAblegen(int vorgaenger, int herkunft, Ergebnis& e)
 {
     const auto ziel = std::find(fundamente_.begin(), fundamente_.end(), vorgaenger);
     if (ziel != fundamente_.end()) {
-        e.sounds.push_back(sound::Blip);
+        e.sounds.push_back(shell::Klang::Blip);
         *ziel = vorgaenger + 1;
         if (herkunft < kAblage) {
             const bool nichtsMehr = lblTalon_ == 0 && lblAblage_ == 0;

@@ -1,12 +1,12 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
+#include "cards/testing/PatienceFenster.h"
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/GevierttanzProfil.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "gevierttanz/ui/iniSpiel.h"
-#include "kartenberg/statistik/frmStatistik.h"
 #include "platform/testing/FileSizeLimit.h"
-#include "shell/testing/ShellFixture.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
 
@@ -29,54 +29,11 @@ using S = cards::Suit;
 namespace {
 
 // The program started on temporary folders with a fixed deck and scripted dialogs.
-class Fenster : public shell::ShellFixture {
+class Fenster : public cards::testing::PatienceFenster<iniSpiel> {
 protected:
-    void SetUp() override
-    {
-        neu(gevierttanzProfil({3, 1, 1}));
-        soundDateien();
-    }
+    Fenster() : PatienceFenster(gevierttanzProfil({3, 1, 1}), "reigenfeld.txt") {}
 
-    void starten()
-    {
-        ini = std::make_unique<iniSpiel>(*u, stapel);
-        stapel.setTabelle(f().spiel().Karten());
-        ini->Main();
-    }
-
-    frmGevierttanz& f() { return ini->hauptfenster(); }
-
-    void geben(const std::vector<int>& karten)
-    {
-        stapel.legen(karten);
-        klick(f().lblNeu);
-    }
-
-    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void klickPlatz(int i) { klick(f().imgKarte[static_cast<std::size_t>(i)]); }
-
-    static std::optional<PictureId> bildVon(const QLabel* label)
-    {
-        return cards::pictureIdOf(label->pixmap());
-    }
-
-    // What a counter shows, tens first; blanks as ' '.
-    std::string zaehler(std::size_t einer)
-    {
-        return shell::anzeigeVon(std::span<QLabel* const>(f().imgDiggi).subspan(einer, 2));
-    }
-
-    std::string datei() const { return datenOrdner() + "/reigenfeld.txt"; }
-    void schreibe(const std::string& inhalt)
-    {
-        std::filesystem::create_directories(datenOrdner());
-        std::ofstream(datei(), std::ios::binary) << inhalt;
-    }
-    std::string lies() const
-    {
-        std::ifstream in(datei(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
     // Zwei to Sechs of each suit in the tableau; after the stock is drawn the waste gives
     // Sieben Karo, Acht Karo and so on, so every card comes out.
@@ -111,9 +68,6 @@ protected:
             }
         }
     }
-
-    FesterStapel stapel;
-    std::unique_ptr<iniSpiel> ini;
 };
 
 TEST_F(Fenster, AFreshStartWritesItsFileSaysNothingAndShowsTheTableInSetOne)
@@ -207,6 +161,23 @@ TEST_F(Spielen, TheDealShowsTheCardsAndCountersAndStopsTheArrow)
         klick(f().imgTalon);
     }
     EXPECT_EQ(zaehler(2), " 9");
+}
+
+// Every card place takes the size of the set's cards, so that set 3's tall cards show whole.
+TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
+{
+    geben(sperrigesTableau());
+    std::vector<QWidget*> plaetze(f().imgKarte.begin(), f().imgKarte.end());
+    plaetze.insert(plaetze.end(), f().imgAblage.begin(), f().imgAblage.end());
+    plaetze.insert(plaetze.end(), {f().imgTalon, f().imgDazwischen});
+    for (const auto& [satz, groesse] :
+         {std::pair{3, QSize(70, 110)}, std::pair{2, QSize(71, 96)}, std::pair{1, QSize(71, 95)}}) {
+        f().KartenbilderSetzen(satz);
+        for (QWidget* platz : plaetze) {
+            EXPECT_EQ(platz->size(), groesse) << "set " << satz;
+        }
+        EXPECT_EQ(f().imgKarte[0]->pixmap().size(), groesse);
+    }
 }
 
 TEST_F(Spielen, AWholeGameByMouseIsWonCountedAndSaved)
@@ -304,7 +275,7 @@ TEST_F(Spielen, TheRefillDelayHoldsWhileAModalWindowIsOpen)
     geben(karten);
     klickPlatz(0);
     f().mnuInfo[4]->trigger();
-    auto* statistik = f().findChild<kartenberg::frmStatistik*>();
+    auto* statistik = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(statistik, nullptr);
     EXPECT_TRUE(f().angehalten());
     EXPECT_FALSE(f().Timer1->isActive());
@@ -334,7 +305,7 @@ TEST_F(Spielen, TheStatisticsResetIsSavedWithTheCardSet)
 {
     f().statistikUebernehmen({{3, 1}, 3});
     f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<kartenberg::frmStatistik*>();
+    auto* fenster = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     dialoge.antworte(1);

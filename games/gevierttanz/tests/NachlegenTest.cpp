@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::vector<int> mitZweien()
 }
 
 // The cards not yet drawn, lowest first, without those given, which follow at the end.
-std::vector<int> restMit(const KartenTabelle& tabelle, const std::vector<int>& zuletzt)
+std::vector<int> restMit(const cards::CardDraw& tabelle, const std::vector<int>& zuletzt)
 {
     std::vector<int> rest;
     for (int n = 1; n <= cards::CardCount; ++n) {
@@ -109,7 +109,7 @@ TEST_F(Nachlegen, APendingRefillIsDoneBeforeTheEndTest)
     ASSERT_EQ(spiel.wartende(), std::vector<int>{0});
     stapel.legen(restMit(spiel.Karten(), {karte(S::Herz, R::Zwei), karte(S::Pik, R::Koenig)}));
     const Ergebnis e = talonLeeren();
-    EXPECT_EQ(e.nachricht, Nachricht::Keine);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Koenig));
     EXPECT_EQ(spiel.ablageTag(), karte(S::Herz, R::Zwei));
@@ -165,12 +165,12 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
 {
     austeilen(sperrigesTableau());
     while (spiel.AnzahlGezogen() < 51) {
-        EXPECT_EQ(spiel.TalonKlicken().nachricht, Nachricht::Keine);
+        EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::Keine);
     }
     EXPECT_FALSE(spiel.KeinSpiel());
     const Ergebnis e = spiel.TalonKlicken();
-    EXPECT_EQ(e.nachricht, Nachricht::Verloren);
-    EXPECT_EQ(e.sounds, (std::vector<int>{sound::Blip, sound::Fehler}));
+    EXPECT_EQ(e.meldung, Meldung::Verloren);
+    EXPECT_EQ(e.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Fehler}));
     EXPECT_TRUE(e.statistikSpeichern);
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
@@ -187,14 +187,13 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
     const std::vector<Ergebnis> zuege = alleZuege();
     ASSERT_FALSE(zuege.empty());
     const Ergebnis& letzter = zuege.back();
-    EXPECT_EQ(letzter.nachricht, Nachricht::Gewonnen);
-    EXPECT_EQ(letzter.sounds, (std::vector<int>{sound::Blip, sound::Tada}));
+    EXPECT_EQ(letzter.meldung, Meldung::Gewonnen);
+    EXPECT_EQ(letzter.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Tada}));
     EXPECT_TRUE(letzter.statistikSpeichern);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_TRUE(spiel.lstKarten().empty());
-    const auto leer = std::count_if(zuege.begin(), zuege.end(), [](const Ergebnis& e) {
-        return e.nachricht != Nachricht::Keine;
-    });
+    const auto leer = std::count_if(zuege.begin(), zuege.end(),
+                                    [](const Ergebnis& e) { return e.meldung != Meldung::Keine; });
     EXPECT_EQ(leer, 1);
     int mitKarte = 0;
     for (int p = 0; p < kPlaetze; ++p) {
@@ -207,7 +206,7 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
     for (int p = 0; p < kPlaetze; ++p) {
         if (spiel.platz(p) == Zustand::Karte) {
             const Ergebnis e = spiel.KarteKlicken(p);
-            EXPECT_EQ(e.nachricht, Nachricht::Keine);
+            EXPECT_EQ(e.meldung, Meldung::Keine);
             EXPECT_FALSE(e.statistikSpeichern);
         }
     }

@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 using namespace gevierttanz;
 using namespace gevierttanz::test;
@@ -28,7 +28,7 @@ TEST_F(Austeilen, BeforeTheFirstDealTheTableShowsShadowsAcesAndTheBack)
 TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
 {
     const Ergebnis e = austeilen(sperrigesTableau());
-    EXPECT_EQ(e.sounds, std::vector<int>{sound::Geben});
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_TRUE(e.ausgeteilt);
     EXPECT_FALSE(e.statistikSpeichern);
     EXPECT_FALSE(spiel.KeinSpiel());
@@ -52,15 +52,15 @@ TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
     austeilen(sperrigesTableau());
     const int ablage = spiel.ablageTag();
     const Ergebnis frage = spiel.StartKlick();
-    EXPECT_EQ(frage.nachricht, Nachricht::NeuesSpielFrage);
-    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_EQ(spiel.ablageTag(), ablage); // nothing changed before the answer
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
 
     stapel.legen({karte(S::Pik, R::Zwei)});
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
     EXPECT_TRUE(ja.statistikSpeichern);
-    EXPECT_EQ(ja.sounds, std::vector<int>{sound::Geben});
+    EXPECT_EQ(ja.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.AnzahlGezogen(), 25);
     EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Zwei));
@@ -92,7 +92,7 @@ TEST_F(Ablegen, EachZweiGoesOntoTheFoundationOfItsSuit)
         karten[7] = karte(z.farbe, R::Zwei);
         austeilen(karten);
         const Ergebnis e = spiel.KarteKlicken(7);
-        EXPECT_EQ(e.sounds, std::vector<int>{sound::Blip});
+        EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
         EXPECT_EQ(spiel.fundamentTag(z.fundament), karte(z.farbe, R::Zwei));
         EXPECT_EQ(spiel.fundamentBild(z.fundament), PictureId::face(1, karte(z.farbe, R::Zwei)));
         EXPECT_EQ(spiel.platz(7), Zustand::Schatten);
@@ -155,7 +155,7 @@ TEST_F(Ablegen, TheLastWasteCardTakenLeavesNothingThenTheShadowAfterTheNextClick
 {
     austeilen(sperrigesTableau()); // waste: Zwei Karo
     const Ergebnis e = spiel.AblageKlicken();
-    EXPECT_EQ(e.sounds, std::vector<int>{sound::Blip});
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
     EXPECT_EQ(spiel.ablage(), Zustand::Leer);
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Zwei)); // keeps the card just moved
     EXPECT_TRUE(spiel.AblageKlicken().sounds.empty());

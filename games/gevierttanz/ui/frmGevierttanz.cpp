@@ -2,14 +2,16 @@
 #include "gevierttanz/ui/frmGevierttanz.h"
 
 #include "cards/ui/CardCredits.h"
+#include "cards/ui/KartenPlatz.h"
+#include "gevierttanz/ui/Texte.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,66 +22,21 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-QFont arial(qreal pixel, bool bold)
+// A coloured label that lets clicks through to the table.
+QLabel* textLabel(QWidget* parent, const QFont& font, const char* farbe)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(pixel));
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& colour)
-{
-    QLabel* label = shell::farbText(parent, font, colour.name());
+    QLabel* label = shell::farbText(parent, font, QLatin1String(farbe));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-// The red circle that shows through where the exhausted stock shows no picture.
-class KreisFlaeche : public QWidget {
-public:
-    explicit KreisFlaeche(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x80, 0, 0), 1.0));
-        p.setBrush(QColor(0xFF, 0, 0));
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
-
-// Every card place is as tall as the cards of set 3 (1650 twips), so that they show
-// whole; the rows have room for them.
-constexpr int kKartenHoehe = 1650;
-
-shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
-{
-    auto* platz = new shell::KlickBild(parent);
-    twPlace(platz, left, top, 1065, kKartenHoehe);
-    platz->setToolTip(tip);
-    return platz;
-}
-
-QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(shell::bild(bild));
-    label->move(tw(left), tw(top));
-    label->resize(label->pixmap().size());
-    label->setToolTip(tip);
     return label;
 }
 
 } // namespace
 
 frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random),
+      datei_(u, texte::Datei, cards::StatistikForm::MitKartensatz,
+             {texte::LesenFehlerOben, texte::LesenFehlerUnten, texte::SchreibenFehlerOben,
+              texte::SchreibenFehlerUnten})
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/gevierttanz/icon.png"))));
     tisch();
@@ -108,16 +65,18 @@ void frmGevierttanz::tisch()
 void frmGevierttanz::stapelUndAblage()
 {
     QWidget* t = centralWidget();
-    Shape1 = new KreisFlaeche(t);
+    Shape1 = new shell::KreisFlaeche(t, QColor(0xFF, 0, 0), QColor(0x80, 0, 0));
     twPlace(Shape1, 1770, 1200, 735, 825);
-    imgTalon = kartenPlatz(t, 1560, 930, QStringLiteral("Talon"));
+    imgTalon = cards::kartenPlatz(t, 1560, 930, spiel_.Kartensatz(), QStringLiteral("Talon"));
     connect(imgTalon, &shell::KlickBild::clicked, this, &frmGevierttanz::imgTalon_Click);
-    imgDazwischen = kartenPlatz(t, 2730, 930, QStringLiteral("Zwischenablage"));
+    imgDazwischen =
+        cards::kartenPlatz(t, 2730, 930, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgDazwischen, &shell::KlickBild::clicked, this, &frmGevierttanz::imgDazwischen_Click);
     const QPoint orte[kFundamente] = {{2700, 2760}, {2700, 4470}, {9750, 2700}, {9810, 4500}};
     for (std::size_t s = 0; s < imgAblage.size(); ++s) {
         imgAblage[s] = new QLabel(t);
-        twPlace(imgAblage[s], orte[s].x(), orte[s].y(), 1065, kKartenHoehe);
+        imgAblage[s]->move(tw(orte[s].x()), tw(orte[s].y()));
+        cards::platzAnpassen(imgAblage[s], spiel_.Kartensatz());
     }
 }
 
@@ -126,7 +85,7 @@ void frmGevierttanz::tableau()
 {
     QWidget* t = centralWidget();
     for (int i = 0; i < kPlaetze; ++i) {
-        auto* platz = kartenPlatz(t, 11500, 0, QString());
+        auto* platz = cards::kartenPlatz(t, 11500, 0, spiel_.Kartensatz());
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
         imgKarte[static_cast<std::size_t>(i)] = platz;
     }
@@ -146,8 +105,10 @@ void frmGevierttanz::anzeigen()
     QWidget* t = centralWidget();
     const QString talon = QStringLiteral("Anzahl der Karten im Talon");
     const QString ablage = QStringLiteral("Anzahl der Karten in der Zwischenablage");
-    Image1 = bildLabel(t, QStringLiteral(":/gevierttanz/talon_tafel.png"), 1500, 7080, talon);
-    Image2 = bildLabel(t, QStringLiteral(":/gevierttanz/ablage_tafel.png"), 1500, 7830, ablage);
+    Image1 = shell::bildLabel(t, shell::bild("gevierttanz", QStringLiteral("talon_tafel.png")),
+                              1500, 7080, talon);
+    Image2 = shell::bildLabel(t, shell::bild("gevierttanz", QStringLiteral("ablage_tafel.png")),
+                              1500, 7830, ablage);
     struct Stelle {
         int left, top;
         const QString& tip;
@@ -167,13 +128,16 @@ void frmGevierttanz::titel()
 {
     QWidget* t = centralWidget();
     const QString titel = QStringLiteral("Gevierttanz");
-    qreal groesse = 29;
-    while (groesse > 10 && QFontMetrics(arial(groesse, true)).horizontalAdvance(titel) > tw(1140)) {
-        groesse -= 1;
+    // Whole pixel sizes from 29 down: three quarters of a point a step.
+    constexpr qreal schritt = 0.75;
+    qreal punkte = 29 * schritt;
+    while (punkte > 10 * schritt &&
+           QFontMetrics(shell::arial(punkte, true)).horizontalAdvance(titel) > tw(1140)) {
+        punkte -= schritt;
     }
-    Label1[0] = textLabel(t, arial(groesse, true), QColor(0xFF, 0xC8, 0x00));
+    Label1[0] = textLabel(t, shell::arial(punkte, true), "#FFC800");
     twPlace(Label1[0], 9705, 300, 1230, 555);
-    Label1[1] = textLabel(t, arial(groesse, true), QColor(0x00, 0x00, 0xFF));
+    Label1[1] = textLabel(t, shell::arial(punkte, true), "#0000FF");
     twPlace(Label1[1], 9735, 330, 1230, 555);
     for (QLabel* l : Label1) {
         l->setText(titel);
@@ -186,11 +150,11 @@ void frmGevierttanz::beschriftungen()
 {
     QWidget* t = centralWidget();
     titel();
-    Label2 = textLabel(t, shell::arial(9, true), QColor(0x00, 0x00, 0xFF));
+    Label2 = textLabel(t, shell::arial(9, true), "#0000FF");
     twPlace(Label2, 4590, 7350, 6045, 795);
     Label2->setWordWrap(true);
     Label2->setText(cards::cardCreditLine());
-    lblStart = textLabel(t, shell::arial(9.75, true), QColor(0xFF, 0x00, 0x00));
+    lblStart = textLabel(t, shell::arial(9.75, true), "#FF0000");
     twPlace(lblStart, 1050, 5040, 1605, 555);
     lblStart->setWordWrap(true);
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/ui/StatistikDatei.h"
 #include "cards/ui/frmKartenWahl.h"
 #include "gevierttanz/rules/Spiel.h"
 #include "shell/Hauptfenster.h"
@@ -69,7 +70,8 @@ public:
     // Start-up steps of the table.
     void Form_Load();
     void PlaetzeAnordnen();
-    void statistikUebernehmen(const StatistikStand& stand);
+    void StatistikVorbereiten();
+    void statistikUebernehmen(const cards::StatistikStand& stand);
 
     void cmdStart_Click(); // lblNeu, mnuSpiel(1)
     void lblEnde_Click();  // mnuSpiel(3)
@@ -81,6 +83,7 @@ public:
     void Timer1_Timer();
     void StartpfeilBlinken();
     void StatistikSpeichern();
+    void StatistikZuruecksetzen();
     void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
@@ -88,7 +91,6 @@ public:
     void KartenbilderSetzen(int neuerKartensatz) override;
 
     const Spiel& spiel() const { return spiel_; }
-    Spiel& spiel() { return spiel_; }
     // Modal windows open in front of the table: the refill delay holds meanwhile.
     bool angehalten() const { return angehalten_ > 0; }
 
@@ -108,10 +110,11 @@ private:
     void infoMenue();
 
     void zeigen();
+    void platzGroessen();
     void ziffernZeigen();
     void nachBefehl(const Ergebnis& e);
-    void spielende(Nachricht nachricht);
-    void spielen(const std::vector<int>& sounds);
+    void spielende(Meldung meldung);
+    void spielen(const std::vector<shell::Klang>& sounds);
     void nachlegenStellen();
     void anhalten();
     void weiter();
@@ -120,7 +123,7 @@ private:
 
     shell::Umgebung& u_;
     Spiel spiel_;
-    kartenberg::StatistikZaehler abgeglichen_; // as this copy last read or wrote them
+    cards::StatistikDatei datei_;
     int startpfeilPhase_ = 0;
     int angehalten_ = 0;
     int gestartet_ = 0; // the rules' delay start the timer was last set for

@@ -1,6 +1,7 @@
 // How the main window shows the rules' state: the places, the counters and the
 // blinking start arrow.
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/KartenPlatz.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "shell/ui/Ziffernanzeige.h"
 
@@ -25,6 +26,7 @@ std::optional<long long> zahl(std::optional<int> wert)
 
 void frmGevierttanz::zeigen()
 {
+    platzGroessen();
     for (int i = 0; i < kPlaetze; ++i) {
         bild(imgKarte[static_cast<std::size_t>(i)], spiel_.platzBild(i));
     }
@@ -34,6 +36,20 @@ void frmGevierttanz::zeigen()
     bild(imgDazwischen, spiel_.ablageBild());
     bild(imgTalon, spiel_.talonBild());
     ziffernZeigen();
+}
+
+// Every card place is as large as the cards of the set in use, so that they show whole.
+void frmGevierttanz::platzGroessen()
+{
+    const int satz = spiel_.Kartensatz();
+    for (QWidget* platz : imgKarte) {
+        cards::platzAnpassen(platz, satz);
+    }
+    for (QWidget* platz : imgAblage) {
+        cards::platzAnpassen(platz, satz);
+    }
+    cards::platzAnpassen(imgTalon, satz);
+    cards::platzAnpassen(imgDazwischen, satz);
 }
 
 // Each count shows at least its units digit; none before the first deal.

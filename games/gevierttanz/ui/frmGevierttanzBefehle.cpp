@@ -2,7 +2,6 @@
 // of a game, the refill delay, the statistics and closing.
 #include "cards/ui/CardCredits.h"
 #include "cards/ui/CardPictureStore.h"
-#include "gevierttanz/ui/StatistikDatei.h"
 #include "gevierttanz/ui/Texte.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "shell/Umgebung.h"
@@ -25,10 +24,15 @@ void frmGevierttanz::Form_Load()
     zeigen();
 }
 
-void frmGevierttanz::statistikUebernehmen(const StatistikStand& stand)
+// A failed read is reported and leaves 0, 0 and set 1.
+void frmGevierttanz::StatistikVorbereiten()
+{
+    statistikUebernehmen(datei_.vorbereiten().value_or(cards::StatistikStand{}));
+}
+
+void frmGevierttanz::statistikUebernehmen(const cards::StatistikStand& stand)
 {
     spiel_.statistikUebernehmen(stand);
-    abgeglichen_ = stand.zaehler;
 }
 
 // A game abandoned by the player counts as lost and is saved before the new deal.
@@ -36,7 +40,7 @@ void frmGevierttanz::cmdStart_Click()
 {
     Label2->hide();
     Ergebnis e = spiel_.StartKlick();
-    if (e.nachricht == Nachricht::NeuesSpielFrage) {
+    if (e.meldung == Meldung::NeuesSpielFrage) {
         spielen(e.sounds);
         anhalten();
         const int antwort = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten);
@@ -92,8 +96,8 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
     zeigen();
     spielen(e.sounds);
-    if (e.nachricht == Nachricht::Gewonnen || e.nachricht == Nachricht::Verloren) {
-        spielende(e.nachricht);
+    if (e.meldung == Meldung::Gewonnen || e.meldung == Meldung::Verloren) {
+        spielende(e.meldung);
     }
     if (e.statistikSpeichern) {
         ErgebnisSpeichern();
@@ -102,10 +106,10 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
 }
 
 // After a loss the waste empties only once its message has closed.
-void frmGevierttanz::spielende(Nachricht nachricht)
+void frmGevierttanz::spielende(Meldung meldung)
 {
     anhalten();
-    if (nachricht == Nachricht::Gewonnen) {
+    if (meldung == Meldung::Gewonnen) {
         u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
     } else {
         if (!spiel_.lstKarten().empty()) {
@@ -121,10 +125,10 @@ void frmGevierttanz::spielende(Nachricht nachricht)
     lblStart->show();
 }
 
-void frmGevierttanz::spielen(const std::vector<int>& sounds)
+void frmGevierttanz::spielen(const std::vector<shell::Klang>& sounds)
 {
-    for (int nummer : sounds) {
-        u_.SpieleSound(nummer);
+    for (shell::Klang klang : sounds) {
+        u_.SpieleSound(klang);
     }
 }
 
@@ -175,23 +179,28 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     fenster->show();
 }
 
-// After a reset in the statistics window: the counts are written as they stand.
+// The counts and the card set are written as they stand.
 void frmGevierttanz::StatistikSpeichern()
 {
     anhalten();
-    if (StatistikSchreiben(u_, spiel_.stand())) {
-        abgeglichen_ = spiel_.Statistik();
+    if (datei_.schreiben(spiel_.stand())) {
+        spiel_.StatistikGespeichert();
     }
     weiter();
+}
+
+// A confirmed reset in the statistics window.
+void frmGevierttanz::StatistikZuruecksetzen()
+{
+    spiel_.StatistikZuruecksetzen();
+    StatistikSpeichern();
 }
 
 // After a game: another running copy may have saved since, so its games are kept.
 void frmGevierttanz::ErgebnisSpeichern()
 {
-    if (const auto datei = StatistikAufPlatte(u_)) {
-        spiel_.Statistik() =
-            kartenberg::zusammenfuehren(datei->zaehler, abgeglichen_, spiel_.Statistik());
-        abgeglichen_ = datei->zaehler;
+    if (const auto datei = datei_.aufPlatte()) {
+        spiel_.StatistikAbgleichen(datei->zaehler);
     }
     StatistikSpeichern();
 }

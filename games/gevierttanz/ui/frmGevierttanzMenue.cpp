@@ -1,7 +1,7 @@
 // The menus of the main window and their commands.
+#include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/Texte.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
-#include "kartenberg/statistik/frmStatistik.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
@@ -59,16 +59,16 @@ void frmGevierttanz::mnuInfo_Click(int index)
         u_.HandbuchOeffnen(texte::Handbuch);
         break;
     case 2:
-        u_.SpieleSound(sound::Blip);
+        u_.SpieleSound(shell::Klang::Blip);
         anhalten();
         u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(1000, 1000));
         weiter();
         break;
     case 4: {
-        u_.SpieleSound(sound::Blip);
-        auto* statistik = new kartenberg::frmStatistik(
-            u_, spiel_.Statistik(), [this] { StatistikSpeichern(); }, this,
-            kartenberg::StatistikVariante::Gevierttanz);
+        u_.SpieleSound(shell::Klang::Blip);
+        auto* statistik = new cards::frmStatistik(
+            u_, spiel_.Statistik(), [this] { StatistikZuruecksetzen(); }, this,
+            cards::StatistikVariante::Gevierttanz);
         statistik->move(frameGeometry().topLeft() - QPoint(shell::tw(100), shell::tw(100)));
         modalZeigen(statistik);
         break;

@@ -12,9 +12,6 @@ public:
     using Spielstart::Spielstart;
 
     bool Main() override;
-
-private:
-    void StatistikVorbereiten();
 };
 
 } // namespace gevierttanz

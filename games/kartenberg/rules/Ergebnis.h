@@ -1,19 +1,13 @@
 #pragma once
 
+#include "shell/core/Klang.h"
+
 #include <vector>
 
 namespace kartenberg {
 
-// Numbered sounds of the collection that this game plays.
-namespace sound {
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-inline constexpr int Tada = 5;
-inline constexpr int Blip = 6;
-} // namespace sound
-
 // The question the window asks after a command, in its own texts.
-enum class Frage {
+enum class Meldung {
     Keine,
     NeuesSpiel, // a round runs: begin a new one and count this one as lost?
     Gewonnen,   // the card of place 1 was removed: a new game?
@@ -24,8 +18,8 @@ enum class Frage {
 // returned: save the statistics file, play the sounds, ask the question.
 struct Ergebnis {
     bool statistikSpeichern = false;
-    std::vector<int> sounds;
-    Frage frage = Frage::Keine;
+    std::vector<shell::Klang> sounds;
+    Meldung meldung = Meldung::Keine;
     bool rundeBegonnen = false; // a round was dealt
     bool programmEnde = false;  // the player declined a new game after the round's end
 };

@@ -1,9 +1,7 @@
 #include "kartenberg/rules/Karten.h"
 
 #include "cards/core/CardNumbers.h"
-#include "platform/core/RandomSource.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,29 +22,16 @@ void KartenTabelle::KartenwerteSetzen()
 
 void KartenTabelle::KartenZuruecksetzen()
 {
+    ziehung_.KartenZuruecksetzen();
     for (int n = 1; n <= cards::CardCount; ++n) {
-        record(n).Gezogen = false;
         record(n).Gebunden = false;
     }
 }
 
-// One bounded draw over the undrawn cards in number order: uniform, and it cannot
-// search for ever when few cards are left.
 int KartenTabelle::KarteZiehen(platform::RandomSource& random)
 {
-    const int frei = cards::CardCount - anzahlGezogen();
-    if (frei == 0) {
-        throw std::logic_error("no undrawn card left");
-    }
-    int ueberspringen = random.draw(0, frei - 1);
-    for (int n = 1; n <= cards::CardCount; ++n) {
-        if (record(n).Gezogen) {
-            continue;
-        }
-        if (ueberspringen-- == 0) {
-            record(n).Gezogen = true;
-            return n;
-        }
+    if (const std::optional<int> n = ziehung_.KarteZiehen(random)) {
+        return *n;
     }
     throw std::logic_error("no undrawn card left");
 }
@@ -72,15 +57,9 @@ void KartenTabelle::UngebundeneZuruecklegen()
 {
     for (int n = 1; n <= cards::CardCount; ++n) {
         if (!record(n).Gebunden) {
-            record(n).Gezogen = false;
+            ziehung_.zuruecklegen(n);
         }
     }
-}
-
-int KartenTabelle::anzahlGezogen() const
-{
-    return static_cast<int>(std::count_if(karten_.begin() + 1, karten_.end(),
-                                          [](const KartenDaten& d) { return d.Gezogen; }));
 }
 
 } // namespace kartenberg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/core/CardDraw.h"
+
 #include <array>
 #include <string>
 
@@ -11,13 +13,13 @@ namespace kartenberg {
 
 // This game's record of a card; record 0 is never a card.
 struct KartenDaten {
-    bool Gezogen = false;  // left the talon: dealt or turned
     std::string Name;      // rank name without the suit, e.g. "Dame"
     int Wert = 0;          // As 1, Zwei to Zehn 2 to 10, Bube 11, Dame 12, König 13
     bool Gebunden = false; // in the triangle or on the discard pile: stays out of a recycle
 };
 
-// The game's own card table: 52 cards drawn at random from the undrawn rest.
+// The game's own card table: its records and the cards drawn (dealt or turned) from the
+// talon, each drawn at random from the undrawn rest.
 class KartenTabelle {
 public:
     KartenTabelle();
@@ -34,12 +36,15 @@ public:
     void binden(int nummer);
     // Every turned card that is not bound goes back to the talon.
     void UngebundeneZuruecklegen();
-    int anzahlGezogen() const;
+    bool gezogen(int nummer) const { return ziehung_.gezogen(nummer); }
+    int anzahlGezogen() const { return ziehung_.anzahlGezogen(); }
+    const cards::CardDraw& ziehung() const { return ziehung_; }
 
 private:
     KartenDaten& record(int nummer);
 
     std::array<KartenDaten, 53> karten_{};
+    cards::CardDraw ziehung_;
 };
 
 } // namespace kartenberg

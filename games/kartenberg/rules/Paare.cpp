@@ -21,7 +21,7 @@ Ergebnis Spiel::DreieckKlicken(int platz)
     const int wert = karten_.karte(n).Wert;
     if (wert == kKoenig) {
         KoenigAblegen(platz, e);
-        if (e.frage == Frage::Gewonnen) {
+        if (e.meldung == Meldung::Gewonnen) {
             nachRundeAufheben_ = true;
         } else {
             MarkierungAufheben();
@@ -84,10 +84,10 @@ void Spiel::ersteKarteMarkieren(int platz)
 void Spiel::MarkierungMelden()
 {
     if (markWert_[0] == 0) {
-        melden(texte::KeineMarkiert, meldung_.farbe);
+        melden(texte::KeineMarkiert, statuszeile_.farbe);
         return;
     }
-    meldung_.text = karten_.karte(karteAuf(markPosition_[0])).Name + texte::WurdeMarkiert;
+    statuszeile_.text = karten_.karte(karteAuf(markPosition_[0])).Name + texte::WurdeMarkiert;
 }
 
 void Spiel::MarkierungAufheben()
@@ -172,10 +172,10 @@ bool Spiel::GewinnPruefen(int platz, Ergebnis& e)
     if (platz != 1) {
         return false;
     }
-    statistik_.AnzahlGewonnen = einsMehr(statistik_.AnzahlGewonnen);
+    statistik_.gewonnen();
     e.statistikSpeichern = true;
-    e.sounds.push_back(sound::Tada);
-    e.frage = Frage::Gewonnen;
+    e.sounds.push_back(shell::Klang::Tada);
+    e.meldung = Meldung::Gewonnen;
     return true;
 }
 

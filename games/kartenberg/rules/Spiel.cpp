@@ -30,8 +30,8 @@ Ergebnis Spiel::NeuesSpiel()
 {
     Ergebnis e;
     if (!keinSpiel_) {
-        e.sounds.push_back(sound::Frage);
-        e.frage = Frage::NeuesSpiel;
+        e.sounds.push_back(shell::Klang::Frage);
+        e.meldung = Meldung::NeuesSpiel;
         return e;
     }
     NeueRundeBeginnen();
@@ -42,7 +42,7 @@ Ergebnis Spiel::NeuesSpiel()
 
 Ergebnis Spiel::NeuesSpielBestaetigt()
 {
-    statistik_.AnzahlVerloren = einsMehr(statistik_.AnzahlVerloren);
+    statistik_.verloren();
     keinSpiel_ = true;
     Ergebnis e = NeuesSpiel();
     e.statistikSpeichern = true;
@@ -111,7 +111,7 @@ void Spiel::KartenbilderSetzen(int neuerKartensatz)
 
 void Spiel::melden(std::string text, Farbe farbe)
 {
-    meldung_ = {std::move(text), farbe};
+    statuszeile_ = {std::move(text), farbe};
 }
 
 DreieckZustand Spiel::dreieck(int platz) const

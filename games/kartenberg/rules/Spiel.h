@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cards/core/CardPictures.h"
+#include "cards/core/Statistik.h"
 #include "kartenberg/rules/Ergebnis.h"
 #include "kartenberg/rules/Karten.h"
 #include "kartenberg/rules/Layout.h"
-#include "kartenberg/statistik/Statistik.h"
 
 #include <array>
 #include <optional>
@@ -26,7 +26,8 @@ enum class TalonZustand { Schatten, Ruecken, Nichts };
 enum class Kreis { Keiner, Gruen, Rot };
 enum class Farbe { Blau, Rot, Schwarz };
 
-struct Meldung {
+// The status line: its text and colour.
+struct Statuszeile {
     std::string text;
     Farbe farbe = Farbe::Blau;
 };
@@ -58,9 +59,17 @@ public:
     int TalonAnzahl() const { return talonAnzahl_; }
     int TalonDurchgang() const { return talonDurchgang_; }
     int Kartensatz() const { return kartensatz_; }
-    StatistikZaehler& Statistik() { return statistik_; }
-    const StatistikZaehler& Statistik() const { return statistik_; }
+    const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
+    // The statistics file: the counts read, merged before a save, saved, reset.
+    void StatistikUebernehmen(const cards::StatistikZaehler& datei)
+    {
+        statistik_.uebernehmen(datei);
+    }
+    void StatistikAbgleichen(const cards::StatistikZaehler& datei) { statistik_.abgleichen(datei); }
+    void StatistikGespeichert() { statistik_.gespeichert(); }
+    void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
     const KartenTabelle& Karten() const { return karten_; }
+    const cards::CardDraw& Ziehung() const { return karten_.ziehung(); }
 
     // What the window shows.
     DreieckZustand dreieck(int platz) const;
@@ -70,7 +79,7 @@ public:
     TalonZustand talon() const { return talon_; }
     Kreis kreis() const { return kreis_; }
     bool markiert(int platz) const; // the marker of a place 1 to 30 shows
-    const Meldung& meldung() const { return meldung_; }
+    const Statuszeile& statuszeile() const { return statuszeile_; }
     bool cmdNeuSichtbar() const { return cmdNeuSichtbar_; }
     // Numbers of the three counters; none before the window first shows them.
     int wertAnzeige() const { return markWert_[0]; } // 0: blank
@@ -111,7 +120,7 @@ private:
 
     platform::RandomSource& random_;
     KartenTabelle karten_;
-    StatistikZaehler statistik_;
+    cards::Statistik statistik_;
     std::array<DreieckZustand, kDreieckPlaetze + 1> dreieck_{};
     std::array<int, kDreieckPlaetze + 1> dreieckKarte_{};
     std::array<bool, kOffen2 + 1> markiert_{};
@@ -120,7 +129,7 @@ private:
     int ablage_ = 0;
     TalonZustand talon_ = TalonZustand::Schatten;
     Kreis kreis_ = Kreis::Keiner;
-    Meldung meldung_;
+    Statuszeile statuszeile_;
     bool cmdNeuSichtbar_ = true;
     std::optional<int> ablageAnzeige_;
     std::optional<int> talonAnzeige_;

@@ -44,11 +44,11 @@ void Spiel::TalonPruefen(Ergebnis& e)
     }
     kreis_ = Kreis::Rot;
     cmdNeuSichtbar_ = true;
-    meldung_.farbe = Farbe::Rot;
-    statistik_.AnzahlVerloren = einsMehr(statistik_.AnzahlVerloren);
+    statuszeile_.farbe = Farbe::Rot;
+    statistik_.verloren();
     e.statistikSpeichern = true;
-    e.sounds.push_back(sound::Fehler);
-    e.frage = Frage::Verloren;
+    e.sounds.push_back(shell::Klang::Fehler);
+    e.meldung = Meldung::Verloren;
 }
 
 void Spiel::TalonKarteAufdecken()

@@ -1,53 +1,20 @@
 #pragma once
 
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
-#include "cards/ui/CardPictureStore.h"
+#include "cards/testing/PatienceFenster.h"
 #include "kartenberg/ui/KartenbergProfil.h"
 #include "kartenberg/ui/frmSpiel.h"
 #include "kartenberg/ui/iniKartenberg.h"
-#include "shell/testing/ShellFixture.h"
-#include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
-
-#include <QLabel>
-#include <QTest>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 
 namespace kartenberg::test {
 
 // The program started on temporary folders with a fixed deck and scripted dialogs.
-class FensterFixture : public shell::ShellFixture {
+class FensterFixture : public cards::testing::PatienceFenster<iniKartenberg> {
 protected:
-    void SetUp() override
-    {
-        neu(kartenbergProfil({3, 1, 1}));
-        soundDateien();
-    }
+    FensterFixture() : PatienceFenster(kartenbergProfil({3, 1, 1}), "kartenberg.txt") {}
 
-    // The start procedure; the dialogs it shows must be queued before.
-    void starten()
-    {
-        ini = std::make_unique<iniKartenberg>(*u, stapel);
-        stapel.setTabelle(f().spiel().Karten());
-        ini->Main();
-    }
-
-    frmSpiel& f() { return ini->spiel(); }
-
-    // Deals these cards to places 1 to 28 (then the talon turns them in order) by a
-    // click on the new-game picture button.
-    void geben(const std::vector<int>& karten)
-    {
-        stapel.legen(karten);
-        klick(f().lblNeu);
-    }
-
-    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void klickPlatz(int i) { klick(f().imgSpiel[static_cast<std::size_t>(i)]); }
     void raeumen()
     {
@@ -56,32 +23,6 @@ protected:
             klickPlatz(platz);
         }
     }
-
-    static std::optional<cards::PictureId> bildVon(const QLabel* label)
-    {
-        return cards::pictureIdOf(label->pixmap());
-    }
-
-    // What a two-place counter shows, tens first; blanks as ' '.
-    std::string zaehler(std::size_t einer)
-    {
-        return shell::anzeigeVon(std::span<QLabel* const>(f().imgDiggi).subspan(einer, 2));
-    }
-
-    std::string datei() const { return datenOrdner() + "/kartenberg.txt"; }
-    void schreibe(const std::string& inhalt)
-    {
-        std::filesystem::create_directories(datenOrdner());
-        std::ofstream(datei(), std::ios::binary) << inhalt;
-    }
-    std::string lies() const
-    {
-        std::ifstream in(datei(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    FesterStapel stapel;
-    std::unique_ptr<iniKartenberg> ini;
 };
 
 } // namespace kartenberg::test

@@ -1,7 +1,7 @@
 #include "FensterFixture.h"
 
+#include "cards/ui/frmStatistik.h"
 #include "kartenberg/rules/Texte.h"
-#include "kartenberg/statistik/frmStatistik.h"
 #include "platform/testing/FileSizeLimit.h"
 
 #include <QAction>
@@ -63,7 +63,7 @@ TEST_F(Start, AFailedDataFolderIsReportedThenTheFileCannotBeReadAndTheGameRuns)
 struct DateiFall {
     std::string inhalt;
     bool gelesen;
-    StatistikZaehler zaehler;
+    cards::StatistikZaehler zaehler;
 };
 
 class StatistikDateiLesen : public FensterFixture,
@@ -257,6 +257,26 @@ TEST_F(Spielen, TheCardSetChangesInTheMiddleOfARound)
     EXPECT_FALSE(f().imgSpiel[22]->isVisibleTo(&f()));
 }
 
+// Every card place takes the size of the set's cards, so that set 3's tall cards show whole.
+TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
+{
+    geben(raeumbaresDreieck(kreuz(R::Koenig)));
+    klick(f().imgStapel);
+    const auto plaetze = [this] {
+        std::vector<QWidget*> p(f().imgSpiel.begin() + 1, f().imgSpiel.end());
+        p.insert(p.end(), {f().imgStapel, f().imgOffen1, f().imgOffen2, f().imgAblage});
+        return p;
+    };
+    for (const auto& [satz, groesse] :
+         {std::pair{3, QSize(70, 110)}, std::pair{2, QSize(71, 96)}, std::pair{1, QSize(71, 95)}}) {
+        f().KartenbilderSetzen(satz);
+        for (QWidget* platz : plaetze()) {
+            EXPECT_EQ(platz->size(), groesse) << "set " << satz;
+        }
+        EXPECT_EQ(f().imgOffen1->pixmap().size(), groesse);
+    }
+}
+
 TEST_F(Spielen, QuittingAsksAndOnlyNeinKeepsTheWindow)
 {
     dialoge.antworte(2);
@@ -274,7 +294,7 @@ TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)
 {
     f().statistikUebernehmen({3, 1});
     f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<frmStatistik*>();
+    auto* fenster = f().findChild<cards::frmStatistik*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     QCoreApplication::processEvents();

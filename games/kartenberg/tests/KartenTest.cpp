@@ -43,7 +43,7 @@ TEST(KartenTabelle, DrawsOnlyUndrawnCardsUntilNoneIsLeft)
     }
     EXPECT_EQ(t.anzahlGezogen(), 28);
     for (int n = 1; n <= 52; ++n) {
-        EXPECT_EQ(t.karte(n).Gezogen, gezogen.count(n) == 1);
+        EXPECT_EQ(t.gezogen(n), gezogen.count(n) == 1);
     }
     for (int i = 28; i < 52; ++i) {
         t.KarteZiehen(random);
@@ -59,10 +59,10 @@ TEST(KartenTabelle, RecycleReturnsOnlyUnboundCardsAndResetClearsBoth)
     const int frei = t.KarteZiehen(random);
     t.binden(gebunden);
     t.UngebundeneZuruecklegen();
-    EXPECT_TRUE(t.karte(gebunden).Gezogen);
-    EXPECT_FALSE(t.karte(frei).Gezogen);
+    EXPECT_TRUE(t.gezogen(gebunden));
+    EXPECT_FALSE(t.gezogen(frei));
     t.KartenZuruecksetzen();
-    EXPECT_FALSE(t.karte(gebunden).Gezogen);
+    EXPECT_FALSE(t.gezogen(gebunden));
     EXPECT_FALSE(t.karte(gebunden).Gebunden);
     EXPECT_EQ(t.anzahlGezogen(), 0);
 }

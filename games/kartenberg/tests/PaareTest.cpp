@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "kartenberg/rules/Texte.h"
 
@@ -35,15 +35,15 @@ TEST_F(Paare, APairToThirteenGoesToTheDiscardPile)
     spiel.DreieckKlicken(22);
     EXPECT_TRUE(spiel.markiert(22));
     EXPECT_EQ(spiel.wertAnzeige(), 1);
-    EXPECT_EQ(spiel.meldung().text, "As  wurde markiert");
+    EXPECT_EQ(spiel.statuszeile().text, "As  wurde markiert");
     spiel.DreieckKlicken(23);
     EXPECT_EQ(spiel.dreieck(22), DreieckZustand::Leer);
     EXPECT_EQ(spiel.dreieck(23), DreieckZustand::Leer);
     EXPECT_EQ(spiel.ablageKarte(), karo(R::Dame));
     EXPECT_EQ(spiel.AblageAnzahl(), 2);
     EXPECT_EQ(spiel.ablageAnzeige(), 2);
-    EXPECT_EQ(spiel.meldung().text, "As  und  Dame  wurden abgelegt.");
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Blau);
+    EXPECT_EQ(spiel.statuszeile().text, "As  und  Dame  wurden abgelegt.");
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Blau);
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_FALSE(spiel.markiert(22));
     EXPECT_EQ(spiel.wertAnzeige(), 0);
@@ -54,8 +54,8 @@ TEST_F(Paare, APairNotToThirteenIsReportedInRedAndTheFirstCardStaysSelected)
 {
     spiel.DreieckKlicken(22); // As
     spiel.DreieckKlicken(24); // Zehn
-    EXPECT_EQ(spiel.meldung().text, "1  + 10  ergibt nicht 13 !");
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Rot);
+    EXPECT_EQ(spiel.statuszeile().text, "1  + 10  ergibt nicht 13 !");
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Rot);
     EXPECT_EQ(spiel.dreieck(24), DreieckZustand::Karte);
     EXPECT_TRUE(spiel.IstMarkiert());
     EXPECT_TRUE(spiel.markiert(22));
@@ -75,8 +75,8 @@ TEST_F(Paare, AKingGoesAloneAndEndsTheSelection)
     EXPECT_EQ(spiel.dreieck(26), DreieckZustand::Karte);
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_FALSE(spiel.markiert(26));
-    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
 }
 
 TEST_F(Paare, TheSelectedCardOrItsMarkerCancels)
@@ -84,8 +84,8 @@ TEST_F(Paare, TheSelectedCardOrItsMarkerCancels)
     spiel.DreieckKlicken(27);
     spiel.DreieckKlicken(27);
     EXPECT_FALSE(spiel.IstMarkiert());
-    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
     spiel.DreieckKlicken(27);
     spiel.MarkerKlicken(27);
     EXPECT_FALSE(spiel.IstMarkiert());
@@ -124,18 +124,18 @@ TEST_F(Paare, WastePairsKingsAndTheirEmptyPictures)
     EXPECT_TRUE(spiel.markiert(kOffen2));
     spiel.OffenKlicken(kOffen1); // the King goes alone, the Zwei stays selected
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
-    EXPECT_EQ(spiel.meldung().text, texte::KoenigAbgelegt);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KoenigAbgelegt);
     EXPECT_FALSE(spiel.IstMarkiert());
     spiel.OffenKlicken(kOffen1); // empty: nothing
     spiel.TalonKlicken();        // Bube onto the emptied waste 1, waste 2 keeps the Zwei
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Bube));
     EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Zwei));
     spiel.OffenKlicken(kOffen1);
-    EXPECT_EQ(spiel.meldung().text, "Bube wurde markiert.");
+    EXPECT_EQ(spiel.statuszeile().text, "Bube wurde markiert.");
     spiel.OffenKlicken(kOffen2);
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
     EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::shadow());
-    EXPECT_EQ(spiel.meldung().text, "Bube  und  Zwei  wurden abgelegt.");
+    EXPECT_EQ(spiel.statuszeile().text, "Bube  und  Zwei  wurden abgelegt.");
 }
 
 TEST_F(Paare, AKingFromWasteTwoLeavesTheEmptyCard)
@@ -145,7 +145,7 @@ TEST_F(Paare, AKingFromWasteTwoLeavesTheEmptyCard)
     spiel.TalonKlicken();
     spiel.OffenKlicken(kOffen2);
     EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::emptyCard());
-    EXPECT_EQ(spiel.meldung().text, texte::KoenigAbgelegt);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KoenigAbgelegt);
     spiel.OffenKlicken(kOffen2);
     EXPECT_EQ(spiel.AblageAnzahl(), 1);
 }
@@ -158,7 +158,7 @@ TEST_F(Paare, AWasteCardPairsWithATriangleCard)
     spiel.OffenKlicken(kOffen1);
     EXPECT_EQ(spiel.dreieck(26), DreieckZustand::Leer);
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
-    EXPECT_EQ(spiel.meldung().text, "Drei  und  Zehn  wurden abgelegt.");
+    EXPECT_EQ(spiel.statuszeile().text, "Drei  und  Zehn  wurden abgelegt.");
 }
 
 TEST(SpielVorDerErstenRunde, ClicksOnTheEmptyTableChangeNothing)
@@ -172,7 +172,7 @@ TEST(SpielVorDerErstenRunde, ClicksOnTheEmptyTableChangeNothing)
     spiel.OffenKlicken(kOffen1);
     spiel.OffenKlicken(kOffen2);
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::empty());
-    EXPECT_EQ(spiel.meldung().text, texte::KlickenSieAufNeu);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KlickenSieAufNeu);
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_TRUE(spiel.KeinSpiel());
 }
@@ -188,9 +188,9 @@ TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
     EXPECT_EQ(spiel.AblageAnzahl(), 27);
     spiel.DreieckKlicken(1);
     const Ergebnis e = spiel.OffenKlicken(kOffen1);
-    EXPECT_EQ(e.frage, Frage::Gewonnen);
+    EXPECT_EQ(e.meldung, Meldung::Gewonnen);
     EXPECT_TRUE(e.statistikSpeichern);
-    EXPECT_EQ(e.sounds, std::vector<int>{sound::Tada});
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_EQ(spiel.TalonAnzahl(), 23);
 
@@ -198,7 +198,7 @@ TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
     EXPECT_TRUE(neu.rundeBegonnen);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.ablageAnzeige(), 0);
-    EXPECT_EQ(spiel.meldung().text, texte::NeuesSpiel);
+    EXPECT_EQ(spiel.statuszeile().text, texte::NeuesSpiel);
 }
 
 TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
@@ -208,7 +208,7 @@ TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
     spiel.TalonKlicken();
     dreieckRaeumen(spiel);
     spiel.DreieckKlicken(1);
-    EXPECT_EQ(spiel.OffenKlicken(kOffen1).frage, Frage::Gewonnen);
+    EXPECT_EQ(spiel.OffenKlicken(kOffen1).meldung, Meldung::Gewonnen);
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
     EXPECT_TRUE(spiel.RundenEnde(false).programmEnde);
 }
@@ -217,10 +217,10 @@ TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
 {
     austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
     dreieckRaeumen(spiel);
-    EXPECT_EQ(spiel.DreieckKlicken(1).frage, Frage::Gewonnen);
+    EXPECT_EQ(spiel.DreieckKlicken(1).meldung, Meldung::Gewonnen);
     spiel.RundenEnde(true);
-    EXPECT_EQ(spiel.meldung().text, texte::KeineMarkiert);
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Schwarz);
+    EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
     EXPECT_EQ(spiel.dreieck(1), DreieckZustand::Karte);
 }
 
@@ -235,7 +235,7 @@ TEST_F(Gewinn, KartenbilderSetzenRedrawsCardsButNotEmptyPlaces)
     EXPECT_EQ(spiel.ablageBild(), cards::PictureId::face(3, karo(R::Dame)));
     EXPECT_EQ(spiel.talonBild(), cards::PictureId::back(3));
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
-    EXPECT_EQ(spiel.meldung().text, "As  und  Dame  wurden abgelegt.");
+    EXPECT_EQ(spiel.statuszeile().text, "As  und  Dame  wurden abgelegt.");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FesterStapel.h"
+#include "SpielFixture.h"
 
 #include "kartenberg/rules/Texte.h"
 
@@ -26,7 +26,7 @@ TEST_F(Talon, TheDealLeavesTwentyFourCardsAndEachTurnOneLess)
     EXPECT_EQ(spiel.talonAnzeige(), 0);
     EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
     EXPECT_EQ(spiel.talonBild(), cards::PictureId::empty());
-    EXPECT_EQ(e.frage, Frage::Keine);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
 }
 
 TEST_F(Talon, ATurnedCardPushesTheWasteAlongAndIsNamed)
@@ -35,7 +35,7 @@ TEST_F(Talon, ATurnedCardPushesTheWasteAlongAndIsNamed)
     spiel.TalonKlicken();
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Fuenf));
     EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
-    EXPECT_EQ(spiel.meldung().text, "Fünf wurde neu aufgedeckt.");
+    EXPECT_EQ(spiel.statuszeile().text, "Fünf wurde neu aufgedeckt.");
     spiel.TalonKlicken();
     spiel.TalonKlicken();
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
@@ -55,11 +55,11 @@ TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
     const Ergebnis e = talonDurchlaufen();
     EXPECT_EQ(spiel.TalonDurchgang(), 3);
     EXPECT_EQ(spiel.kreis(), Kreis::Rot);
-    EXPECT_EQ(e.frage, Frage::Verloren);
+    EXPECT_EQ(e.meldung, Meldung::Verloren);
     EXPECT_TRUE(e.statistikSpeichern);
-    EXPECT_EQ(e.sounds, std::vector<int>{sound::Fehler});
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
-    EXPECT_EQ(spiel.meldung().farbe, Farbe::Rot);
+    EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Rot);
     EXPECT_TRUE(spiel.cmdNeuSichtbar());
     EXPECT_NE(spiel.karteAuf(kOffen1), 0); // the last card was not played
 
@@ -83,7 +83,7 @@ TEST_F(Talon, ARecycleReturnsOnlyCardsThatWereNotRemoved)
     EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
     for (int n = 1; n <= 52; ++n) {
         const KartenDaten& k = spiel.Karten().karte(n);
-        EXPECT_EQ(k.Gezogen, k.Gebunden) << "card " << n;
+        EXPECT_EQ(spiel.Karten().gezogen(n), k.Gebunden) << "card " << n;
     }
 }
 
@@ -145,11 +145,11 @@ TEST_F(LeererDurchgang, ARecycleThatBringsNothingBackCountsTheNextRunOutAtOnce)
     ASSERT_EQ(spiel.AblageAnzahl(), 24);
     EXPECT_EQ(spiel.TalonDurchgang(), 1);
     EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
-    EXPECT_EQ(spiel.TalonKlicken().frage, Frage::Keine);
+    EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::Keine);
     EXPECT_EQ(spiel.TalonDurchgang(), 2);
     EXPECT_EQ(spiel.kreis(), Kreis::Gruen);
     EXPECT_EQ(spiel.talonAnzeige(), 0);
-    EXPECT_EQ(spiel.TalonKlicken().frage, Frage::Verloren);
+    EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::Verloren);
     EXPECT_EQ(spiel.kreis(), Kreis::Rot);
 }
 
@@ -157,7 +157,7 @@ TEST(TalonVorDerErstenRunde, AClickChangesNothingAndCountsNothing)
 {
     FesterStapel stapel;
     Spiel spiel(stapel);
-    stapel.setTabelle(spiel.Karten());
+    stapel.setZiehung(spiel.Karten().ziehung());
     for (int i = 0; i < 80; ++i) {
         const Ergebnis e = spiel.TalonKlicken();
         EXPECT_FALSE(e.statistikSpeichern);
@@ -174,22 +174,22 @@ class NeuesSpiel : public SpielFixture {};
 TEST_F(NeuesSpiel, AtStartNoQuestionAndNoCount)
 {
     const Ergebnis e = austeilen({});
-    EXPECT_EQ(e.frage, Frage::Keine);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_TRUE(e.rundeBegonnen);
     EXPECT_FALSE(e.statistikSpeichern);
     EXPECT_FALSE(spiel.KeinSpiel());
-    EXPECT_EQ(spiel.meldung().text, texte::NeuesSpiel);
+    EXPECT_EQ(spiel.statuszeile().text, texte::NeuesSpiel);
     EXPECT_EQ(spiel.ablageAnzeige(), 0);
 }
 
 TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
 {
     austeilen({});
-    spiel.Statistik() = {3, 5};
+    spiel.StatistikUebernehmen({3, 5});
     spiel.TalonKlicken();
     const Ergebnis frage = spiel.NeuesSpiel();
-    EXPECT_EQ(frage.frage, Frage::NeuesSpiel);
-    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(frage.meldung, Meldung::NeuesSpiel);
+    EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(frage.statistikSpeichern);
     EXPECT_EQ(spiel.TalonAnzahl(), 23); // nothing changed yet
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();

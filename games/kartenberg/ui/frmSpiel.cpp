@@ -1,15 +1,18 @@
 // The main window's controls at their design places.
 #include "kartenberg/ui/frmSpiel.h"
 
+#include "cards/ui/KartenPlatz.h"
+
+#include "kartenberg/ui/Texte.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,85 +23,13 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-void farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& f)
-{
-    QPalette pal = w->palette();
-    pal.setColor(rolle, f);
-    w->setPalette(pal);
-}
-
-QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* textLabel(QWidget* parent, const QFont& font, const char* colour)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    label->setPalette(pal);
-    return label;
-}
-
-QLabel* bildLabel(QWidget* parent, const QString& bild, int left, int top, const QString& tip)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(shell::bild(bild));
-    label->move(tw(left), tw(top));
-    label->resize(label->pixmap().size());
-    label->setToolTip(tip);
-    return label;
-}
-
-QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& f)
-{
-    auto* shape = new QFrame(parent);
-    twPlace(shape, left, top, width, height);
-    shape->setAutoFillBackground(true);
-    farbe(shape, QPalette::Window, f);
-    return shape;
-}
-
-// A filled circle (an ellipse filling the widget), as the talon's signals.
-class KreisFlaeche : public QWidget {
-public:
-    KreisFlaeche(QWidget* parent, const QColor& farbe) : QWidget(parent), farbe_(farbe)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(farbe_.darker(160), 1.0));
-        p.setBrush(farbe_);
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-
-private:
-    QColor farbe_;
-};
-
-shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, const QString& tip)
-{
-    auto* platz = new shell::KlickBild(parent);
-    twPlace(platz, left, top, 1065, 1425);
-    platz->setToolTip(tip);
-    return platz;
-}
-
 } // namespace
 
 frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random),
+      datei_(u, "kartenberg.txt", cards::StatistikForm::Zaehler,
+             {texte::LesenFehlerOben, texte::LesenFehlerUnten, texte::SchreibenFehlerOben,
+              texte::SchreibenFehlerUnten})
 {
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/kartenberg/icon.png"))));
     tisch();
@@ -126,16 +57,18 @@ void frmSpiel::tisch()
 void frmSpiel::stapelUndAblage()
 {
     QWidget* t = centralWidget();
-    Shape1[0] = new KreisFlaeche(t, QColor(0x00, 0xFF, 0x00));
-    Shape1[1] = new KreisFlaeche(t, QColor(0xFF, 0x00, 0x00));
+    Shape1[0] = new shell::KreisFlaeche(t, QColor(0x00, 0xFF, 0x00));
+    Shape1[1] = new shell::KreisFlaeche(t, QColor(0xFF, 0x00, 0x00));
     for (QWidget* kreis : Shape1) {
         twPlace(kreis, 3510, 5130, 885, 765);
     }
-    imgStapel = kartenPlatz(t, 3390, 4830, QStringLiteral("Talon"));
+    imgStapel = cards::kartenPlatz(t, 3390, 4830, spiel_.Kartensatz(), QStringLiteral("Talon"));
     connect(imgStapel, &shell::KlickBild::clicked, this, &frmSpiel::imgStapel_Click);
-    imgOffen1 = kartenPlatz(t, 4560, 4830, QStringLiteral("Zwischenablage"));
+    imgOffen1 =
+        cards::kartenPlatz(t, 4560, 4830, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgOffen1, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen1); });
-    imgOffen2 = kartenPlatz(t, 5700, 4830, QStringLiteral("Zwischenablage"));
+    imgOffen2 =
+        cards::kartenPlatz(t, 5700, 4830, spiel_.Kartensatz(), QStringLiteral("Zwischenablage"));
     connect(imgOffen2, &shell::KlickBild::clicked, this, [this] { imgOffen_Click(kOffen2); });
     const QPixmap marke = shell::bild(QStringLiteral(":/kartenberg/markiert.png"));
     markoffen1 = new shell::KlickBild(t);
@@ -148,10 +81,11 @@ void frmSpiel::stapelUndAblage()
     connect(markoffen2, &shell::KlickBild::clicked, this, [this] { imgMarkiert_Click(kOffen2); });
 
     Frame1 = new QGroupBox(QStringLiteral("Ablage"), t);
-    Frame1->setFont(arial(9.75, true));
+    Frame1->setFont(shell::arial(9.75, true));
     twPlace(Frame1, 8910, 0, 1275, 2175);
     imgAblage = new QLabel(Frame1);
-    twPlace(imgAblage, 120, 270, 1065, 1425);
+    imgAblage->move(tw(120), tw(270));
+    cards::platzAnpassen(imgAblage, spiel_.Kartensatz());
     imgAblage->setToolTip(QStringLiteral("Ablage"));
 }
 
@@ -161,7 +95,7 @@ void frmSpiel::dreieck()
 {
     QWidget* t = centralWidget();
     for (int i = 0; i <= kDreieckPlaetze; ++i) {
-        auto* platz = kartenPlatz(t, 10500, 0, QString());
+        auto* platz = cards::kartenPlatz(t, 10500, 0, spiel_.Kartensatz());
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgSpiel_Click(i); });
         imgSpiel[static_cast<std::size_t>(i)] = platz;
     }
@@ -183,9 +117,12 @@ void frmSpiel::anzeigen()
     const QString ablage = QStringLiteral("Anzahl der Karten in der Ablage");
     const QString talon = QStringLiteral("Anzahl der Karten im Talon");
     const QString wert = QStringLiteral("Wert der markierten Karte");
-    Image4 = bildLabel(t, QStringLiteral(":/kartenberg/ablage_tafel.png"), 7140, 4590, ablage);
-    Image1 = bildLabel(t, QStringLiteral(":/kartenberg/talon_tafel.png"), 7170, 5310, talon);
-    Image5 = bildLabel(t, QStringLiteral(":/kartenberg/wert_tafel.png"), 7200, 6000, wert);
+    Image4 = shell::bildLabel(t, shell::bild("kartenberg", QStringLiteral("ablage_tafel.png")),
+                              7140, 4590, ablage);
+    Image1 = shell::bildLabel(t, shell::bild("kartenberg", QStringLiteral("talon_tafel.png")), 7170,
+                              5310, talon);
+    Image5 = shell::bildLabel(t, shell::bild("kartenberg", QStringLiteral("wert_tafel.png")), 7200,
+                              6000, wert);
     struct Stelle {
         int left, top;
         const QString& tip;
@@ -202,19 +139,15 @@ void frmSpiel::anzeigen()
 void frmSpiel::beschriftungen()
 {
     QWidget* t = centralWidget();
-    Label1[0] = textLabel(t, arial(18, true), "#FFFF80");
+    Label1[0] = shell::farbText(t, shell::arial(18, true), QStringLiteral("#FFFF80"));
     twPlace(Label1[0], 1530, 450, 2400, 525);
-    Label1[1] = textLabel(t, arial(18, true), "#0000FF");
+    Label1[1] = shell::farbText(t, shell::arial(18, true), QStringLiteral("#0000FF"));
     twPlace(Label1[1], 1560, 450, 2400, 525);
     for (QLabel* titel : Label1) {
         titel->setText(QStringLiteral("Kartenberg"));
     }
     const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        auto* label = new shell::KlickBild(t);
-        twPlace(label, l, top, w, h);
-        label->setCursor(shell::handCursor());
-        label->setToolTip(tip);
-        return label;
+        return shell::bildKnopf(t, l, top, w, h, {}, tip);
     };
     lblSpielanleitung = klickLabel(450, 1380, 555, 675, QStringLiteral("Spielanleitung"));
     connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });
@@ -224,11 +157,14 @@ void frmSpiel::beschriftungen()
     connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpiel::cmdEnde_Click);
     imgStart = new QLabel(t);
     twPlace(imgStart, 1290, 4080, 480, 480);
-    lblStart = textLabel(t, arial(9.75, true), "#FF0000");
+    lblStart = shell::farbText(t, shell::arial(9.75, true), QStringLiteral("#FF0000"));
     twPlace(lblStart, 930, 5010, 1605, 555);
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
     lblStart->setWordWrap(true);
-    lblMelde = textLabel(t, arial(11.25, true), "#0000FF");
+    // Recoloured by the status line's colour: a palette colour, not a style.
+    lblMelde = new QLabel(t);
+    lblMelde->setFont(shell::arial(11.25, true));
+    lblMelde->setAlignment(Qt::AlignCenter);
     twPlace(lblMelde, 1740, 6690, 7275, 315);
 }
 
@@ -237,14 +173,14 @@ void frmSpiel::knoepfe()
     QWidget* t = centralWidget();
     cmdNeu = new shell::ZugriffsKnopf(QStringLiteral("&Neue Spielrunde"), t);
     twPlace(cmdNeu, 12330, 3090, 1485, 825);
-    farbe(cmdNeu, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
+    shell::faerben(cmdNeu, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpiel::NeuesSpiel);
-    shpNeu = flaeche(t, 12570, 3870, 1455, 795, QColor(0x00, 0x80, 0x00));
+    shpNeu = shell::flaeche(t, 12570, 3870, 1455, 795, QColor(0x00, 0x80, 0x00));
     cmdEnde = new shell::ZugriffsKnopf(QStringLiteral("B&eenden"), t);
     twPlace(cmdEnde, 12270, 1560, 1455, 885);
-    farbe(cmdEnde, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
+    shell::faerben(cmdEnde, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdEnde, &QPushButton::clicked, this, &frmSpiel::cmdEnde_Click);
-    shpEnde = flaeche(t, 12270, 2550, 1365, 795, QColor(0xFF, 0x00, 0x00));
+    shpEnde = shell::flaeche(t, 12270, 2550, 1365, 795, QColor(0xFF, 0x00, 0x00));
     for (QPushButton* knopf : {cmdNeu, cmdEnde}) {
         knopf->setFocusPolicy(Qt::NoFocus);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/ui/StatistikDatei.h"
 #include "cards/ui/frmKartenWahl.h"
 #include "kartenberg/rules/Spiel.h"
 #include "shell/Hauptfenster.h"
@@ -78,7 +79,8 @@ public:
     void Form_Load();
     void PlaetzeAnordnen();
     void SpielfeldLeeren();
-    void statistikUebernehmen(const StatistikZaehler& zaehler);
+    void StatistikVorbereiten();
+    void statistikUebernehmen(const cards::StatistikZaehler& zaehler);
 
     void NeuesSpiel(); // mnuSpiel(1), lblNeu, cmdNeu
     void cmdEnde_Click();
@@ -91,6 +93,7 @@ public:
     void Timer1_Timer() { StartpfeilBlinken(); }
     void StartpfeilBlinken();
     void StatistikSpeichern();
+    void StatistikZuruecksetzen();
     void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
@@ -98,7 +101,6 @@ public:
     void KartenbilderSetzen(int neuerKartensatz) override;
 
     const Spiel& spiel() const { return spiel_; }
-    Spiel& spiel() { return spiel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -117,21 +119,22 @@ private:
     void infoMenue();
 
     void zeigen();
+    void platzGroessen();
     void kartenZeigen();
     void markerZeigen();
     void ziffernZeigen();
     void meldungZeigen();
     void nachBefehl(const Ergebnis& e);
-    void spielen(const std::vector<int>& sounds);
-    void rundenEnde(Frage frage);
+    void spielen(const std::vector<shell::Klang>& sounds);
+    void rundenEnde(Meldung meldung);
     bool Form_QueryUnload();
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     int startpfeilPhase_ = 0;
-    StatistikZaehler abgeglichen_; // the counts as this copy last read or wrote them
-    bool ohneFrage_ = false;       // the player declined a new game: close at once
+    cards::StatistikDatei datei_;
+    bool ohneFrage_ = false; // the player declined a new game: close at once
 };
 
 } // namespace kartenberg

@@ -1,7 +1,9 @@
 // How the main window shows the rules' state: the places, markers, counters, status
 // line, the talon's circles and the blinking start arrow.
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/KartenPlatz.h"
 #include "kartenberg/ui/frmSpiel.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 
@@ -89,11 +91,9 @@ void frmSpiel::ziffernZeigen()
 
 void frmSpiel::meldungZeigen()
 {
-    const Meldung& m = spiel_.meldung();
+    const Statuszeile& m = spiel_.statuszeile();
     lblMelde->setText(QString::fromStdString(m.text));
-    QPalette pal = lblMelde->palette();
-    pal.setColor(QPalette::WindowText, farbe(m.farbe));
-    lblMelde->setPalette(pal);
+    shell::faerben(lblMelde, QPalette::WindowText, farbe(m.farbe));
 }
 
 // Places and markers to their rows; place 0 and its marker stay off the table.
@@ -104,6 +104,19 @@ void frmSpiel::PlaetzeAnordnen()
         const TwipPunkt marke = markerPosition(i);
         imgSpiel[static_cast<std::size_t>(i)]->move(shell::tw(platz.x), shell::tw(platz.y));
         imgMarkiert[static_cast<std::size_t>(i)]->move(shell::tw(marke.x), shell::tw(marke.y));
+    }
+}
+
+// Every card place is as large as the cards of the set in use, so that they show whole.
+void frmSpiel::platzGroessen()
+{
+    const int satz = spiel_.Kartensatz();
+    for (QWidget* platz : imgSpiel) {
+        cards::platzAnpassen(platz, satz);
+    }
+    for (QWidget* platz : {static_cast<QWidget*>(imgStapel), static_cast<QWidget*>(imgOffen1),
+                           static_cast<QWidget*>(imgOffen2), static_cast<QWidget*>(imgAblage)}) {
+        cards::platzAnpassen(platz, satz);
     }
 }
 

@@ -1,10 +1,10 @@
 // The commands of the main window: load, new game, clicks on the table, the end of a
 // round, the statistics and closing.
 #include "cards/ui/CardPictureStore.h"
-#include "kartenberg/ui/StatistikDatei.h"
 #include "kartenberg/ui/Texte.h"
 #include "kartenberg/ui/frmSpiel.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Flaechen.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -26,26 +26,31 @@ void frmSpiel::Form_Load()
     if (!u_.SoundkarteDa) {
         mnuSound->setEnabled(false);
     }
-    u_.SpieleSound(sound::Tada);
+    u_.SpieleSound(shell::Klang::Tada);
     ziffernZeigen();
     Timer1->start(300);
-    QPalette pal = Frame1->palette();
-    pal.setColor(QPalette::Window, QColor(226, 230, 242));
-    Frame1->setPalette(pal);
+    shell::faerben(Frame1, QPalette::Window, QColor(226, 230, 242));
     Frame1->setAutoFillBackground(true);
 }
 
-void frmSpiel::statistikUebernehmen(const StatistikZaehler& zaehler)
+// A file that cannot be read is reported and leaves the counts at 0.
+void frmSpiel::StatistikVorbereiten()
 {
-    spiel_.Statistik() = zaehler;
-    abgeglichen_ = zaehler;
+    if (const auto stand = datei_.vorbereiten()) {
+        statistikUebernehmen(stand->zaehler);
+    }
+}
+
+void frmSpiel::statistikUebernehmen(const cards::StatistikZaehler& zaehler)
+{
+    spiel_.StatistikUebernehmen(zaehler);
 }
 
 // A round abandoned by the player counts as lost; the first round asks nothing.
 void frmSpiel::NeuesSpiel()
 {
     Ergebnis e = spiel_.NeuesSpiel();
-    if (e.frage == Frage::NeuesSpiel) {
+    if (e.meldung == Meldung::NeuesSpiel) {
         spielen(e.sounds);
         if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) != 1) {
             return;
@@ -100,14 +105,14 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
         ErgebnisSpeichern();
     }
     spielen(e.sounds);
-    if (e.frage == Frage::Gewonnen || e.frage == Frage::Verloren) {
-        rundenEnde(e.frage);
+    if (e.meldung == Meldung::Gewonnen || e.meldung == Meldung::Verloren) {
+        rundenEnde(e.meldung);
     }
 }
 
-void frmSpiel::rundenEnde(Frage frage)
+void frmSpiel::rundenEnde(Meldung meldung)
 {
-    const char* oben = frage == Frage::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
+    const char* oben = meldung == Meldung::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
     const int antwort = u_.Frage(oben, texte::NochEinSpielUnten);
     const Ergebnis e = spiel_.RundenEnde(antwort == 1);
     if (e.programmEnde) {
@@ -118,27 +123,33 @@ void frmSpiel::rundenEnde(Frage frage)
     zeigen();
 }
 
-void frmSpiel::spielen(const std::vector<int>& sounds)
+void frmSpiel::spielen(const std::vector<shell::Klang>& sounds)
 {
-    for (int nummer : sounds) {
-        u_.SpieleSound(nummer);
+    for (shell::Klang klang : sounds) {
+        u_.SpieleSound(klang);
     }
 }
 
-// After a reset in the statistics window: the counts are written as they stand.
+// The counts are written as they stand.
 void frmSpiel::StatistikSpeichern()
 {
-    if (StatistikSchreiben(u_, spiel_.Statistik())) {
-        abgeglichen_ = spiel_.Statistik();
+    if (datei_.schreiben({spiel_.Statistik()})) {
+        spiel_.StatistikGespeichert();
     }
+}
+
+// A confirmed reset in the statistics window.
+void frmSpiel::StatistikZuruecksetzen()
+{
+    spiel_.StatistikZuruecksetzen();
+    StatistikSpeichern();
 }
 
 // After a game: another running copy may have saved since, so its games are kept.
 void frmSpiel::ErgebnisSpeichern()
 {
-    if (const auto datei = StatistikAufPlatte(u_)) {
-        spiel_.Statistik() = zusammenfuehren(*datei, abgeglichen_, spiel_.Statistik());
-        abgeglichen_ = *datei;
+    if (const auto datei = datei_.aufPlatte()) {
+        spiel_.StatistikAbgleichen(datei->zaehler);
     }
     StatistikSpeichern();
 }
@@ -146,6 +157,7 @@ void frmSpiel::ErgebnisSpeichern()
 void frmSpiel::KartenbilderSetzen(int neuerKartensatz)
 {
     spiel_.KartenbilderSetzen(neuerKartensatz);
+    platzGroessen();
     kartenZeigen();
 }
 
@@ -162,7 +174,7 @@ void frmSpiel::closeEvent(QCloseEvent* event)
 // Only Nein keeps the window; closing the question counts like Ja.
 bool frmSpiel::Form_QueryUnload()
 {
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     return u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 2;
 }
 

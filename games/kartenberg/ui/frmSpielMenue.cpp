@@ -1,5 +1,5 @@
 // The menus of the main window and their commands.
-#include "kartenberg/statistik/frmStatistik.h"
+#include "cards/ui/frmStatistik.h"
 #include "kartenberg/ui/Texte.h"
 #include "kartenberg/ui/frmSpiel.h"
 #include "shell/Umgebung.h"
@@ -54,19 +54,18 @@ void frmSpiel::infoMenue()
 
 void frmSpiel::mnuInfo_Click(int index)
 {
-    constexpr int kBlip = 6;
     switch (index) {
     case 1:
         u_.HandbuchOeffnen(texte::Handbuch);
         break;
     case 2:
-        u_.SpieleSound(kBlip);
+        u_.SpieleSound(shell::Klang::Blip);
         u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(500, 500));
         break;
     case 4: {
-        u_.SpieleSound(kBlip);
-        auto* statistik = new frmStatistik(
-            u_, spiel_.Statistik(), [this] { StatistikSpeichern(); }, this);
+        u_.SpieleSound(shell::Klang::Blip);
+        auto* statistik = new cards::frmStatistik(
+            u_, spiel_.Statistik(), [this] { StatistikZuruecksetzen(); }, this);
         statistik->move(frameGeometry().topLeft() - QPoint(shell::tw(100), shell::tw(100)));
         statistik->show();
         break;

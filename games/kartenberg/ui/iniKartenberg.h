@@ -1,37 +1,16 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class RandomSource;
-}
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "kartenberg/ui/frmSpiel.h"
+#include "shell/Spielstart.h"
 
 namespace kartenberg {
 
-class frmSpiel;
-
-// The start of the program; its windows live as long as this object.
-class iniKartenberg {
+// The start procedure: sound test, data folder, statistics, main window, background.
+class iniKartenberg : public shell::Spielstart<frmSpiel> {
 public:
-    iniKartenberg(shell::Umgebung& u, platform::RandomSource& random);
-    ~iniKartenberg();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmSpiel& spiel() { return *frmSpiel_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    void StatistikVorbereiten();
-
-    shell::Umgebung& u_;
-    std::unique_ptr<frmSpiel> frmSpiel_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace kartenberg

@@ -1,8 +1,9 @@
-#include "kartenberg/statistik/frmStatistik.h"
+#include "cards/ui/frmStatistik.h"
 
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QKeyEvent>
@@ -10,31 +11,20 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace kartenberg {
+namespace cards {
 
 namespace {
 
 using shell::tw;
 using shell::twPlace;
 
-constexpr int kFrage = 2; // sound of the reset question
-
-void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& f)
-{
-    QPalette pal = w->palette();
-    pal.setColor(rolle, f);
-    w->setPalette(pal);
-}
-
+// A bold Arial label of 16 pixels (12 points) in its colour, at a place in twips.
 QLabel* textLabel(QWidget* parent, const QString& text, const char* farbe, int left, int top,
                   int width, int height)
 {
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    farbeSetzen(label, QPalette::WindowText, QColor(QLatin1String(farbe)));
+    QLabel* label = shell::farbText(parent, shell::arial(12, true), QLatin1String(farbe),
+                                    Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(text);
     twPlace(label, left, top, width, height);
     return label;
 }
@@ -45,9 +35,7 @@ StatistikBild::StatistikBild(const StatistikZaehler& zaehler, QWidget* parent)
     : QWidget(parent), zaehler_(zaehler)
 {
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(pal);
+    shell::faerben(this, QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
 }
 
 void StatistikBild::paintEvent(QPaintEvent*)
@@ -70,22 +58,19 @@ void StatistikBild::paintEvent(QPaintEvent*)
     p.drawRect(QRectF(1, 0, 1, balken->verloren));
 }
 
-frmStatistik::frmStatistik(shell::Umgebung& u, StatistikZaehler& zaehler,
-                           std::function<void()> StatistikSpeichern, QWidget* parent,
+frmStatistik::frmStatistik(shell::Umgebung& u, const StatistikZaehler& zaehler,
+                           std::function<void()> zuruecksetzen, QWidget* parent,
                            StatistikVariante variante)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      u_(u), zaehler_(zaehler), statistikSpeichern_(std::move(StatistikSpeichern)),
-      variante_(variante)
+      u_(u), zaehler_(zaehler), zuruecksetzen_(std::move(zuruecksetzen)), variante_(variante)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Statistik"));
     const bool gevierttanz = variante_ == StatistikVariante::Gevierttanz;
     setFixedSize(tw(gevierttanz ? 5130 : 5040), tw(3300));
-    auto* hintergrund = new QLabel(this);
-    hintergrund->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik.png")));
-    hintergrund->setGeometry(0, 0, 392, 368);
+    shell::bildLabel(this, shell::bild("cards", QStringLiteral("statistik/hintergrund.png")), 0, 0);
     beschriftungen();
     knoepfe();
 }
@@ -111,13 +96,13 @@ void frmStatistik::knoepfe()
 {
     const bool gevierttanz = variante_ == StatistikVariante::Gevierttanz;
     lblClear = new shell::KlickBild(this);
-    lblClear->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik_loeschen.png")));
+    lblClear->setPixmap(shell::bild("cards", QStringLiteral("statistik/loeschen.png")));
     twPlace(lblClear, gevierttanz ? 900 : 930, 2010, 2205, 525);
     lblClear->setCursor(shell::handCursor());
     lblClear->setToolTip(QStringLiteral("Einträge zurücksetzen"));
     connect(lblClear, &shell::KlickBild::clicked, this, &frmStatistik::lblClear_Click);
     lblOk = new shell::KlickBild(this);
-    lblOk->setPixmap(shell::bild(QStringLiteral(":/kartenberg/statistik_ok.png")));
+    lblOk->setPixmap(shell::bild("cards", QStringLiteral("statistik/ok.png")));
     twPlace(lblOk, gevierttanz ? 1050 : 1020, gevierttanz ? 2730 : 2700, 2145, 495);
     lblOk->setCursor(shell::handCursor());
     lblOk->setToolTip(QStringLiteral("Fenster schließen"));
@@ -125,11 +110,11 @@ void frmStatistik::knoepfe()
 
     cmdClear = new shell::ZugriffsKnopf(QStringLiteral("Stastitik &zurücksetzen"), this);
     twPlace(cmdClear, 5430, 240, 2505, 525);
-    farbeSetzen(cmdClear, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
+    shell::faerben(cmdClear, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdClear, &QPushButton::clicked, this, &frmStatistik::cmdClear_Click);
     ButtonOK = new shell::ZugriffsKnopf(QStringLiteral("&OK"), this);
     twPlace(ButtonOK, 6300, 1560, 1335, 525);
-    farbeSetzen(ButtonOK, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
+    shell::faerben(ButtonOK, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &frmStatistik::ButtonOK_Click);
 }
@@ -178,14 +163,11 @@ void frmStatistik::lblClear_Click()
         close();
         return;
     }
-    u_.SpieleSound(kFrage);
+    u_.SpieleSound(shell::Klang::Frage);
     const int antwort = u_.Frage("\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?",
                                  "\r\n»Einträge löschen« bestätigen");
-    if (antwort == 1) {
-        zaehler_ = {};
-        if (statistikSpeichern_) {
-            statistikSpeichern_();
-        }
+    if (antwort == 1 && zuruecksetzen_) {
+        zuruecksetzen_();
     }
     close();
 }
@@ -206,4 +188,4 @@ void frmStatistik::keyPressEvent(QKeyEvent* event)
     }
 }
 
-} // namespace kartenberg
+} // namespace cards

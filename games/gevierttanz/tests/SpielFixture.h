@@ -10,14 +10,7 @@
 
 namespace gevierttanz::test {
 
-// Draws the cards it is given, in order, from the game's own table.
-class FesterStapel : public cards::testing::FesterStapel {
-public:
-    void setTabelle(const KartenTabelle& tabelle)
-    {
-        setGezogen([&tabelle](int n) { return tabelle.gezogen(n); });
-    }
-};
+using cards::testing::FesterStapel;
 
 inline int karte(cards::Suit s, cards::Rank r)
 {
@@ -43,7 +36,7 @@ inline std::vector<int> sperrigesTableau()
 // then drawn in order; a running game is abandoned first.
 class SpielFixture : public ::testing::Test {
 protected:
-    SpielFixture() { stapel.setTabelle(spiel.Karten()); }
+    SpielFixture() { stapel.setZiehung(spiel.Karten()); }
 
     Ergebnis austeilen(const std::vector<int>& karten)
     {

@@ -1,16 +1,16 @@
-#include "gevierttanz/rules/Karten.h"
+#include "cards/core/CardDraw.h"
 #include "platform/core/RandomSource.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-using gevierttanz::KartenTabelle;
+using cards::CardDraw;
 
-TEST(KartenTabelle, DrawsEveryUndrawnCardOnceThenReturnsNoneInsteadOfSearching)
+TEST(CardDraw, DrawsEveryUndrawnCardOnceThenReturnsNoneInsteadOfSearching)
 {
     platform::MtRandomSource random(7);
-    KartenTabelle tabelle;
+    CardDraw tabelle;
     tabelle.markieren(13);
     tabelle.markieren(52);
     std::set<int> gezogen;
@@ -20,19 +20,19 @@ TEST(KartenTabelle, DrawsEveryUndrawnCardOnceThenReturnsNoneInsteadOfSearching)
         EXPECT_TRUE(gezogen.insert(*karte).second) << "drawn twice: " << *karte;
     }
     EXPECT_EQ(gezogen.count(13) + gezogen.count(52), 0u);
-    EXPECT_EQ(tabelle.GezogeneKartenZaehlen(), 52);
+    EXPECT_EQ(tabelle.anzahlGezogen(), 52);
     EXPECT_FALSE(tabelle.KarteZiehen(random).has_value());
-    EXPECT_EQ(tabelle.GezogeneKartenZaehlen(), 52);
+    EXPECT_EQ(tabelle.anzahlGezogen(), 52);
 
     tabelle.KartenZuruecksetzen();
-    EXPECT_EQ(tabelle.GezogeneKartenZaehlen(), 0);
+    EXPECT_EQ(tabelle.anzahlGezogen(), 0);
     EXPECT_TRUE(tabelle.KarteZiehen(random).has_value());
 }
 
-TEST(KartenTabelle, TheLastUndrawnCardIsTheOneReturned)
+TEST(CardDraw, TheLastUndrawnCardIsTheOneReturned)
 {
     platform::ScriptedRandomSource random({0});
-    KartenTabelle tabelle;
+    CardDraw tabelle;
     for (int n = 1; n <= 52; ++n) {
         if (n != 30) {
             tabelle.markieren(n);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kartenberg/statistik/Statistik.h"
+#include "cards/core/Statistik.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -16,7 +16,7 @@ class KlickBild;
 class Umgebung;
 } // namespace shell
 
-namespace kartenberg {
+namespace cards {
 
 // The two patiences that show the window; the foundation patience's is 5130 twips wide.
 enum class StatistikVariante { Kartenberg, Gevierttanz };
@@ -39,13 +39,13 @@ private:
 };
 
 // Won/lost statistics of a patience: the counts, their chart and the reset. The game
-// hands in its counts and its StatistikSpeichern, which the window calls once after a
-// confirmed reset. Shown modally; it deletes itself when it closes.
+// hands in its counts and what a confirmed reset does (zero the counts and save them),
+// which the window calls once. Shown modally; it deletes itself when it closes.
 class frmStatistik : public QDialog {
     Q_OBJECT
 public:
-    frmStatistik(shell::Umgebung& u, StatistikZaehler& zaehler,
-                 std::function<void()> StatistikSpeichern, QWidget* parent,
+    frmStatistik(shell::Umgebung& u, const StatistikZaehler& zaehler,
+                 std::function<void()> zuruecksetzen, QWidget* parent,
                  StatistikVariante variante = StatistikVariante::Kartenberg);
 
     QLabel* Bezeichnung1 = nullptr;
@@ -75,9 +75,9 @@ private:
     void Bild_Paint(bool gezeichnet);
 
     shell::Umgebung& u_;
-    StatistikZaehler& zaehler_;
-    std::function<void()> statistikSpeichern_;
+    const StatistikZaehler& zaehler_;
+    std::function<void()> zuruecksetzen_;
     StatistikVariante variante_;
 };
 
-} // namespace kartenberg
+} // namespace cards

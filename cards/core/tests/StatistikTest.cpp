@@ -1,11 +1,12 @@
-#include "kartenberg/statistik/Statistik.h"
+#include "cards/core/Statistik.h"
 #include "shell/core/Werte.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
-using namespace kartenberg;
+using namespace cards;
 
 namespace {
 
@@ -13,13 +14,19 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 std::optional<StatistikZaehler> ausZeilen(const std::vector<std::string>& zeilen)
 {
-    return statistikAus(shell::werteAus(zeilen));
+    const auto stand = statistikAus(shell::werteAus(zeilen), StatistikForm::Zaehler);
+    return stand ? std::optional(stand->zaehler) : std::nullopt;
+}
+
+std::vector<std::string> zeilen(const StatistikZaehler& zaehler)
+{
+    return statistikZeilen({zaehler}, StatistikForm::Zaehler);
 }
 
 TEST(StatistikDatei, WritesTwoLinesAndReadsThemBack)
 {
-    EXPECT_EQ(statistikZeilen({3, 40000}), (std::vector<std::string>{"3", "40000"}));
-    const auto z = ausZeilen(statistikZeilen({7, kMax}));
+    EXPECT_EQ(zeilen({3, 40000}), (std::vector<std::string>{"3", "40000"}));
+    const auto z = ausZeilen(zeilen({7, kMax}));
     ASSERT_TRUE(z);
     EXPECT_EQ(z->AnzahlGewonnen, 7);
     EXPECT_EQ(z->AnzahlVerloren, kMax);
@@ -82,6 +89,47 @@ TEST(Balken, HeightsAreSharesOfAllGames)
     const auto oben = balkenAnteile({kMax, kMax});
     EXPECT_DOUBLE_EQ(oben->gewonnen, 0.5);
     EXPECT_DOUBLE_EQ(oben->verloren, 0.5);
+}
+
+struct WerteFall {
+    std::vector<std::string> werte;
+    std::optional<std::array<int, 3>> stand; // won, lost, set; none: the read fails
+};
+
+class StatistikWerte : public ::testing::TestWithParam<WerteFall> {};
+
+TEST_P(StatistikWerte, ReadsThreeValuesAndTakesSetOneForAnyOtherSet)
+{
+    const auto gelesen = statistikAus(GetParam().werte, StatistikForm::MitKartensatz);
+    ASSERT_EQ(gelesen.has_value(), GetParam().stand.has_value());
+    if (gelesen) {
+        const auto& s = *GetParam().stand;
+        EXPECT_EQ(gelesen->zaehler.AnzahlGewonnen, s[0]);
+        EXPECT_EQ(gelesen->zaehler.AnzahlVerloren, s[1]);
+        EXPECT_EQ(gelesen->Kartensatz, s[2]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StatistikWerte,
+                         ::testing::Values(WerteFall{{"5", "7", "3"}, std::array{5, 7, 3}},
+                                           WerteFall{{"0", "0", "1", "99"}, std::array{0, 0, 1}},
+                                           WerteFall{{"5", "7", "4"}, std::array{5, 7, 1}},
+                                           WerteFall{{"5", "7", "0"}, std::array{5, 7, 1}},
+                                           WerteFall{{"5", "7", "-2"}, std::array{5, 7, 1}},
+                                           WerteFall{{"5", "7"}, std::nullopt},
+                                           WerteFall{{"5", "sieben", "1"}, std::nullopt},
+                                           WerteFall{{"5", "7", "drei"}, std::nullopt},
+                                           WerteFall{{"-1", "7", "1"}, std::nullopt}));
+
+TEST(StatistikWerte, WritesWonLostAndSetOnThreeLines)
+{
+    const StatistikStand stand{{12, 3}, 2};
+    EXPECT_EQ(statistikZeilen(stand, StatistikForm::MitKartensatz),
+              (std::vector<std::string>{"12", "3", "2"}));
+    const auto zurueck = statistikAus(statistikZeilen(stand, StatistikForm::MitKartensatz),
+                                      StatistikForm::MitKartensatz);
+    ASSERT_TRUE(zurueck.has_value());
+    EXPECT_EQ(zurueck->Kartensatz, 2);
 }
 
 } // namespace

@@ -10,14 +10,7 @@
 
 namespace kartenberg::test {
 
-// Draws the cards it is given, in order, from the game's own table.
-class FesterStapel : public cards::testing::FesterStapel {
-public:
-    void setTabelle(const KartenTabelle& tabelle)
-    {
-        setGezogen([&tabelle](int n) { return tabelle.karte(n).Gezogen; });
-    }
-};
+using cards::testing::FesterStapel;
 
 inline int karo(cards::Rank r)
 {
@@ -65,7 +58,7 @@ inline void dreieckRaeumen(Spiel& spiel)
 // the talon in order.
 class SpielFixture : public ::testing::Test {
 protected:
-    SpielFixture() { stapel.setTabelle(spiel.Karten()); }
+    SpielFixture() { stapel.setZiehung(spiel.Karten().ziehung()); }
 
     Ergebnis austeilen(const std::vector<int>& karten)
     {

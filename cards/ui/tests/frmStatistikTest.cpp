@@ -1,4 +1,4 @@
-#include "kartenberg/statistik/frmStatistik.h"
+#include "cards/ui/frmStatistik.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace kartenberg;
+using namespace cards;
 
 namespace {
 
@@ -27,7 +27,12 @@ protected:
     frmStatistik* oeffnen(StatistikVariante variante = StatistikVariante::Kartenberg)
     {
         fenster = new frmStatistik(
-            *u, zaehler, [this] { ++gespeichert; }, nullptr, variante);
+            *u, zaehler,
+            [this] {
+                zaehler = {};
+                ++gespeichert;
+            },
+            nullptr, variante);
         fenster->show();
         QCoreApplication::processEvents();
         return fenster;

@@ -43,12 +43,12 @@ QImage background()
 }
 
 const bool registered = [] {
-    registerPicture("kartenberg", "statistik.png", background);
-    registerPicture("kartenberg", "statistik_loeschen.png", [] {
+    registerPicture("cards", "statistik/hintergrund.png", background);
+    registerPicture("cards", "statistik/loeschen.png", [] {
         return draw::buttonImage(147, 35, QStringLiteral("Einträge löschen"), draw::sans(14, true),
                                  draw::redButton());
     });
-    registerPicture("kartenberg", "statistik_ok.png", [] {
+    registerPicture("cards", "statistik/ok.png", [] {
         return draw::buttonImage(143, 33, QStringLiteral("OK"), draw::sans(15, true),
                                  draw::blueButton());
     });

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+class KlickBild;
+}
+
+namespace cards {
+
+// The size of a set's cards in twips: 1065 × 1425, 1065 × 1440 or 1050 × 1650; any
+// other number gives set 1's.
+QSize kartenGroesse(int kartensatz);
+
+// Gives a card place the size of the set's cards; its top left corner stays.
+void platzAnpassen(QWidget* platz, int kartensatz);
+
+// A card place that answers a click, at a place in twips, as large as the set's cards.
+shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz,
+                              const QString& tip = {});
+
+} // namespace cards

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cards/core/Statistik.h"
+
+#include <optional>
+#include <string>
+
+namespace shell {
+class Umgebung;
+}
+
+namespace cards {
+
+// The words of the messages when the file cannot be read or written.
+struct StatistikMeldungen {
+    const char* lesenOben;
+    const char* lesenUnten;
+    const char* schreibenOben;
+    const char* schreibenUnten;
+};
+
+// A patience's statistics file in the data folder.
+class StatistikDatei {
+public:
+    StatistikDatei(shell::Umgebung& u, std::string name, StatistikForm form,
+                   StatistikMeldungen meldungen);
+
+    std::string pfad() const;
+
+    // The file's values now, without a word when it cannot be read.
+    std::optional<StatistikStand> aufPlatte() const;
+
+    // The file's values; a file that cannot be read or holds too few values is reported.
+    std::optional<StatistikStand> lesen() const;
+
+    // Writes the values. The new file replaces the old one in one step, so a failed write
+    // is reported and leaves the old file whole.
+    bool schreiben(const StatistikStand& stand) const;
+
+    // At the start: a missing file is written with the start values, then the file is read.
+    std::optional<StatistikStand> vorbereiten() const;
+
+private:
+    shell::Umgebung& u_;
+    std::string name_;
+    StatistikForm form_;
+    StatistikMeldungen meldungen_;
+};
+
+} // namespace cards
