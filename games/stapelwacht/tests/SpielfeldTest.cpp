@@ -38,6 +38,8 @@ TEST_F(SpielfeldTest, StartShowsTheEmptyTableWithTheStartArrow)
     EXPECT_EQ(punkte(), "      ");
     EXPECT_TRUE(f().Timer1->isActive());
     EXPECT_EQ(f().Timer1->interval(), 300);
+    f().Timer1->stop(); // the test drives the blink itself, however long the waits below take
+    EXPECT_TRUE(f().imgStart->pixmap().isNull()) << "no arrow before the first tick";
     EXPECT_FALSE(f().Timer2->isActive());
     EXPECT_FALSE(f().imgNaechsterLevel->isVisible());
     EXPECT_TRUE(f().lblStart->isVisible());
@@ -56,7 +58,6 @@ TEST_F(SpielfeldTest, StartShowsTheEmptyTableWithTheStartArrow)
         EXPECT_EQ(f().imgPunkte[i]->y(), f().imgPunkte[0]->y());
     }
 
-    EXPECT_TRUE(f().imgStart->pixmap().isNull()) << "no arrow before the first tick";
     f().Timer1_Timer();
     const auto erstes = f().imgStart->pixmap().cacheKey();
     f().Timer1_Timer();
