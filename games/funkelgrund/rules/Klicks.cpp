@@ -96,7 +96,7 @@ Ergebnis Spiel::NaechsterLevel(std::int32_t fuenfterBester)
     if (!e.spielEnde) {
         HinweiseBerechnen();
     }
-    anzeige_.imgBester = augenspitz::IstBestmarke(Punktestand_, fuenfterBester);
+    anzeige_.imgBester = !e.spielEnde && augenspitz::IstBestmarke(Punktestand_, fuenfterBester);
     return e;
 }
 

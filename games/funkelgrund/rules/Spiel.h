@@ -139,6 +139,7 @@ private:
     // Levels and counters.
     void SpielBeginnen(Ergebnis& e);
     void LevelAufbauen(Ergebnis& e);
+    void SpielAbschliessen(Ergebnis& e);
     void LevelBonusAnzeigen();
     bool FehlerPruefen(Ergebnis& e);
     void ZaehlerAnzeigen();

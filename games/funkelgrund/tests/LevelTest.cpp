@@ -215,8 +215,11 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
     const Ergebnis e = spiel.NaechsterLevel(13000);
     EXPECT_TRUE(e.spielEnde);
     EXPECT_TRUE(spielt(e, sound::Tada));
-    EXPECT_EQ(spiel.AktuellerLevel(), 41);
+    EXPECT_EQ(spiel.AktuellerLevel(), 40) << "the last level stays shown";
     EXPECT_EQ(spiel.Punktestand(), 20450);
+    EXPECT_EQ(spiel.anzeige().imgPunkte, 20450);
+    EXPECT_EQ(spiel.anzeige().imglevel, 0);
+    EXPECT_FALSE(spiel.anzeige().imgBester) << "20450 beats 13000, but the game is over";
     // a saved level 40 goes straight to the end
     EXPECT_TRUE(spiel.SpielstandLaden({40, 100, 1}).spielEnde);
 }
