@@ -1,7 +1,7 @@
 // The evaluation of a round, the start of the next one and the end of a game.
-#include "augenspitz/rules/Bestmarke.h"
 #include "augenspitz/rules/Spiel.h"
 #include "augenspitz/rules/Texte.h"
+#include "shell/core/Bestmarke.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,7 +48,7 @@ Ergebnis Spiel::RundeAuswerten()
     Wurfsumme.fill(0);
     RundenBeginner[gewinner] = true;
     Punktestand = Guthaben[0];
-    if (IstBestmarke(Punktestand, FuenfterBester)) {
+    if (shell::IstBestmarke(Punktestand, FuenfterBester)) {
         imgBeste = true;
     }
     ZeigeGuthaben();

@@ -1,8 +1,8 @@
 #include "funkelgrund/rules/Spiel.h"
 
-#include "augenspitz/rules/Bestmarke.h"
 #include "funkelgrund/rules/Texte.h"
 #include "platform/core/RandomSource.h"
+#include "shell/core/Bestmarke.h"
 
 #include <algorithm>
 
@@ -96,7 +96,7 @@ Ergebnis Spiel::NaechsterLevel(std::int32_t fuenfterBester)
     if (!e.spielEnde) {
         HinweiseBerechnen();
     }
-    anzeige_.imgBester = !e.spielEnde && augenspitz::IstBestmarke(Punktestand_, fuenfterBester);
+    anzeige_.imgBester = !e.spielEnde && shell::IstBestmarke(Punktestand_, fuenfterBester);
     return e;
 }
 

@@ -1,11 +1,11 @@
 // The commands of the main window: cells, the level cycle, mode, settings and quitting.
-#include "augenspitz/rules/Bestmarke.h"
 #include "funkelgrund/rules/Dateien.h"
 #include "funkelgrund/rules/Texte.h"
 #include "funkelgrund/ui/frmOptionen.h"
 #include "funkelgrund/ui/frmSpielfeld.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/core/Bestmarke.h"
 #include "shell/ui/Bedienelemente.h"
 
 #include <QCloseEvent>
@@ -76,8 +76,7 @@ void frmSpielfeld::cmdWiederholen_Click()
 void frmSpielfeld::imgNextLevel_Click()
 {
     shell::BesteListeLaden(u_);
-    const std::int32_t fuenfter =
-        augenspitz::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
+    const std::int32_t fuenfter = shell::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
     nachBefehl(spiel_.NaechsterLevel(fuenfter));
 }
 
