@@ -32,10 +32,10 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
         b = b == Bild::Frei ? Bild::Bedeckt : Bild::Frei;
     } else if (feld(i).Diamant) {
         b = Bild::Diamant;
-        e.sounds.push_back(sound::Blip);
+        e.sounds.push_back(shell::Klang::Blip);
     } else {
         b = Bild::Offen;
-        e.sounds.push_back(sound::Fehler);
+        e.sounds.push_back(shell::Klang::Fehler);
     }
     if (FehlerPruefen(e) || RestDiamanten_ != 0) {
         return;
@@ -43,9 +43,52 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
     LevelBonusAnzeigen();
     anzeige_.imgNextLevel = true;
     anzeige_.speichern = true;
-    e.sounds.push_back(sound::Tada);
+    e.sounds.push_back(shell::Klang::Tada);
     anzeige_.timNaechsterLevel = 300;
     anzeige_.lblModus = texte::KlickNaechster;
+}
+
+Ergebnis Spiel::NeuesSpielKlick()
+{
+    if (Punktestand_ == 0) {
+        return NeuesSpiel();
+    }
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Blip);
+    e.meldung = Meldung::NeuesSpielFrage;
+    return e;
+}
+
+Ergebnis Spiel::BeendenKlick() const
+{
+    Ergebnis e;
+    if (Punktestand_ == 0) {
+        e.beenden = true;
+    } else {
+        e.sounds.push_back(shell::Klang::Blip);
+        e.meldung = Meldung::BeendenFrage;
+    }
+    return e;
+}
+
+Ergebnis Spiel::EinstellungenKlick()
+{
+    if (Punktestand_ == 0) {
+        return EinstellungenOeffnen();
+    }
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Frage);
+    e.meldung = Meldung::EinstellungenFrage;
+    return e;
+}
+
+Ergebnis Spiel::EinstellungenOeffnen()
+{
+    StartpfeilStoppen();
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Blip);
+    e.meldung = Meldung::Einstellungen;
+    return e;
 }
 
 Ergebnis Spiel::NeuesSpiel()

@@ -117,7 +117,7 @@ void Spiel::LevelAufbauen(Ergebnis& e)
 // early entry goes, for the end messages and the best-list check are shown over them.
 void Spiel::SpielAbschliessen(Ergebnis& e)
 {
-    e.sounds.push_back(sound::Tada);
+    e.sounds.push_back(shell::Klang::Tada);
     e.spielEnde = true;
     anzeige_.imgBester = false;
     ZaehlerAnzeigen();
@@ -143,7 +143,7 @@ bool Spiel::FehlerPruefen(Ergebnis& e)
             anzeige_.cmdWiederholen = true;
             anzeige_.timNaechsterLevel = 400;
             anzeige_.lblModus = texte::KlickWiederholen;
-            e.sounds.push_back(sound::Fehler);
+            e.sounds.push_back(shell::Klang::Fehler);
             LevelBonus_ = -100;
             ZaehlerAnzeigen();
             anzeige_.imglevel = 100;

@@ -1,7 +1,7 @@
 // Saved games through the file dialogs: saving, loading, and every bad file refused.
 #include "funkelgrund/tests/FensterFixture.h"
 
-#include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 
 #include <QAction>
 

@@ -2,6 +2,7 @@
 
 #include "funkelgrund/rules/Spiel.h"
 #include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 #include "funkelgrund/ui/frmBilder.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
@@ -133,7 +134,7 @@ void frmOptionen::imgSound_Click(int index)
     } else if (u_.SoundkarteVorhanden()) {
         gewaehlterSound_ = true;
     } else {
-        u_.SpieleSound(sound::Frage);
+        u_.SpieleSound(shell::Klang::Frage);
         u_.Meldung(texte::KeineSoundkarteOben, texte::KeineSoundkarteUnten);
     }
     auswahlZeigen();
@@ -143,7 +144,7 @@ void frmOptionen::imgSound_Click(int index)
 void frmOptionen::cmdNehmen_Click()
 {
     u_.SoundAn = gewaehlterSound_;
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     const std::string oben = std::string(texte::AuswahlOben) +
                              "Spielstart in Level:  " + std::to_string(5 * gewaehlterLevel_ + 1) +
                              "\r\nSpielmodus:  " + texte::ModusNamen[gewaehlterModus_];
