@@ -27,7 +27,7 @@ void pfeil(QLabel* image, bool shown)
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/augenspitz/icon.png"))));
+    setWindowIcon(QIcon(shell::bild("augenspitz", QStringLiteral("icon.png"))));
     aufbauen();
     setFixedSize(sizeHint());
 }
