@@ -61,13 +61,13 @@ Ergebnis Spiel::GuthabenAufgebraucht()
     Ergebnis e;
     if (Punktestand < 1) {
         e.sounds.push_back(shell::Klang::Fehler);
-        e.ende = Spielende::SpielerOhneGuthaben;
+        e.meldung = Meldung::SpielerOhneGuthaben;
         return e;
     }
     for (int c = SpielerAnzahl - 1; c >= 1; --c) {
         if (Guthaben[static_cast<std::size_t>(c)] < 1) {
             e.sounds.push_back(shell::Klang::Fehler);
-            e.ende = Spielende::ComputerOhneGuthaben;
+            e.meldung = Meldung::ComputerOhneGuthaben;
             e.verlierer = c;
             return e;
         }
