@@ -173,13 +173,27 @@ void Spiel::MarkiereFreiesFeld()
     }
 }
 
-void Spiel::ModusWaehlen(int modus)
+Ergebnis Spiel::ModusWaehlen(int modus)
 {
-    if (!anzeige_.imgModus || modus < 1 || modus > 3) {
-        return;
+    if (anzeige_.imgModus && modus >= 1 && modus <= 3) {
+        Spielmodus_ = modus;
+        anzeige_.lblModus = std::string("Spielmodus  :  ") + texte::ModusNamen[modus];
     }
-    Spielmodus_ = modus;
-    anzeige_.lblModus = std::string("Spielmodus  :  ") + texte::ModusNamen[modus];
+    return {};
+}
+
+Ergebnis Spiel::BesterGeklickt()
+{
+    anzeige_.imgBester = false;
+    return {};
+}
+
+Ergebnis Spiel::SpielBeendet()
+{
+    Punktestand_ = 0;
+    Ergebnis e;
+    e.beenden = true;
+    return e;
 }
 
 Ergebnis Spiel::EinstellungenUebernehmen(int levelIndex, int modus)

@@ -93,16 +93,16 @@ public:
     // "Nächster Level"; imgBester follows the best-mark test against the fifth score.
     Ergebnis NaechsterLevel(std::int32_t fuenfterBester);
     // A mode picture before the first game.
-    void ModusWaehlen(int modus);
+    Ergebnis ModusWaehlen(int modus);
     // The settings applied: start level index 0..5 and mode.
     Ergebnis EinstellungenUebernehmen(int levelIndex, int modus);
     // A saved game confirmed.
     Ergebnis SpielstandLaden(const Spielstand& stand);
     Spielstand ZuSpeichern() const;
     // The early best-list entry was made.
-    void BesterGeklickt() { anzeige_.imgBester = false; }
-    // The end of the game after level 40: the points drop to 0.
-    void SpielBeendet() { Punktestand_ = 0; }
+    Ergebnis BesterGeklickt();
+    // The end of the game after level 40: the points drop to 0, the window unloads.
+    Ergebnis SpielBeendet();
 
     void NaechsterLevelBlinkt();
     void ZeigeStart();

@@ -80,8 +80,7 @@ void frmSpielfeld::SpielEnde()
     u_.Meldung(texte::SpielEndeOben, texte::SpielEndeUnten, kVersatz);
     shell::PruefeBestmarke(u_, spiel_.Punktestand());
     u_.Meldung(texte::DankOben, texte::DankUnten, kVersatz);
-    spiel_.SpielBeendet();
-    Form_Unload();
+    nachBefehl(spiel_.SpielBeendet());
 }
 
 void frmSpielfeld::imgDia_MouseDown(int index, bool links)
@@ -109,9 +108,8 @@ void frmSpielfeld::imgNextLevel_Click()
 
 void frmSpielfeld::imgModus_Click(int index)
 {
-    spiel_.ModusWaehlen(index);
+    nachBefehl(spiel_.ModusWaehlen(index));
     IniSchreiben(u_.DatenPfad(), spiel_.Spielmodus());
-    zeigen();
 }
 
 void frmSpielfeld::imgEinstellungen_Click()
@@ -140,8 +138,7 @@ void frmSpielfeld::imgEnde_Click()
 void frmSpielfeld::imgBester_Click()
 {
     shell::PruefeBestmarke(u_, spiel_.Punktestand());
-    spiel_.BesterGeklickt();
-    zeigen();
+    nachBefehl(spiel_.BesterGeklickt());
 }
 
 void frmSpielfeld::lblAnleitung_Click()
