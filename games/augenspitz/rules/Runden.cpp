@@ -1,7 +1,7 @@
 // The evaluation of a round, the start of the next one and the end of a game.
-#include "augenspitz/rules/Bestmarke.h"
 #include "augenspitz/rules/Spiel.h"
 #include "augenspitz/rules/Texte.h"
+#include "shell/core/Bestmarke.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,7 +48,7 @@ Ergebnis Spiel::RundeAuswerten()
     Wurfsumme.fill(0);
     RundenBeginner[gewinner] = true;
     Punktestand = Guthaben[0];
-    if (IstBestmarke(Punktestand, FuenfterBester)) {
+    if (shell::IstBestmarke(Punktestand, FuenfterBester)) {
         imgBeste = true;
     }
     ZeigeGuthaben();
@@ -61,13 +61,13 @@ Ergebnis Spiel::GuthabenAufgebraucht()
     Ergebnis e;
     if (Punktestand < 1) {
         e.sounds.push_back(shell::Klang::Fehler);
-        e.ende = Spielende::SpielerOhneGuthaben;
+        e.meldung = Meldung::SpielerOhneGuthaben;
         return e;
     }
     for (int c = SpielerAnzahl - 1; c >= 1; --c) {
         if (Guthaben[static_cast<std::size_t>(c)] < 1) {
             e.sounds.push_back(shell::Klang::Fehler);
-            e.ende = Spielende::ComputerOhneGuthaben;
+            e.meldung = Meldung::ComputerOhneGuthaben;
             e.verlierer = c;
             return e;
         }

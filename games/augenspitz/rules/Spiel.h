@@ -1,7 +1,7 @@
 #pragma once
 
+#include "augenspitz/rules/Ergebnis.h"
 #include "platform/core/RandomSource.h"
-#include "shell/core/Klang.h"
 
 #include <array>
 #include <cstdint>
@@ -24,40 +24,6 @@ inline constexpr int DrehBilder = 3;
 
 // The digit picture of a blank place.
 inline constexpr int LeereZiffer = 10;
-
-// Which die animation the window starts after a command.
-enum class Animation {
-    Keine,
-    Spieler, // timDrehen 30 ms, timZeit 700 ms
-    Computer // timComputerDrehe 30 ms, timComputerStopp 500 ms
-};
-
-// A credit ran out at the evaluation: the end message, then the best-list check (a
-// computer player ran out) or ExternesEnde (the user did).
-enum class Spielende { Keines, SpielerOhneGuthaben, ComputerOhneGuthaben };
-
-// What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
-    bool angenommen = true; // false: not due, nothing changed
-    std::vector<shell::Klang> sounds;
-    Animation animation = Animation::Keine;
-    Spielende ende = Spielende::Keines;
-    int verlierer = 0; // the computer player without credit
-};
-
-inline Ergebnis abgelehnt()
-{
-    Ergebnis e;
-    e.angenommen = false;
-    return e;
-}
-
-inline Ergebnis mitAnimation(Animation animation)
-{
-    Ergebnis e;
-    e.animation = animation;
-    return e;
-}
 
 // The three-digit dice game: the user against Helga, Konrad and Marlene. The state
 // keeps the names of the game's variables and stands for the controls the window shows.

@@ -4,7 +4,7 @@
 using augenspitz::Animation;
 using augenspitz::Ergebnis;
 using augenspitz::LeererWuerfel;
-using augenspitz::Spielende;
+using augenspitz::Meldung;
 
 namespace {
 constexpr int E = 0; // units
@@ -126,5 +126,5 @@ TEST_F(SpielTest, RoundKonradBeginsEndsWithHelga)
     EXPECT_EQ(spiel.lblErgebnis[1], "611");
     EXPECT_EQ(spiel.lblErgebnis[2], "551");
     EXPECT_EQ(spiel.lblGewonnen, "Helga hat mit 611 gewonnen!");
-    EXPECT_EQ(e.ende, Spielende::Keines);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
 }

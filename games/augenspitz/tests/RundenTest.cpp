@@ -6,7 +6,7 @@
 using augenspitz::Animation;
 using augenspitz::Ergebnis;
 using augenspitz::LeereZiffer;
-using augenspitz::Spielende;
+using augenspitz::Meldung;
 
 TEST_F(SpielTest, RoundWinnerGainsThreeTheOthersLoseOne)
 {
@@ -34,7 +34,7 @@ TEST_F(SpielTest, RoundWinnerGainsThreeTheOthersLoseOne)
         beginner[static_cast<std::size_t>(f.beginner)] = true;
         EXPECT_EQ(spiel.RundenBeginner, beginner) << f.zeile;
         EXPECT_EQ(spiel.Punktestand, f.guthaben[0]);
-        EXPECT_EQ(e.ende, Spielende::Keines);
+        EXPECT_EQ(e.meldung, Meldung::Keine);
         EXPECT_TRUE(e.sounds.empty());
     }
 }
@@ -89,27 +89,27 @@ TEST_F(SpielTest, CreditUsedUpEndsTheGame)
     struct Fall {
         std::array<std::int32_t, 4> vorher;
         std::array<int, 4> zahlen;
-        Spielende ende;
+        Meldung ende;
         int verlierer;
     };
     const Fall faelle[] = {
-        {{1, 12, 12, 23}, {111, 222, 333, 444}, Spielende::SpielerOhneGuthaben, 0},
-        {{12, 1, 1, 34}, {111, 222, 333, 444}, Spielende::ComputerOhneGuthaben, 2},
-        {{12, 12, 12, 12}, {111, 222, 333, 444}, Spielende::Keines, 0},
-        {{1, 1, 12, 34}, {111, 222, 333, 444}, Spielende::SpielerOhneGuthaben, 0},
-        {{20, 1, 13, 14}, {666, 222, 333, 444}, Spielende::ComputerOhneGuthaben, 1},
-        {{1, 12, 12, 23}, {444, 444, 333, 111}, Spielende::Keines, 0}, // a tie takes nothing
+        {{1, 12, 12, 23}, {111, 222, 333, 444}, Meldung::SpielerOhneGuthaben, 0},
+        {{12, 1, 1, 34}, {111, 222, 333, 444}, Meldung::ComputerOhneGuthaben, 2},
+        {{12, 12, 12, 12}, {111, 222, 333, 444}, Meldung::Keine, 0},
+        {{1, 1, 12, 34}, {111, 222, 333, 444}, Meldung::SpielerOhneGuthaben, 0},
+        {{20, 1, 13, 14}, {666, 222, 333, 444}, Meldung::ComputerOhneGuthaben, 1},
+        {{1, 12, 12, 23}, {444, 444, 333, 111}, Meldung::Keine, 0}, // a tie takes nothing
     };
     for (const Fall& f : faelle) {
         spiel.Guthaben = f.vorher;
         const Ergebnis e = auswerten(f.zahlen);
-        EXPECT_EQ(e.ende, f.ende) << f.vorher[0] << "," << f.vorher[1];
+        EXPECT_EQ(e.meldung, f.ende) << f.vorher[0] << "," << f.vorher[1];
         EXPECT_EQ(e.verlierer, f.verlierer);
-        const bool ende = f.ende != Spielende::Keines;
+        const bool ende = f.ende != Meldung::Keine;
         EXPECT_EQ(e.sounds, ende ? std::vector<shell::Klang>{shell::Klang::Fehler}
                                  : std::vector<shell::Klang>{});
         EXPECT_EQ(spiel.NeuesSpielAnbieten(), ende);
-        EXPECT_EQ(spiel.BeendenFragen(), f.ende != Spielende::SpielerOhneGuthaben);
+        EXPECT_EQ(spiel.BeendenFragen(), f.ende != Meldung::SpielerOhneGuthaben);
     }
 }
 

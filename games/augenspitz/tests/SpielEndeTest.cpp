@@ -62,30 +62,31 @@ TEST_F(SpielfeldTest, EarlyEntryWithTheCreditOfTheLastRound)
 
 // The user's credit runs out: the end message, no best-list check, then the new-game
 // question; any answer but yes ends the program.
-TEST_F(SpielfeldTest, UserWithoutCreditEndsWithoutTheBestList)
+class UserOhneGuthaben : public SpielfeldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UserOhneGuthaben, EndsWithoutTheBestList)
 {
-    for (int antwort : {2, 3}) {
-        starten();
-        klick(f().imgNeu);
-        f().spiel().Guthaben = {1, 12, 12, 23};
-        plattform->soundsPlayed.clear();
-        beobachtet.gezeigt.clear();
-        beobachtet.bestaetige();
-        beobachtet.antworte(antwort);
-        runde(UserEinsen, HundertZehn, MarleneSechsen);
-        ASSERT_EQ(beobachtet.gezeigt.size(), 2u);
-        EXPECT_EQ(beobachtet.gezeigt[0].oben,
-                  "\r\nDas Spiel ist beendet\r\nDu hast kein Guthaben mehr!");
-        EXPECT_EQ(beobachtet.gezeigt[0].unten, "\r\nSpielende.");
-        EXPECT_EQ(beobachtet.gezeigt[1].oben,
-                  "\r\nDas Spiel ist beendet!\r\nMöchtest Du ein neues Spiel beginnen?");
-        EXPECT_EQ(beobachtet.gezeigt[1].platz.dxTwips, -500);
-        EXPECT_EQ(plattform->soundsPlayed, (std::vector<std::string>{"FEHLER.WAV", "FRAGE.WAV"}));
-        EXPECT_TRUE(u->beendet());
-        ini.reset();
-        SetUp();
-    }
+    const int antwort = GetParam();
+    starten();
+    klick(f().imgNeu);
+    f().spiel().Guthaben = {1, 12, 12, 23};
+    plattform->soundsPlayed.clear();
+    beobachtet.gezeigt.clear();
+    beobachtet.bestaetige();
+    beobachtet.antworte(antwort);
+    runde(UserEinsen, HundertZehn, MarleneSechsen);
+    ASSERT_EQ(beobachtet.gezeigt.size(), 2u);
+    EXPECT_EQ(beobachtet.gezeigt[0].oben,
+              "\r\nDas Spiel ist beendet\r\nDu hast kein Guthaben mehr!");
+    EXPECT_EQ(beobachtet.gezeigt[0].unten, "\r\nSpielende.");
+    EXPECT_EQ(beobachtet.gezeigt[1].oben,
+              "\r\nDas Spiel ist beendet!\r\nMöchtest Du ein neues Spiel beginnen?");
+    EXPECT_EQ(beobachtet.gezeigt[1].platz.dxTwips, -500);
+    EXPECT_EQ(plattform->soundsPlayed, (std::vector<std::string>{"FEHLER.WAV", "FRAGE.WAV"}));
+    EXPECT_TRUE(u->beendet());
 }
+
+INSTANTIATE_TEST_SUITE_P(NeinOderGeschlossen, UserOhneGuthaben, ::testing::Values(2, 3));
 
 // A computer player runs out: the message names it, then the best-list check with the
 // user's credit, then the new-game question; yes gives a new game.

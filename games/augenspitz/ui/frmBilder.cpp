@@ -5,30 +5,21 @@
 
 namespace augenspitz {
 
-namespace {
-
-QPixmap bild(const QString& name)
-{
-    return shell::bild(QStringLiteral(":/augenspitz/") + name + QStringLiteral(".png"));
-}
-
-} // namespace
-
 frmBilder::frmBilder()
 {
     for (std::size_t i = 0; i < imgWurf.size(); ++i) {
-        imgWurf[i] = bild(QStringLiteral("wurf%1").arg(i));
+        imgWurf[i] = shell::bild("augenspitz", QStringLiteral("wurf%1.png").arg(i));
     }
     for (std::size_t i = 0; i < imgDreh.size(); ++i) {
-        imgDreh[i] = bild(QStringLiteral("dreh%1").arg(i));
+        imgDreh[i] = shell::bild("augenspitz", QStringLiteral("dreh%1.png").arg(i));
     }
-    imgPfeilLinks[0] = bild(QStringLiteral("pfeil_links0"));
-    imgPfeilLinks[1] = bild(QStringLiteral("pfeil_links1"));
-    imgPfeilrechts[1] = bild(QStringLiteral("pfeil_rechts1"));
-    cmdHilfeAuswahl = bild(QStringLiteral("hilfe"));
-    cmdHilfeGruen = bild(QStringLiteral("hilfe_gruen"));
-    cmdBeschreibungenAuswahl = bild(QStringLiteral("info"));
-    cmdallgemeinGruen = bild(QStringLiteral("info_gruen"));
+    imgPfeilLinks[0] = shell::bild("augenspitz", QStringLiteral("pfeil_links0.png"));
+    imgPfeilLinks[1] = shell::bild("augenspitz", QStringLiteral("pfeil_links1.png"));
+    imgPfeilrechts[1] = shell::bild("augenspitz", QStringLiteral("pfeil_rechts1.png"));
+    cmdHilfeAuswahl = shell::bild("augenspitz", QStringLiteral("hilfe.png"));
+    cmdHilfeGruen = shell::bild("augenspitz", QStringLiteral("hilfe_gruen.png"));
+    cmdBeschreibungenAuswahl = shell::bild("augenspitz", QStringLiteral("info.png"));
+    cmdallgemeinGruen = shell::bild("augenspitz", QStringLiteral("info_gruen.png"));
 }
 
 const frmBilder& frmBilder::instance()

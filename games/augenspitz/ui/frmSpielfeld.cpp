@@ -27,7 +27,7 @@ void pfeil(QLabel* image, bool shown)
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/augenspitz/icon.png"))));
+    setWindowIcon(QIcon(shell::bild("augenspitz", QStringLiteral("icon.png"))));
     aufbauen();
     setFixedSize(sizeHint());
 }
@@ -128,7 +128,7 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
         u_.SpieleSound(klang);
     }
     animieren(e.animation);
-    if (e.ende != Spielende::Keines) {
+    if (e.meldung != Meldung::Keine) {
         spielEnde(e);
     }
 }
@@ -148,7 +148,7 @@ void frmSpielfeld::animieren(Animation animation)
 // credit when a computer player ran out; either way the new-game question follows.
 void frmSpielfeld::spielEnde(const Ergebnis& e)
 {
-    const bool computer = e.ende == Spielende::ComputerOhneGuthaben;
+    const bool computer = e.meldung == Meldung::ComputerOhneGuthaben;
     const std::string wer = computer ? spiel_.SpielerName[static_cast<std::size_t>(e.verlierer)] +
                                            texte::KeinGuthabenComputer
                                      : std::string(texte::KeinGuthabenSpieler);

@@ -4,6 +4,7 @@
 #include "augenspitz/ui/frmBilder.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmDigital.h"
@@ -27,21 +28,15 @@ constexpr int WuerfelTwips = 900;
 // Top of the computer players' rows in Picture1, twips.
 constexpr std::array<int, 3> ZeilenOben{210, 2160, 4110};
 
-QPixmap bildDatei(const QString& datei)
-{
-    return shell::bild(QStringLiteral(":/augenspitz/") + datei);
-}
-
 // The widget's own back colour, filled behind its children.
 void faerben(QWidget* widget, const QColor& farbe)
 {
     widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, farbe);
-    widget->setPalette(pal);
+    shell::faerben(widget, QPalette::Window, farbe);
 }
 
-QLabel* bild(QWidget* parent, int left, int top, int width, int height)
+// An empty label at a place in twips, for a picture.
+QLabel* bildPlatz(QWidget* parent, int left, int top, int width, int height)
 {
     auto* label = new QLabel(parent);
     twPlace(label, left, top, width, height);
@@ -51,33 +46,29 @@ QLabel* bild(QWidget* parent, int left, int top, int width, int height)
 QLabel* text(QWidget* parent, int left, int top, int width, int height, const QFont& font,
              const char* colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    QLabel* label = bild(parent, left, top, width, height);
-    label->setFont(font);
-    label->setAlignment(align);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    label->setPalette(pal);
+    QLabel* label = shell::farbText(parent, font, QLatin1String(colour), align);
+    twPlace(label, left, top, width, height);
     return label;
 }
 
 shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
                         const QString& datei, const char* tip, const QPixmap& gedrueckt = {})
 {
-    return shell::bildKnopf(parent, left, top, width, height, bildDatei(datei),
+    return shell::bildKnopf(parent, left, top, width, height, shell::bild("augenspitz", datei),
                             QString::fromUtf8(tip), gedrueckt);
 }
 
 // A plate "Guthaben" with the two digit places of a credit in its window.
 void guthaben(QWidget* parent, int left, int top, bool klein, QLabel*& einer, QLabel*& zehner)
 {
-    QLabel* platte = bild(parent, left, top, klein ? 1500 : 2250, klein ? 480 : 510);
-    platte->setPixmap(shell::bild(klein ? QStringLiteral(":/augenspitz/guthaben_klein.png")
-                                        : QStringLiteral(":/augenspitz/guthaben.png")));
+    QLabel* platte = bildPlatz(parent, left, top, klein ? 1500 : 2250, klein ? 480 : 510);
+    platte->setPixmap(shell::bild("augenspitz", klein ? QStringLiteral("guthaben_klein.png")
+                                                      : QStringLiteral("guthaben.png")));
     platte->setToolTip(QStringLiteral("Guthaben"));
     const int zehnerLinks = left + (klein ? 915 : 1635);
     const int oben = top + (klein ? 30 : 45);
-    zehner = bild(parent, zehnerLinks, oben, 210, 420);
-    einer = bild(parent, zehnerLinks + 240, oben, 210, 420);
+    zehner = bildPlatz(parent, zehnerLinks, oben, 210, 420);
+    einer = bildPlatz(parent, zehnerLinks + 240, oben, 210, 420);
 }
 
 } // namespace
@@ -88,8 +79,10 @@ void frmSpielfeld::aufbauen()
     flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
     setCentralWidget(flaeche);
     faerben(flaeche, QColor(238, 227, 196));
-    bild(flaeche, 135, 1815, 4740, 1725)->setPixmap(bildDatei(QStringLiteral("schale.png")));
-    bild(flaeche, 135, 6255, 10080, 480)->setPixmap(bildDatei(QStringLiteral("band.png")));
+    bildPlatz(flaeche, 135, 1815, 4740, 1725)
+        ->setPixmap(shell::bild("augenspitz", QStringLiteral("schale.png")));
+    bildPlatz(flaeche, 135, 6255, 10080, 480)
+        ->setPixmap(shell::bild("augenspitz", QStringLiteral("band.png")));
     text(flaeche, 300, 1560, 1200, 240, arial(9, true), "#463418")->setText(QStringLiteral("Wurf"));
     text(flaeche, 1650, 1560, 3000, 240, arial(9, true), "#463418")
         ->setText(QStringLiteral("Deine Zahl"));
@@ -120,17 +113,17 @@ void frmSpielfeld::spielerAufbauen()
     QWidget* flaeche = centralWidget();
     constexpr std::array<int, 4> links{300, 3750, 2700, 1650}; // die, units, tens, hundreds
     for (std::size_t i = 0; i < links.size(); ++i) {
-        imgWurf[i] = bild(flaeche, links[i], 1950, WuerfelTwips, WuerfelTwips);
+        imgWurf[i] = bildPlatz(flaeche, links[i], 1950, WuerfelTwips, WuerfelTwips);
     }
     for (std::size_t i = 1; i <= 3; ++i) {
         imgAuswahl[i] =
             knopf(flaeche, links[i], 2940, WuerfelTwips, 390, "auswahl.png", "Anzahl wählen");
     }
-    imgAuswahlTreffen = bild(flaeche, 1080, 2955, 495, 360);
+    imgAuswahlTreffen = bildPlatz(flaeche, 1080, 2955, 495, 360);
     imgWuerfeln = knopf(flaeche, 1650, 3660, 3000, 540, "wuerfeln.png", "Würfeln");
     imgNaechsterLevel =
         knopf(flaeche, 1650, 3660, 3000, 540, "naechster_level.png", "Nächsten Level spielen");
-    imgNeuerWurf = bild(flaeche, 1080, 3750, 495, 360);
+    imgNeuerWurf = bildPlatz(flaeche, 1080, 3750, 495, 360);
     guthaben(flaeche, 300, 4410, false, imgDiggi[0], imgDiggi[1]);
     lblInfo = text(flaeche, 300, 5850, 4950, 330, arial(9.75, true), "#A00000");
     lblGewonnen = text(flaeche, 300, 6315, 9750, 390, arial(12, true), "#0000C0", Qt::AlignCenter);
@@ -141,9 +134,9 @@ void frmSpielfeld::computerAufbauen()
     Picture1 = new QWidget(centralWidget());
     twPlace(Picture1, 5400, 0, 4950, 6180);
     faerben(Picture1, QColor(226, 222, 208));
-    const QPixmap schale = bildDatei(QStringLiteral("schale_computer.png"));
+    const QPixmap schale = shell::bild("augenspitz", QStringLiteral("schale_computer.png"));
     for (int oben : ZeilenOben) {
-        bild(Picture1, 75, oben + 345, 4770, 1125)->setPixmap(schale);
+        bildPlatz(Picture1, 75, oben + 345, 4770, 1125)->setPixmap(schale);
     }
     const std::array<const char*, 3> namen{"Helga", "Konrad", "Marlene"};
     const std::array<std::array<QLabel*, 3>*, 3> plaetze{&imgHelga, &imgKonrad, &imgMarlene};
@@ -154,10 +147,11 @@ void frmSpielfeld::computerAufbauen()
         Label2[k]->setText(QString::fromLatin1(namen[k]));
         guthaben(Picture1, 3210, oben - 45, true, imgDiggi[2 * k + 2], imgDiggi[2 * k + 3]);
         // Design places; ComputerWuerfelAnordnen lays them out.
-        imgWurf[k + 4] = bild(Picture1, k == 0 ? 240 : 0, oben + 450, WuerfelTwips, WuerfelTwips);
+        imgWurf[k + 4] =
+            bildPlatz(Picture1, k == 0 ? 240 : 0, oben + 450, WuerfelTwips, WuerfelTwips);
         for (std::size_t i = 0; i < 3; ++i) {
-            (*plaetze[k])[i] =
-                bild(Picture1, k == 0 && i == 2 ? 1500 : 0, oben + 450, WuerfelTwips, WuerfelTwips);
+            (*plaetze[k])[i] = bildPlatz(Picture1, k == 0 && i == 2 ? 1500 : 0, oben + 450,
+                                         WuerfelTwips, WuerfelTwips);
         }
         Shape1[k] = new QFrame(Picture1);
         twPlace(Shape1[k], 0, 0, 3140, 1000);
@@ -181,7 +175,7 @@ void frmSpielfeld::knoepfeAufbauen()
     imgEnde = knopf(flaeche, 3420, 990, 1650, 540, "beenden.png", "Spiel beenden");
     imgBeste = knopf(flaeche, 2700, 4410, 1950, 510, "beste.png", "Beste Spieler");
     imgNeu = knopf(flaeche, 300, 5130, 2250, 540, "neues_spiel.png", "Neues Spiel beginnen");
-    imgStart = bild(flaeche, 2640, 5220, 495, 360);
+    imgStart = bildPlatz(flaeche, 2640, 5220, 495, 360);
 }
 
 void frmSpielfeld::menuesAufbauen()

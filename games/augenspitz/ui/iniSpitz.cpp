@@ -1,8 +1,8 @@
 #include "augenspitz/ui/iniSpitz.h"
 
-#include "augenspitz/rules/Bestmarke.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/core/Bestmarke.h"
 #include "shell/ui/frmDigital.h"
 
 namespace augenspitz {
@@ -18,7 +18,7 @@ bool iniSpitz::Main()
     shell::BesteListeVorbereiten(u_);
     // Taken once: an entry later in this run leaves it as it was.
     Spiel& spiel = f.spiel();
-    spiel.setFuenfterBester(FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
+    spiel.setFuenfterBester(shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
     spiel.SpielfeldZuruecksetzen();
     spiel.NeuesSpielVorbereiten();
     f.ComputerWuerfelAnordnen();

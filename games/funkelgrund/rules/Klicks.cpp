@@ -1,8 +1,8 @@
 #include "funkelgrund/rules/Spiel.h"
 
-#include "augenspitz/rules/Bestmarke.h"
 #include "funkelgrund/rules/Texte.h"
 #include "platform/core/RandomSource.h"
+#include "shell/core/Bestmarke.h"
 
 #include <algorithm>
 
@@ -32,10 +32,10 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
         b = b == Bild::Frei ? Bild::Bedeckt : Bild::Frei;
     } else if (feld(i).Diamant) {
         b = Bild::Diamant;
-        e.sounds.push_back(sound::Blip);
+        e.sounds.push_back(shell::Klang::Blip);
     } else {
         b = Bild::Offen;
-        e.sounds.push_back(sound::Fehler);
+        e.sounds.push_back(shell::Klang::Fehler);
     }
     if (FehlerPruefen(e) || RestDiamanten_ != 0) {
         return;
@@ -43,9 +43,52 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
     LevelBonusAnzeigen();
     anzeige_.imgNextLevel = true;
     anzeige_.speichern = true;
-    e.sounds.push_back(sound::Tada);
+    e.sounds.push_back(shell::Klang::Tada);
     anzeige_.timNaechsterLevel = 300;
     anzeige_.lblModus = texte::KlickNaechster;
+}
+
+Ergebnis Spiel::NeuesSpielKlick()
+{
+    if (Punktestand_ == 0) {
+        return NeuesSpiel();
+    }
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Blip);
+    e.meldung = Meldung::NeuesSpielFrage;
+    return e;
+}
+
+Ergebnis Spiel::BeendenKlick() const
+{
+    Ergebnis e;
+    if (Punktestand_ == 0) {
+        e.beenden = true;
+    } else {
+        e.sounds.push_back(shell::Klang::Blip);
+        e.meldung = Meldung::BeendenFrage;
+    }
+    return e;
+}
+
+Ergebnis Spiel::EinstellungenKlick()
+{
+    if (Punktestand_ == 0) {
+        return EinstellungenOeffnen();
+    }
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Frage);
+    e.meldung = Meldung::EinstellungenFrage;
+    return e;
+}
+
+Ergebnis Spiel::EinstellungenOeffnen()
+{
+    StartpfeilStoppen();
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Blip);
+    e.meldung = Meldung::Einstellungen;
+    return e;
 }
 
 Ergebnis Spiel::NeuesSpiel()
@@ -96,7 +139,7 @@ Ergebnis Spiel::NaechsterLevel(std::int32_t fuenfterBester)
     if (!e.spielEnde) {
         HinweiseBerechnen();
     }
-    anzeige_.imgBester = augenspitz::IstBestmarke(Punktestand_, fuenfterBester);
+    anzeige_.imgBester = !e.spielEnde && shell::IstBestmarke(Punktestand_, fuenfterBester);
     return e;
 }
 
@@ -130,13 +173,27 @@ void Spiel::MarkiereFreiesFeld()
     }
 }
 
-void Spiel::ModusWaehlen(int modus)
+Ergebnis Spiel::ModusWaehlen(int modus)
 {
-    if (!anzeige_.imgModus || modus < 1 || modus > 3) {
-        return;
+    if (anzeige_.imgModus && modus >= 1 && modus <= 3) {
+        Spielmodus_ = modus;
+        anzeige_.lblModus = std::string("Spielmodus  :  ") + texte::ModusNamen[modus];
     }
-    Spielmodus_ = modus;
-    anzeige_.lblModus = std::string("Spielmodus  :  ") + texte::ModusNamen[modus];
+    return {};
+}
+
+Ergebnis Spiel::BesterGeklickt()
+{
+    anzeige_.imgBester = false;
+    return {};
+}
+
+Ergebnis Spiel::SpielBeendet()
+{
+    Punktestand_ = 0;
+    Ergebnis e;
+    e.beenden = true;
+    return e;
 }
 
 Ergebnis Spiel::EinstellungenUebernehmen(int levelIndex, int modus)

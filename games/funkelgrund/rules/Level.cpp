@@ -93,11 +93,11 @@ void Spiel::LevelAufbauen(Ergebnis& e)
         f.Diamant = false;
     }
     alleBedecken();
-    if (++AktuellerLevel_ > kLetzterLevel) {
-        e.sounds.push_back(sound::Tada);
-        e.spielEnde = true;
+    if (AktuellerLevel_ >= kLetzterLevel) {
+        SpielAbschliessen(e);
         return;
     }
+    ++AktuellerLevel_;
     Hilfsdiamanten_ = HilfsdiamantenFuer(Spielmodus_, AktuellerLevel_, Hilfsdiamanten_);
     LevelDiamanten_ = 76 - AktuellerLevel_;
     anzeige_.lblModusBlau = true;
@@ -111,6 +111,16 @@ void Spiel::LevelAufbauen(Ergebnis& e)
     ExternerKlick(e);
     MarkiereFreiesFeld();
     pfeileStoppen();
+}
+
+// Past the last level: the counters keep level 40 and the points with its bonus, and the
+// early entry goes, for the end messages and the best-list check are shown over them.
+void Spiel::SpielAbschliessen(Ergebnis& e)
+{
+    e.sounds.push_back(shell::Klang::Tada);
+    e.spielEnde = true;
+    anzeige_.imgBester = false;
+    ZaehlerAnzeigen();
 }
 
 void Spiel::LevelBonusAnzeigen()
@@ -133,7 +143,7 @@ bool Spiel::FehlerPruefen(Ergebnis& e)
             anzeige_.cmdWiederholen = true;
             anzeige_.timNaechsterLevel = 400;
             anzeige_.lblModus = texte::KlickWiederholen;
-            e.sounds.push_back(sound::Fehler);
+            e.sounds.push_back(shell::Klang::Fehler);
             LevelBonus_ = -100;
             ZaehlerAnzeigen();
             anzeige_.imglevel = 100;

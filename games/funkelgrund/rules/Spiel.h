@@ -1,5 +1,7 @@
 #pragma once
 
+#include "funkelgrund/rules/Ergebnis.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,16 +13,6 @@ class RandomSource;
 }
 
 namespace funkelgrund {
-
-// The game's sound table.
-namespace sound {
-inline constexpr int Whoosh = 1;
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-inline constexpr int Blip = 4;
-inline constexpr int Start = 5;
-inline constexpr int Tada = 6;
-} // namespace sound
 
 inline constexpr int kZellen = 100;
 inline constexpr int kSeite = 10;
@@ -67,12 +59,6 @@ struct Anzeige {
     int imgZeigeStart = 2;
 };
 
-// What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
-    std::vector<int> sounds; // in the order played
-    bool spielEnde = false;  // level 40 was passed: closing messages, best list, end
-};
-
 // Hints of a line: column j read from the bottom, row r from the right.
 std::array<int, kSlots> SpaltenHinweise(const std::array<FeldZustand, kZellen + 1>& felder, int j);
 std::array<int, kSlots> ZeilenHinweise(const std::array<FeldZustand, kZellen + 1>& felder, int r);
@@ -93,24 +79,30 @@ public:
 
     // Mouse-down on cell i (1..100); `links` the left button.
     Ergebnis FeldKlick(int i, bool links);
-    // Yes to the new-game question, or no question at 0 points.
+    // The new-game button: asks while points are at stake, else begins at once.
+    Ergebnis NeuesSpielKlick();
+    // Ja to the new-game question.
     Ergebnis NeuesSpiel();
+    // The end button: asks while points are at stake, else the window unloads.
+    Ergebnis BeendenKlick() const;
+    // The settings button: asks while points are at stake, else opens the window.
+    Ergebnis EinstellungenKlick();
+    // Ja to the settings question: the start arrow stops for good, the window opens.
+    Ergebnis EinstellungenOeffnen();
     Ergebnis Wiederholen();
     // "Nächster Level"; imgBester follows the best-mark test against the fifth score.
     Ergebnis NaechsterLevel(std::int32_t fuenfterBester);
     // A mode picture before the first game.
-    void ModusWaehlen(int modus);
+    Ergebnis ModusWaehlen(int modus);
     // The settings applied: start level index 0..5 and mode.
     Ergebnis EinstellungenUebernehmen(int levelIndex, int modus);
     // A saved game confirmed.
     Ergebnis SpielstandLaden(const Spielstand& stand);
     Spielstand ZuSpeichern() const;
-    // The settings window opens: the start arrow stops for good.
-    void StartpfeilStoppen();
     // The early best-list entry was made.
-    void BesterGeklickt() { anzeige_.imgBester = false; }
-    // The end of the game after level 40: the points drop to 0.
-    void SpielBeendet() { Punktestand_ = 0; }
+    Ergebnis BesterGeklickt();
+    // The end of the game after level 40: the points drop to 0, the window unloads.
+    Ergebnis SpielBeendet();
 
     void NaechsterLevelBlinkt();
     void ZeigeStart();
@@ -128,7 +120,6 @@ public:
     int Fehlgriffe() const { return Fehlgriffe_; }
     int RestDiamanten() const { return RestDiamanten_; }
     const std::vector<int>& lstWiederHolen() const { return lstWiederHolen_; }
-    bool gestartet() const { return gestartet_; }
 
 private:
     // Board.
@@ -139,6 +130,7 @@ private:
     // Levels and counters.
     void SpielBeginnen(Ergebnis& e);
     void LevelAufbauen(Ergebnis& e);
+    void SpielAbschliessen(Ergebnis& e);
     void LevelBonusAnzeigen();
     bool FehlerPruefen(Ergebnis& e);
     void ZaehlerAnzeigen();
@@ -149,6 +141,7 @@ private:
     void MarkiereFreiesFeld();
     void wartendeKnoepfeWeg();
     void pfeileStoppen();
+    void StartpfeilStoppen();
 
     platform::RandomSource& zufall_;
     std::array<FeldZustand, kZellen + 1> Felder_{};

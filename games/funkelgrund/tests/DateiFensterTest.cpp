@@ -1,11 +1,13 @@
 // Saved games through the file dialogs: saving, loading, and every bad file refused.
 #include "funkelgrund/tests/FensterFixture.h"
 
-#include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 
 #include <QAction>
 
 #include <fstream>
+#include <span>
+#include <vector>
 
 using namespace funkelgrund;
 using namespace funkelgrund::testing_support;
@@ -131,6 +133,46 @@ TEST_F(DateiFenster, ASavedLevelFortyEndsTheGameWithTheBestListCheck)
     EXPECT_EQ(platform::readTextFile(datei("funkelgrund.txt")).lines[5], "20000");
     EXPECT_TRUE(u->beendet());
     EXPECT_EQ(spiel().Punktestand(), 0);
+}
+
+// Behind the end messages the window shows the last level with the points its bonus
+// brought, and no early entry: the check runs with these points.
+TEST_F(DateiFenster, BehindTheEndMessagesTheWindowShowsTheFinalState)
+{
+    std::filesystem::create_directories(datenOrdner());
+    std::ofstream(datei("vorletzter.fgl")) << "39\r\n14200\r\n1\r\n";
+    starten();
+    dialoge.oeffne(datei("vorletzter.fgl"));
+    dialoge.antworte(1);
+    klick(f().imgOeffnen);
+    ASSERT_EQ(spiel().AktuellerLevel(), 40);
+    loesen();
+    ASSERT_EQ(zeigt(f().imglevel), "400");
+
+    struct Bild {
+        std::string level, punkte, bonus;
+        bool bester = true;
+    };
+    std::vector<Bild> hinten;
+    dialoge.beimOeffnen = [&] {
+        const std::span<QLabel* const> auswertung(f().imgAuswertung);
+        hinten.push_back({shell::anzeigeVon(auswertung.subspan(0, 2)), zeigt(f().imgPunkte),
+                          zeigt(f().imglevel), f().imgBester->isVisibleTo(&f())});
+    };
+    dialoge.bestaetige();
+    dialoge.antworte(2); // no entry in the list
+    dialoge.bestaetige();
+    klick(f().imgNextLevel);
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+    ASSERT_EQ(hinten.size(), 3U);
+    for (const Bild& b : hinten) {
+        EXPECT_EQ(b.level, "40");
+        EXPECT_EQ(b.punkte, "14600");
+        EXPECT_EQ(b.bonus, "   ");
+        EXPECT_FALSE(b.bester);
+    }
+    EXPECT_EQ(dialoge.gezeigt[2].oben, texte::SpielEndeOben);
+    EXPECT_TRUE(u->beendet());
 }
 
 } // namespace

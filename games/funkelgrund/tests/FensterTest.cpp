@@ -2,6 +2,7 @@
 #include "funkelgrund/tests/FensterFixture.h"
 
 #include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 #include "funkelgrund/ui/frmOptionen.h"
 #include "shell/Bestenliste.h"
 

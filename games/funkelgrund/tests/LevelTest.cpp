@@ -86,7 +86,7 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
     const auto hinweise = spiel.anzeige().imgDiggi;
     const int erster = bedeckt(false);
     Ergebnis e = spiel.FeldKlick(erster, true);
-    EXPECT_EQ(e.sounds, std::vector<int>{sound::Fehler});
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
     EXPECT_EQ(spiel.Fehlgriffe(), 1);
     EXPECT_FALSE(spiel.anzeige().cmdWiederholen);
     // the same empty cell again is no second miss
@@ -100,7 +100,7 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
     EXPECT_TRUE(spiel.anzeige().imglevelRot);
     EXPECT_EQ(spiel.anzeige().timNaechsterLevel, 400);
     EXPECT_EQ(spiel.anzeige().lblModus, texte::KlickWiederholen);
-    EXPECT_EQ(e.sounds, (std::vector<int>{sound::Fehler, sound::Fehler}));
+    EXPECT_EQ(e.sounds, (std::vector<shell::Klang>{shell::Klang::Fehler, shell::Klang::Fehler}));
     EXPECT_EQ(spiel.Punktestand(), 500);
 
     // the board is locked until the retry
@@ -150,7 +150,7 @@ TEST_F(LevelTest, SolvedLevelWaitsForTheBonusUntilNextLevel)
     spiel.SpielstandLaden({4, 1200, 3});
     spiel.FeldKlick(bedeckt(false), true); // one miss first
     const Ergebnis e = loesen();
-    EXPECT_TRUE(spielt(e, sound::Tada));
+    EXPECT_TRUE(spielt(e, shell::Klang::Tada));
     EXPECT_TRUE(spiel.anzeige().imgNextLevel);
     EXPECT_TRUE(spiel.anzeige().speichern);
     EXPECT_EQ(spiel.LevelBonus(), 500);
@@ -214,11 +214,44 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
     loesen();
     const Ergebnis e = spiel.NaechsterLevel(13000);
     EXPECT_TRUE(e.spielEnde);
-    EXPECT_TRUE(spielt(e, sound::Tada));
-    EXPECT_EQ(spiel.AktuellerLevel(), 41);
+    EXPECT_TRUE(spielt(e, shell::Klang::Tada));
+    EXPECT_EQ(spiel.AktuellerLevel(), 40) << "the last level stays shown";
     EXPECT_EQ(spiel.Punktestand(), 20450);
+    EXPECT_EQ(spiel.anzeige().imgPunkte, 20450);
+    EXPECT_EQ(spiel.anzeige().imglevel, 0);
+    EXPECT_FALSE(spiel.anzeige().imgBester) << "20450 beats 13000, but the game is over";
     // a saved level 40 goes straight to the end
     EXPECT_TRUE(spiel.SpielstandLaden({40, 100, 1}).spielEnde);
+}
+
+// New game, quit and settings ask only while points are at stake; a question changes
+// nothing until its answer.
+TEST_F(LevelTest, TheButtonsAskOnlyWhilePointsAreAtStake)
+{
+    using shell::Klang;
+    EXPECT_TRUE(spiel.BeendenKlick().beenden);
+    EXPECT_EQ(spiel.EinstellungenKlick().meldung, Meldung::Einstellungen);
+    EXPECT_FALSE(spiel.anzeige().timStart) << "opening the settings stops the start arrow";
+    EXPECT_EQ(spiel.NeuesSpielKlick().meldung, Meldung::Keine);
+    ASSERT_EQ(spiel.Punktestand(), 500);
+
+    struct Fall {
+        Ergebnis e;
+        Meldung meldung;
+        Klang klang;
+    };
+    const int level = spiel.AktuellerLevel();
+    const Fall faelle[] = {{spiel.NeuesSpielKlick(), Meldung::NeuesSpielFrage, Klang::Blip},
+                           {spiel.BeendenKlick(), Meldung::BeendenFrage, Klang::Blip},
+                           {spiel.EinstellungenKlick(), Meldung::EinstellungenFrage, Klang::Frage}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.e.meldung, f.meldung);
+        EXPECT_EQ(f.e.sounds, std::vector<Klang>{f.klang});
+        EXPECT_FALSE(f.e.beenden);
+    }
+    EXPECT_EQ(spiel.AktuellerLevel(), level);
+    EXPECT_EQ(spiel.Punktestand(), 500);
+    EXPECT_EQ(spiel.EinstellungenOeffnen().meldung, Meldung::Einstellungen);
 }
 
 TEST_F(LevelTest, ModePicturesOnlyBeforeTheFirstGame)

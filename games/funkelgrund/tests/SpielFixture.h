@@ -44,9 +44,9 @@ protected:
         }
         return e;
     }
-    static bool spielt(const Ergebnis& e, int nummer)
+    static bool spielt(const Ergebnis& e, shell::Klang klang)
     {
-        return std::find(e.sounds.begin(), e.sounds.end(), nummer) != e.sounds.end();
+        return std::find(e.sounds.begin(), e.sounds.end(), klang) != e.sounds.end();
     }
 
     platform::MtRandomSource zufall{12345};

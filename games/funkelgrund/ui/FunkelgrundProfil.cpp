@@ -1,6 +1,6 @@
 #include "funkelgrund/ui/FunkelgrundProfil.h"
 
-#include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 
 namespace funkelgrund {
 

@@ -5,17 +5,13 @@
 
 namespace funkelgrund {
 
-QPixmap bild(const QString& name)
-{
-    return shell::bild(QStringLiteral(":/funkelgrund/") + name + QStringLiteral(".png"));
-}
-
 namespace {
 
 QPixmap zelleBild(const QString& name)
 {
     const int seite = shell::tw(705);
-    return bild(name).scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shell::bild("funkelgrund", name + QStringLiteral(".png"))
+        .scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -27,16 +23,16 @@ frmBilder::frmBilder()
     }
     imgDiamant = zelleBild(QStringLiteral("diamant"));
     for (std::size_t i = 0; i < imgZahl.size(); ++i) {
-        imgZahl[i] = bild(QStringLiteral("zahl%1").arg(i));
+        imgZahl[i] = shell::bild("funkelgrund", QStringLiteral("zahl%1.png").arg(i));
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        imgPfeil[i] = bild(QStringLiteral("pfeil%1").arg(i));
-        imgPfeilhoch[i] = bild(QStringLiteral("pfeilhoch%1").arg(i));
+        imgPfeil[i] = shell::bild("funkelgrund", QStringLiteral("pfeil%1.png").arg(i));
+        imgPfeilhoch[i] = shell::bild("funkelgrund", QStringLiteral("pfeilhoch%1.png").arg(i));
     }
-    cmdHilfeAuswahl = bild(QStringLiteral("hilfe"));
-    cmdHilfeGruen = bild(QStringLiteral("hilfe_gruen"));
-    cmdBeschreibungenAuswahl = bild(QStringLiteral("info"));
-    cmdBeschreibungenFruen = bild(QStringLiteral("info_gruen"));
+    cmdHilfeAuswahl = shell::bild("funkelgrund", QStringLiteral("hilfe.png"));
+    cmdHilfeGruen = shell::bild("funkelgrund", QStringLiteral("hilfe_gruen.png"));
+    cmdBeschreibungenAuswahl = shell::bild("funkelgrund", QStringLiteral("info.png"));
+    cmdBeschreibungenFruen = shell::bild("funkelgrund", QStringLiteral("info_gruen.png"));
 }
 
 const frmBilder& frmBilder::instance()

@@ -30,7 +30,4 @@ private:
     frmBilder();
 };
 
-// A picture of the game's group.
-QPixmap bild(const QString& name);
-
 } // namespace funkelgrund

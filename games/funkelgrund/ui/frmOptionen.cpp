@@ -2,9 +2,11 @@
 
 #include "funkelgrund/rules/Spiel.h"
 #include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 #include "funkelgrund/ui/frmBilder.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
 #include "shell/ui/Twips.h"
 
 #include <QLabel>
@@ -25,7 +27,8 @@ QLabel* ueberschrift(QWidget* parent, const char* text, const QColor& farbe)
 shell::KlickBild* knopf(QWidget* parent, const QString& datei, int left, int top, int width,
                         int height, const char* tip)
 {
-    return shell::bildKnopf(parent, left, top, width, height, bild(datei),
+    return shell::bildKnopf(parent, left, top, width, height,
+                            shell::bild("funkelgrund", datei + QStringLiteral(".png")),
                             tip != nullptr ? QString::fromUtf8(tip) : QString());
 }
 
@@ -33,7 +36,7 @@ QLabel* wahl(QWidget* parent, const QString& datei, int left, int top, const cha
 {
     auto* label = new QLabel(parent);
     twPlace(label, left, top, 2175, 480);
-    label->setPixmap(bild(datei));
+    label->setPixmap(shell::bild("funkelgrund", datei + QStringLiteral(".png")));
     if (tip != nullptr) {
         label->setToolTip(QString::fromUtf8(tip));
     }
@@ -54,7 +57,7 @@ frmOptionen::frmOptionen(shell::Umgebung& u, int spielmodus, QWidget* hauptfenst
     setWindowTitle(QStringLiteral("Einstellungen"));
     auto* hintergrund = new QLabel(this);
     hintergrund->setGeometry(rect());
-    hintergrund->setPixmap(bild(QStringLiteral("optionen")));
+    hintergrund->setPixmap(shell::bild("funkelgrund", QStringLiteral("optionen.png")));
     auto* label1 = ueberschrift(this, "Spielstart", QColor(0, 0, 0xFF));
     twPlace(label1, 3030, 150, 2175, 585);
     auto* label2 = ueberschrift(this, "Spielmodus", QColor(0, 0x80, 0));
@@ -133,7 +136,7 @@ void frmOptionen::imgSound_Click(int index)
     } else if (u_.SoundkarteVorhanden()) {
         gewaehlterSound_ = true;
     } else {
-        u_.SpieleSound(sound::Frage);
+        u_.SpieleSound(shell::Klang::Frage);
         u_.Meldung(texte::KeineSoundkarteOben, texte::KeineSoundkarteUnten);
     }
     auswahlZeigen();
@@ -143,7 +146,7 @@ void frmOptionen::imgSound_Click(int index)
 void frmOptionen::cmdNehmen_Click()
 {
     u_.SoundAn = gewaehlterSound_;
-    u_.SpieleSound(sound::Frage);
+    u_.SpieleSound(shell::Klang::Frage);
     const std::string oben = std::string(texte::AuswahlOben) +
                              "Spielstart in Level:  " + std::to_string(5 * gewaehlterLevel_ + 1) +
                              "\r\nSpielmodus:  " + texte::ModusNamen[gewaehlterModus_];

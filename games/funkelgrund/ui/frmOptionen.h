@@ -37,8 +37,6 @@ public:
     void imgSound_Click(int index);
     void cmdNehmen_Click();
 
-    int GewaehlterLevel() const { return gewaehlterLevel_; }
-    int GewaehlterModus() const { return gewaehlterModus_; }
     bool GewaehlterSound() const { return gewaehlterSound_; }
 
 private:

@@ -6,6 +6,8 @@
 #include "funkelgrund/ui/frmBilder.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 
@@ -32,7 +34,8 @@ constexpr int kZeilenSlotAbstand = 350;
 shell::KlickBild* knopf(QWidget* parent, const QString& datei, int left, int top, int width,
                         int height, const char* tip)
 {
-    return shell::bildKnopf(parent, left, top, width, height, bild(datei),
+    return shell::bildKnopf(parent, left, top, width, height,
+                            shell::bild("funkelgrund", datei + QStringLiteral(".png")),
                             tip != nullptr ? QString::fromUtf8(tip) : QString());
 }
 
@@ -59,13 +62,13 @@ void FeldBild::mousePressEvent(QMouseEvent* event)
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
-    setWindowIcon(QIcon(bild(QStringLiteral("icon"))));
+    setWindowIcon(QIcon(shell::bild("funkelgrund", QStringLiteral("icon.png"))));
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(shell::tw(13170), shell::tw(10935));
     setCentralWidget(flaeche);
     auto* hintergrund = new QLabel(flaeche);
     hintergrund->setGeometry(flaeche->rect());
-    hintergrund->setPixmap(bild(QStringLiteral("hintergrund")));
+    hintergrund->setPixmap(shell::bild("funkelgrund", QStringLiteral("hintergrund.png")));
     brett();
     linkeSeite();
     untenLeiste();
@@ -181,7 +184,7 @@ void frmSpielfeld::untenLeiste()
                 [this, i] { imgModus_Click(i); });
         auto* wahl = new QLabel(f);
         twPlace(wahl, links[i], 10380, 2175, 480);
-        wahl->setPixmap(bild(name + QStringLiteral("_wahl")));
+        wahl->setPixmap(shell::bild("funkelgrund", name + QStringLiteral("_wahl.png")));
         wahl->setToolTip(QStringLiteral("Aktueller Spielmodus"));
         imgModusWahl[static_cast<std::size_t>(i)] = wahl;
     }
@@ -210,9 +213,8 @@ void frmSpielfeld::zeigen()
         }
     }
     zaehlerZeigen();
-    QPalette pal = lblModus->palette();
-    pal.setColor(QPalette::WindowText, a.lblModusBlau ? QColor(0, 0, 0xFF) : QColor(0, 0, 0xC0));
-    lblModus->setPalette(pal);
+    shell::faerben(lblModus, QPalette::WindowText,
+                   a.lblModusBlau ? QColor(0, 0, 0xFF) : QColor(0, 0, 0xC0));
     lblModus->setText(
         QString::fromStdString(a.lblModus).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (std::size_t i = 1; i <= 3; ++i) {

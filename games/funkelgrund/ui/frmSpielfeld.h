@@ -106,6 +106,8 @@ private:
     void zaehlerZeigen();
     void timerFolgen(QTimer* timer, int interval);
     void nachBefehl(const Ergebnis& e);
+    void melden(Meldung meldung);
+    void EinstellungenZeigen();
     void SpielEnde();
     void Form_Unload();
 

@@ -1,11 +1,11 @@
 // The commands of the main window: cells, the level cycle, mode, settings and quitting.
-#include "augenspitz/rules/Bestmarke.h"
 #include "funkelgrund/rules/Dateien.h"
-#include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 #include "funkelgrund/ui/frmOptionen.h"
 #include "funkelgrund/ui/frmSpielfeld.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/core/Bestmarke.h"
 #include "shell/ui/Bedienelemente.h"
 
 #include <QCloseEvent>
@@ -30,15 +30,48 @@ void frmSpielfeld::Vorbereiten(int modus, bool spieldatei)
     zeigen();
 }
 
-// Plays what a command reports and shows the new state; past level 40 the game ends.
+// Plays what a command reports, shows the new state, then asks or shows what the rules
+// name; past level 40 the game ends.
 void frmSpielfeld::nachBefehl(const Ergebnis& e)
 {
-    for (int nummer : e.sounds) {
-        u_.SpieleSound(nummer);
+    for (shell::Klang klang : e.sounds) {
+        u_.SpieleSound(klang);
     }
     zeigen();
     if (e.spielEnde) {
         SpielEnde();
+    } else if (e.beenden) {
+        Form_Unload();
+    } else if (e.meldung != Meldung::Keine) {
+        melden(e.meldung);
+    }
+}
+
+void frmSpielfeld::melden(Meldung meldung)
+{
+    switch (meldung) {
+    case Meldung::NeuesSpielFrage:
+        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1) {
+            nachBefehl(spiel_.NeuesSpiel());
+        }
+        break;
+    case Meldung::BeendenFrage:
+        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1) {
+            Form_Unload();
+        }
+        break;
+    case Meldung::EinstellungenFrage:
+        if (u_.Frage(texte::EinstellungenOben1 + std::to_string(spiel_.Punktestand()) +
+                         texte::EinstellungenOben2,
+                     texte::EinstellungenUnten) == 1) {
+            nachBefehl(spiel_.EinstellungenOeffnen());
+        }
+        break;
+    case Meldung::Einstellungen:
+        EinstellungenZeigen();
+        break;
+    case Meldung::Keine:
+        break;
     }
 }
 
@@ -47,8 +80,7 @@ void frmSpielfeld::SpielEnde()
     u_.Meldung(texte::SpielEndeOben, texte::SpielEndeUnten, kVersatz);
     shell::PruefeBestmarke(u_, spiel_.Punktestand());
     u_.Meldung(texte::DankOben, texte::DankUnten, kVersatz);
-    spiel_.SpielBeendet();
-    Form_Unload();
+    nachBefehl(spiel_.SpielBeendet());
 }
 
 void frmSpielfeld::imgDia_MouseDown(int index, bool links)
@@ -58,13 +90,7 @@ void frmSpielfeld::imgDia_MouseDown(int index, bool links)
 
 void frmSpielfeld::imgNeuesSpiel_Click()
 {
-    if (spiel_.Punktestand() != 0) {
-        u_.SpieleSound(sound::Blip);
-        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) != 1) {
-            return;
-        }
-    }
-    nachBefehl(spiel_.NeuesSpiel());
+    nachBefehl(spiel_.NeuesSpielKlick());
 }
 
 void frmSpielfeld::cmdWiederholen_Click()
@@ -76,31 +102,24 @@ void frmSpielfeld::cmdWiederholen_Click()
 void frmSpielfeld::imgNextLevel_Click()
 {
     shell::BesteListeLaden(u_);
-    const std::int32_t fuenfter =
-        augenspitz::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
+    const std::int32_t fuenfter = shell::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
     nachBefehl(spiel_.NaechsterLevel(fuenfter));
 }
 
 void frmSpielfeld::imgModus_Click(int index)
 {
-    spiel_.ModusWaehlen(index);
+    nachBefehl(spiel_.ModusWaehlen(index));
     IniSchreiben(u_.DatenPfad(), spiel_.Spielmodus());
-    zeigen();
 }
 
 void frmSpielfeld::imgEinstellungen_Click()
 {
-    if (spiel_.Punktestand() != 0) {
-        u_.SpieleSound(sound::Frage);
-        const std::string oben = texte::EinstellungenOben1 + std::to_string(spiel_.Punktestand()) +
-                                 texte::EinstellungenOben2;
-        if (u_.Frage(oben, texte::EinstellungenUnten) != 1) {
-            return;
-        }
-    }
-    spiel_.StartpfeilStoppen();
-    u_.SpieleSound(sound::Blip);
-    zeigen();
+    nachBefehl(spiel_.EinstellungenKlick());
+}
+
+// The settings window; a confirmed choice starts its level, a new mode is kept in the file.
+void frmSpielfeld::EinstellungenZeigen()
+{
     frmOptionen optionen(u_, spiel_.Spielmodus(), this, [this](int levelIndex, int modus) {
         const int vorher = spiel_.Spielmodus();
         nachBefehl(spiel_.EinstellungenUebernehmen(levelIndex, modus));
@@ -113,20 +132,13 @@ void frmSpielfeld::imgEinstellungen_Click()
 
 void frmSpielfeld::imgEnde_Click()
 {
-    if (spiel_.Punktestand() != 0) {
-        u_.SpieleSound(sound::Blip);
-        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 1) {
-            return;
-        }
-    }
-    Form_Unload();
+    nachBefehl(spiel_.BeendenKlick());
 }
 
 void frmSpielfeld::imgBester_Click()
 {
     shell::PruefeBestmarke(u_, spiel_.Punktestand());
-    spiel_.BesterGeklickt();
-    zeigen();
+    nachBefehl(spiel_.BesterGeklickt());
 }
 
 void frmSpielfeld::lblAnleitung_Click()
@@ -136,14 +148,14 @@ void frmSpielfeld::lblAnleitung_Click()
 
 void frmSpielfeld::lblInfo_Click()
 {
-    u_.SpieleSound(sound::Blip);
+    u_.SpieleSound(shell::Klang::Blip);
     u_.Meldung(texte::InfoOben, texte::InfoUnten);
 }
 
 void frmSpielfeld::BesteAnsehen()
 {
     u_.BesteEintragen = false;
-    u_.SpieleSound(sound::Blip);
+    u_.SpieleSound(shell::Klang::Blip);
     shell::BesteAnsehen(u_, -100, -100);
 }
 

@@ -1,6 +1,7 @@
 // The menus of the main window and the loading and saving of games.
 #include "funkelgrund/rules/Dateien.h"
 #include "funkelgrund/rules/Texte.h"
+#include "funkelgrund/ui/Texte.h"
 #include "funkelgrund/ui/frmSpielfeld.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Menues.h"
@@ -57,7 +58,7 @@ void frmSpielfeld::menues()
 void frmSpielfeld::SpielstandLadenKlick()
 {
     if (!SpieldateiVorhanden(u_.DatenPfad())) {
-        u_.SpieleSound(sound::Frage);
+        u_.SpieleSound(shell::Klang::Frage);
         const std::string oben = "Im Ordner " + u_.DatenOrdner + texte::KeinSpielstandOben2;
         if (u_.Frage(oben, texte::KeinSpielstandUnten, shell::Platzierung::versatz(-100, -100)) !=
             1) {
@@ -69,13 +70,13 @@ void frmSpielfeld::SpielstandLadenKlick()
         return;
     }
     if (!IstSpieldatei(name)) {
-        u_.SpieleSound(sound::Fehler);
+        u_.SpieleSound(shell::Klang::Fehler);
         u_.Meldung(texte::KeineSpieledateiOben1 + DateiTitel(name) + texte::KeineSpieledateiOben2,
                    texte::KeineSpieledateiUnten);
         return;
     }
     const Gelesen g = SpielstandLesen(name);
-    u_.SpieleSound(sound::Fehler);
+    u_.SpieleSound(shell::Klang::Fehler);
     if (g.fehler != 0) {
         u_.Meldung(texte::LeseFehlerOben, texte::FehlernummerUnten + std::to_string(g.fehler));
         return;
@@ -96,13 +97,13 @@ void frmSpielfeld::SpielstandSpeichernKlick()
     }
     const std::string name = u_.dialoge().dateiSpeichern(u_, dialog(u_, texte::SpeichernTitel));
     if (name.empty()) {
-        u_.SpieleSound(sound::Fehler);
+        u_.SpieleSound(shell::Klang::Fehler);
         u_.Meldung(texte::KeinNameOben, texte::KeinNameUnten);
         return;
     }
     const int fehler = SpielstandSchreiben(MitEndung(name), spiel_.ZuSpeichern());
     if (fehler != 0) {
-        u_.SpieleSound(sound::Fehler);
+        u_.SpieleSound(shell::Klang::Fehler);
         u_.Meldung(texte::SchreibFehlerOben, texte::FehlernummerUnten + std::to_string(fehler));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -288,6 +290,28 @@ TEST_F(Spielen, QuittingAsksAndOnlyNeinKeepsTheWindow)
     klick(f().lblEnde);
     EXPECT_TRUE(u->beendet());
     EXPECT_EQ(lies(), "0\r\n0\r\n");
+}
+
+// A menu closed by Esc, then a click on the table: the next Esc, sent where the keyboard
+// sends it, asks the close question.
+TEST_F(Spielen, EscAsksAfterAMenuWasClosedWithEsc)
+{
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    QMenuBar* leiste = f().menuBar();
+    QAction* spiel = leiste->actions().front();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(spiel).center());
+    ASSERT_TRUE(spiel->menu()->isVisible());
+    QTest::keyClick(spiel->menu(), Qt::Key_Escape);
+    ASSERT_FALSE(spiel->menu()->isVisible());
+    klickPlatz(1);
+    dialoge.antworte(2);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1U);
+    EXPECT_EQ(dialoge.gezeigt.back().oben,
+              "\r\nSind Sie sicher,\r\ndass Sie das Spiel beenden möchten?");
+    EXPECT_FALSE(u->beendet());
 }
 
 TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)

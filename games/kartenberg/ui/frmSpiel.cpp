@@ -7,6 +7,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Fenstertasten.h"
 #include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
@@ -42,6 +43,7 @@ frmSpiel::frmSpiel(shell::Umgebung& u, platform::RandomSource& random)
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &frmSpiel::Timer1_Timer);
     setFixedSize(sizeHint());
+    shell::escZumFenster(*this);
 }
 
 frmSpiel::~frmSpiel() = default;

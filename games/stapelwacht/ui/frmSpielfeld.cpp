@@ -4,6 +4,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Fenstertasten.h"
 #include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
@@ -37,6 +38,7 @@ frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
     Timer2 = new QTimer(this);
     connect(Timer2, &QTimer::timeout, this, &frmSpielfeld::Timer2_Timer);
     setFixedSize(sizeHint());
+    shell::escZumFenster(*this);
 }
 
 frmSpielfeld::~frmSpielfeld() = default;

@@ -1,4 +1,4 @@
-#include "augenspitz/rules/Bestmarke.h"
+#include "shell/core/Bestmarke.h"
 
 #include "shell/core/BesteListe.h"
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-using augenspitz::FuenfterBester;
-using augenspitz::IstBestmarke;
+using shell::FuenfterBester;
+using shell::IstBestmarke;
 
 TEST(IstBestmarkeTest, OnlyAScoreAboveTheFifthCounts)
 {
