@@ -14,11 +14,8 @@ shell::Profil augenspitzProfil(shell::Version version)
     p.besteDatei = "augenspitz.txt";
     p.besteStandard = {26, 24, 22, 20, 18};
     p.besteOhneTasten = true;
-    p.besteStellen = 2;
-    p.besteEinerLinksTwips = 4050;
     p.besteTexte = shell::BesteTexte::du();
     p.besteTexte.frageUnten = "Möchtest Du dich in die Liste der »Besten Spieler« eintragen?";
-    p.besteTexte.leerenOben = "\r\nBist Du sicher,\r\ndass Du alle Einträge löschen möchtest?";
     return p;
 }
 

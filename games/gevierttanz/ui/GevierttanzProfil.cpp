@@ -7,7 +7,9 @@ shell::Profil gevierttanzProfil(shell::Version version)
 {
     shell::Profil p;
     p.programm = "Gevierttanz";
-    p.titelOk = "Gevierttanz  Vers.: ";
+    p.titelOk = "Gevierttanz Vers.: ";
+    p.titelJa = "Gevierttanz  Vers.: ";
+    p.okTip = "Fenster schießen";
     p.version = version;
     p.sounds = shell::standardSounds(6);
     p.keinOrdnerMelden = false;

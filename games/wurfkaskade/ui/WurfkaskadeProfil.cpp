@@ -15,6 +15,7 @@ shell::Profil wurfkaskadeProfil(shell::Version version)
     p.besteDatei = "kaskade.txt";
     p.besteStandard = {10000, 9500, 9000, 8500, 8000};
     p.besteTexte = shell::BesteTexte::du();
+    p.besteTexte.leerenOben = "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
     // A list that cannot be read is made whole from the defaults without a word.
     p.besteTexte.leseFehlerMelden = false;
     return p;
