@@ -5,7 +5,6 @@ namespace augenspitz {
 shell::Profil augenspitzProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "augenspitz";
     p.titelOk = "Augenspitz  Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(5);

@@ -7,7 +7,6 @@ namespace funkelgrund {
 shell::Profil funkelgrundProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "funkelgrund";
     p.titelOk = texte::Titel;
     p.version = version;
     // SoundDateien; the device is asked before every sound.

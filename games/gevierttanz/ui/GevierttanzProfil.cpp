@@ -6,7 +6,6 @@ namespace gevierttanz {
 shell::Profil gevierttanzProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Gevierttanz";
     p.titelOk = "Gevierttanz Vers.: ";
     p.titelJa = "Gevierttanz  Vers.: ";
     p.okTip = "Fenster schießen";

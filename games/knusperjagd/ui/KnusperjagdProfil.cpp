@@ -5,7 +5,6 @@ namespace knusperjagd {
 shell::Profil knusperjagdProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "knusperjagd";
     p.titelOk = "Knusperjagd Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(7);

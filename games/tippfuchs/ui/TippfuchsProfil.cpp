@@ -7,7 +7,6 @@ namespace tippfuchs {
 shell::Profil tippfuchsProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Tippfuchs";
     p.titelOk = texte::Titel;
     p.version = version;
     p.sounds = shell::standardSounds(6);

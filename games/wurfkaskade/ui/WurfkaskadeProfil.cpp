@@ -5,7 +5,6 @@ namespace wurfkaskade {
 shell::Profil wurfkaskadeProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Wurfkaskade";
     p.titelOk = "Wurfkaskade  Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(7);
