@@ -2,27 +2,39 @@
 
 namespace shell {
 
-BesteTexte BesteTexte::du()
+namespace {
+
+// The texts both forms of address share.
+BesteTexte gemeinsam()
 {
     BesteTexte t;
-    t.frageOben = "Sehr gut!!\r\nDu hast eine neue Bestmarke erreicht.";
-    t.frageUnten = "Möchtest Du Dich in die Liste der »Besten Spieler« eintragen?";
     t.keinPlatzOben = "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!";
     t.keinPlatzUnten = "\r\nMehr Erfolg beim nächsten Spiel.";
     t.leseFehlerOben = "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!";
     t.leseFehlerUnten = "\r\nFehlernummer: ";
     t.speicherFehlerOben = "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.";
     t.speicherFehlerUnten = "\r\n\r\nFehler beim Speichern";
-    t.leerenOben = "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
     t.leerenUnten = "\r\n»Einträge löschen« bestätigen";
+    return t;
+}
+
+} // namespace
+
+BesteTexte BesteTexte::du()
+{
+    BesteTexte t = gemeinsam();
+    t.frageOben = "Sehr gut!!\r\nDu hast eine neue Bestmarke erreicht.";
+    t.frageUnten = "Möchtest Du Dich in die Liste der »Besten Spieler« eintragen?";
+    t.leerenOben = "\r\nBist Du sicher,\r\ndass Du alle Einträge löschen möchtest?";
     return t;
 }
 
 BesteTexte BesteTexte::sie()
 {
-    BesteTexte t = du();
+    BesteTexte t = gemeinsam();
     t.frageOben = "Sehr gut!!\r\nSie haben eine neue Bestmarke erreicht.";
     t.frageUnten = "Möchten Sie sich in die Liste der »Besten Spieler« eintragen?";
+    t.leerenOben = "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
     return t;
 }
 

@@ -52,9 +52,8 @@ struct BesteTexte {
 
 // Everything in which one game's use of the shell differs from another's.
 struct Profil {
-    std::string programm; // program file name without extension
-    std::string titelOk;  // title literal of the message window, e.g. "Wurfkaskade  Vers.: "
-    std::string titelJa;  // of the question window; empty: as titelOk
+    std::string titelOk; // title literal of the message window, e.g. "Wurfkaskade  Vers.: "
+    std::string titelJa; // of the question window; empty: as titelOk
     Version version;
 
     // Numbered sounds: file of number n at index n - 1; numbers beyond play nothing.

@@ -7,7 +7,6 @@ namespace shell {
 Profil ShellFixture::probeProfil()
 {
     Profil p;
-    p.programm = "Probe";
     p.titelOk = "Probe  Vers.: ";
     p.version = {3, 1, 0};
     p.sounds = standardSounds(7);
@@ -19,7 +18,7 @@ Profil ShellFixture::probeProfil()
 void ShellFixture::neu(const Profil& profil)
 {
     plattform = std::make_unique<platform::FakePlatform>(programm.path(), daten.path());
-    plattform->setProgramName(profil.programm); // started under its own name
+    plattform->setProgramName("Probe");
     u = std::make_unique<Umgebung>(*plattform, profil, dialoge);
     u->setHauptfenster(&haupt);
 }

@@ -221,7 +221,7 @@ TEST_F(BestenlisteTest, EmptyingAsksThenWritesTheDefaults)
     BesteLeeren(*u);
     EXPECT_EQ(datei()[0], "Anna") << "Nein keeps the list";
     EXPECT_EQ(dialoge.gezeigt.back().oben,
-              "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?");
+              "\r\nBist Du sicher,\r\ndass Du alle Einträge löschen möchtest?");
 
     dialoge.antworte(1);
     BesteLeeren(*u);

@@ -7,7 +7,6 @@ namespace funkelgrund {
 shell::Profil funkelgrundProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "funkelgrund";
     p.titelOk = texte::Titel;
     p.version = version;
     // SoundDateien; the device is asked before every sound.
@@ -20,11 +19,12 @@ shell::Profil funkelgrundProfil(shell::Version version)
     p.besteDatei = "funkelgrund.txt";
     p.besteStandard = {15000, 14500, 14000, 13500, 13000};
     p.besteTexte = shell::BesteTexte::sie();
-    p.besteTexte.keinPlatzOben =
-        "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!";
     p.besteTexte.keinPlatzUnten = "Mehr Erfolg beim nächsten »Spiel«.";
     p.besteTexte.leseFehlerOben = "Die Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!";
     p.besteTexte.leseFehlerUnten = "Fehlernummer: ";
+    p.besteTexte.speicherFehlerOben =
+        "Die Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.";
+    p.besteTexte.speicherFehlerUnten = "\r\nFehler beim Speichern";
     p.besteTexte.leerenOben = "Sind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
     p.besteTexte.leerenUnten = "»Einträge löschen« bestätigen";
     return p;

@@ -6,8 +6,9 @@ namespace gevierttanz {
 shell::Profil gevierttanzProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Gevierttanz";
-    p.titelOk = "Gevierttanz  Vers.: ";
+    p.titelOk = "Gevierttanz Vers.: ";
+    p.titelJa = "Gevierttanz  Vers.: ";
+    p.okTip = "Fenster schießen";
     p.version = version;
     p.sounds = shell::standardSounds(6);
     p.keinOrdnerMelden = false;

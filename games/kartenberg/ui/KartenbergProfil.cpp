@@ -6,7 +6,6 @@ namespace kartenberg {
 shell::Profil kartenbergProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Kartenberg";
     p.titelOk = "Kartenberg  Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(6);

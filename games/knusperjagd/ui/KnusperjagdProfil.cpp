@@ -5,13 +5,13 @@ namespace knusperjagd {
 shell::Profil knusperjagdProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "knusperjagd";
     p.titelOk = "Knusperjagd Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(7);
     p.alteFenster = true;
     p.handbuchOk = "meldefenster.pdf";
     p.handbuchJa = "meldefenster.pdf";
+    p.handbuchBeste = "Bestespieler_neu.pdf";
     p.ordnerFehlerUnten = "\r\nDaten können nicht gespeichert werden!";
     p.besteDatei = "fressling.txt";
     p.besteStandard = {18000, 16000, 14000, 12000, 10000};
@@ -21,6 +21,9 @@ shell::Profil knusperjagdProfil(shell::Version version)
     t.keinPlatzUnten = "Mehr Erfolg beim nächsten »Spiel«.";
     t.leseFehlerOben = "Die Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!";
     t.leseFehlerUnten = "Fehlernummer: ";
+    t.speicherFehlerOben = "Die Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.";
+    t.speicherFehlerUnten = "\r\nFehler beim Speichern";
+    t.leerenOben = "\r\nBist Du sicher,\r\ndass Du alle Einträge löschen möchten?";
     p.besteTexte = t;
     return p;
 }

@@ -76,6 +76,7 @@ TEST_F(SpielfeldTest, WithoutSoundCardTheSoundMenuIsOffAndNothingPlays)
 
 TEST_F(SpielfeldTest, SecondInstanceReportsAndEndsWithoutQuestion)
 {
+    plattform->setProgramName("Stapelwacht");
     plattform->setOtherInstance(true);
     dialoge.bestaetige();
     EXPECT_FALSE(starten());

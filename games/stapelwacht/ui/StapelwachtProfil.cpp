@@ -5,7 +5,6 @@ namespace stapelwacht {
 shell::Profil stapelwachtProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "Stapelwacht";
     p.titelOk = "Stapelwacht  Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(7);

@@ -50,6 +50,7 @@ TEST_F(SpielfeldFixture, AFirstStartWritesTheDefaultListWithoutAMessage)
 
 TEST_F(SpielfeldFixture, ASecondInstanceIsToldAndEndsBeforeAnythingIsSetUp)
 {
+    plattform->setProgramName("Tippfuchs");
     plattform->setOtherInstance(true);
     dialoge.schliesseSystemMeldung();
     EXPECT_FALSE(starten());

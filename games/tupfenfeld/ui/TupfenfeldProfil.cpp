@@ -5,7 +5,6 @@ namespace tupfenfeld {
 shell::Profil tupfenfeldProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "tupfenfeld";
     p.titelOk = "Tupfenfeld  Vers.: ";
     p.version = version;
     // The game's own table, in the order of its sound numbers.

@@ -7,7 +7,6 @@ namespace ziffernhof {
 shell::Profil ziffernhofProfil(shell::Version version)
 {
     shell::Profil p;
-    p.programm = "ziffernhof";
     p.titelOk = texte::Titel;
     p.version = version;
     p.sounds = shell::standardSounds(6);
