@@ -178,6 +178,7 @@ Ergebnis Spiel::Starten()
 }
 
 // After a failed write the file may still hold an older field: it counts as missing.
+// A failure withdraws the repeat.
 bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
 {
     const GelesenesFeld gelesen = feldGesichert_ ? FeldLesen(feldDatei_) : GelesenesFeld{};
@@ -195,6 +196,9 @@ bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
     wiederholen_ = false;
     nochEinmal_ = false;
     naechsterLevel_ = true;
+    if (meldung_ == Meldezeile::NaechsterOderWiederholen) {
+        meldung_ = Meldezeile::NurNaechster; // the hint names only what is offered
+    }
     return false;
 }
 

@@ -114,6 +114,29 @@ TEST_F(FeldDateiTest, MissingFileOffersOnlyTheNextLevel)
     EXPECT_FALSE(spiel.WiederholenAngeboten());
 }
 
+// A failed key repeat leaves the level-end hint naming only the next level; the repeat
+// picture has emptied it before reading.
+TEST_F(FeldDateiTest, FailedRepeatHintNamesOnlyWhatIsOffered)
+{
+    for (bool beschaedigt : {true, false}) {
+        for (bool bild : {true, false}) {
+            SetUp();
+            neuesSpiel(einZug());
+            levelBisZumEnde();
+            ASSERT_EQ(spiel.lblMeldung(), Meldezeile::NaechsterOderWiederholen);
+            if (beschaedigt) {
+                schreibeDatei("abc\r\n");
+            } else {
+                std::filesystem::remove(ordner.file(FeldDateiName));
+            }
+            const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
+            EXPECT_NE(out.hinweis, Hinweis::Keiner);
+            EXPECT_EQ(spiel.lblMeldung(), bild ? Meldezeile::Leer : Meldezeile::NurNaechster)
+                << "damaged " << beschaedigt << ", picture " << bild;
+        }
+    }
+}
+
 // A failed write is reported; a later repeat never brings back an older field.
 TEST_F(FeldDateiTest, FailedWriteLeavesNoOlderFieldToRepeat)
 {
