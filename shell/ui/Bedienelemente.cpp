@@ -108,6 +108,14 @@ QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
     return label;
 }
 
+QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe, const QRect& twips)
+{
+    QLabel* label = farbText(parent, font, farbe);
+    twPlace(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setWordWrap(true);
+    return label;
+}
+
 QWidget* tischMitBild(QMainWindow* fenster, int breite, int hoehe, const QPixmap& bild)
 {
     auto* tisch = new QWidget(fenster);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPushButton>
+#include <QRect>
 
 #include <functional>
 
@@ -81,6 +82,8 @@ inline QFont arial(qreal punkte, bool fett)
 // A label without a background of its own, its text in the colour ("#0000FF").
 QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
                  Qt::Alignment ausrichtung = Qt::AlignCenter);
+// The same, centred and word-wrapped, at a place in twips (left, top, width, height).
+QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe, const QRect& twips);
 
 // A picture button with the hand cursor, at a place in twips; its pressed look
 // shows while the left button is held, where it has one.

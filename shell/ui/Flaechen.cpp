@@ -13,6 +13,15 @@ void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe)
     widget->setPalette(pal);
 }
 
+void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe,
+             const QColor& gesperrt)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(rolle, farbe);
+    pal.setColor(QPalette::Disabled, rolle, gesperrt);
+    widget->setPalette(pal);
+}
+
 QLabel* bildLabel(QWidget* parent, const QPixmap& bild, int left, int top, const QString& tip)
 {
     auto* label = new QLabel(parent);

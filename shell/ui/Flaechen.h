@@ -12,6 +12,9 @@ namespace shell {
 
 // Sets one colour of a widget's palette.
 void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe);
+// The same, with another colour while the widget is disabled.
+void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe,
+             const QColor& gesperrt);
 
 // A picture at a place in twips, as large as the picture, with an optional tool tip.
 QLabel* bildLabel(QWidget* parent, const QPixmap& bild, int left, int top, const QString& tip = {});

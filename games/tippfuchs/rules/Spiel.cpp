@@ -120,8 +120,10 @@ Ergebnis Spiel::GesuchtKlicken()
     if (!anzeige_.cmdGesucht || anzeige_.lblEingabe[2].empty()) {
         return {};
     }
-    const int zahl = eingabe();
-    return {shell::Klang::Blip, ZahlPruefen(zahl)};
+    Ergebnis e;
+    e.sounds = {shell::Klang::Blip};
+    e.treffer = ZahlPruefen(eingabe());
+    return e;
 }
 
 // Counts the try and answers it; true for a hit.

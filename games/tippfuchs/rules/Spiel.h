@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/Klang.h"
 #include "shell/core/Ziffern.h"
+#include "tippfuchs/rules/Ergebnis.h"
 
 #include <array>
 #include <cstdint>
@@ -37,12 +37,6 @@ struct Anzeige {
     bool imgGross = false; // red arrow up: the number is greater
     bool imgKlein = false; // green arrow down: the number is smaller
     bool cmdNeu = false;   // the keyboard-only new-game button and its shape
-};
-
-// What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
-    std::optional<shell::Klang> sound; // to play first
-    bool treffer = false;              // the number was found: run the best-list check on the tries
 };
 
 // The secret-number game: a number from 1 to 999, guesses typed on the keypad,

@@ -115,7 +115,7 @@ TEST_F(SpielTest, KorrekturEmptiesTheEntryAndLeavesTheTextsEmpty)
     EXPECT_FALSE(a().cmdGesucht);
     EXPECT_TRUE(a().lblMeldung.empty());
     EXPECT_TRUE(a().lblKlein.empty());
-    EXPECT_FALSE(spiel.GesuchtKlicken().sound.has_value()) << "nothing to submit";
+    EXPECT_TRUE(spiel.GesuchtKlicken().sounds.empty()) << "nothing to submit";
     EXPECT_EQ(spiel.Punktestand(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_P(EingabeTabelle, TheFirstDigitIsTheMostSignificant)
 {
     starte(500);
     const Ergebnis e = rate(GetParam().tasten);
-    EXPECT_EQ(e.sound, shell::Klang::Blip);
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
     EXPECT_EQ(a().lblKlein, GetParam().hinweis);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
     starte(42);
     const Ergebnis e = rate("42");
     EXPECT_TRUE(e.treffer);
-    EXPECT_EQ(e.sound, shell::Klang::Blip);
+    EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
     EXPECT_EQ(spiel.Punktestand(), 1);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "  1");
     EXPECT_EQ(a().lblMeldung, "Richtig\r\n42\r\nist gesuchte Zahl !");

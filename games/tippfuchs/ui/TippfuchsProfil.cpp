@@ -1,6 +1,6 @@
 #include "tippfuchs/ui/TippfuchsProfil.h"
 
-#include "tippfuchs/rules/Texte.h"
+#include "tippfuchs/ui/Texte.h"
 
 namespace tippfuchs {
 

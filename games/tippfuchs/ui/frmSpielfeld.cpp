@@ -3,9 +3,10 @@
 
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
-#include "tippfuchs/rules/Texte.h"
+#include "tippfuchs/ui/Texte.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -19,29 +20,6 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-QPixmap bild(const char* datei)
-{
-    return shell::bild(QStringLiteral(":/tippfuchs/") + QLatin1String(datei));
-}
-
-// A transparent label with coloured, centred, wrapped text.
-QLabel* textLabel(QWidget* parent, int left, int top, int width, int height, qreal points,
-                  const char* farbe)
-{
-    QLabel* label = shell::farbText(parent, shell::arial(points, true), QLatin1String(farbe));
-    twPlace(label, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* bildLabel(QWidget* parent, const char* datei, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(parent);
-    twPlace(label, left, top, width, height);
-    label->setPixmap(bild(datei));
-    return label;
-}
-
 // Digit places of 210 x 420 twips, one at each left, all at one top.
 template <std::size_t N>
 void stellen(QWidget* parent, std::array<QLabel*, N>& ziel, const std::array<int, N>& links,
@@ -53,39 +31,18 @@ void stellen(QWidget* parent, std::array<QLabel*, N>& ziel, const std::array<int
     }
 }
 
-// The back colour of a button.
-void faerben(QPushButton* knopf, const QColor& farbe)
-{
-    QPalette pal = knopf->palette();
-    pal.setColor(QPalette::Button, farbe);
-    knopf->setPalette(pal);
-}
-
-QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const QColor& farbe)
-{
-    auto* shape = new QFrame(parent);
-    twPlace(shape, left, top, width, height);
-    shape->setAutoFillBackground(true);
-    QPalette pal = shape->palette();
-    pal.setColor(QPalette::Window, farbe);
-    shape->setPalette(pal);
-    return shape;
-}
-
 } // namespace
 
 frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
-    setWindowIcon(QIcon(bild("icon.png")));
+    setWindowIcon(QIcon(shell::bild("tippfuchs", "icon.png")));
     auto* flaecheFenster = new QWidget(this);
     flaecheFenster->setFixedSize(tw(7470), tw(5820));
     flaecheFenster->setAutoFillBackground(true);
-    QPalette pal = flaecheFenster->palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
-    flaecheFenster->setPalette(pal);
+    shell::faerben(flaecheFenster, QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
     setCentralWidget(flaecheFenster);
-    bildLabel(flaecheFenster, "hintergrund.png", 0, 0, 7500, 5820);
+    shell::bildLabel(flaecheFenster, shell::bild("tippfuchs", "hintergrund.png"), 0, 0);
     linkeSeite();
     eingabe();
     tastenfeld();
@@ -101,29 +58,33 @@ frmSpielfeld::~frmSpielfeld() = default;
 void frmSpielfeld::linkeSeite()
 {
     QWidget* f = centralWidget();
-    Label1[1] = textLabel(f, 1350, 480, 2025, 405, 15.75, "#0000FF");
-    Label1[0] = textLabel(f, 1380, 450, 1965, 405, 15.75, "#FFFF00");
+    Label1[1] = shell::farbText(f, shell::arial(15.75, true), QStringLiteral("#0000FF"),
+                                {1350, 480, 2025, 405});
+    Label1[0] = shell::farbText(f, shell::arial(15.75, true), QStringLiteral("#FFFF00"),
+                                {1380, 450, 1965, 405});
     for (QLabel* titel : Label1) {
         titel->setText(QStringLiteral("Tippfuchs"));
     }
     const auto knopf = [f](int top, const char* datei, const char* gedrueckt, const char* tip) {
-        return shell::bildKnopf(f, 210, top, 1440, 630, bild(datei), QString::fromUtf8(tip),
-                                bild(gedrueckt));
+        return shell::bildKnopf(f, 210, top, 1440, 630, shell::bild("tippfuchs", datei),
+                                QString::fromUtf8(tip), shell::bild("tippfuchs", gedrueckt));
     };
     lblHilfe = knopf(1380, "hilfe.png", "hilfe_gruen.png", "Spielanleitung");
     connect(lblHilfe, &shell::KlickBild::clicked, this, &frmSpielfeld::lblHilfe_Click);
     lblInfo = knopf(2070, "info.png", "info_gruen.png", "Allgemeine Informationen");
     connect(lblInfo, &shell::KlickBild::clicked, this, &frmSpielfeld::lblInfo_Click);
 
-    lblMeldung = textLabel(f, 1680, 1620, 1515, 1155, 9.75, "#0000FF");
-    imgGross = bildLabel(f, "gross.png", 1950, 2430, 720, 720);
-    imgKlein = bildLabel(f, "klein.png", 1950, 2430, 720, 720);
-    lblKlein = textLabel(f, 1410, 3210, 1785, 675, 9.75, "#FF0000");
+    lblMeldung = shell::farbText(f, shell::arial(9.75, true), QStringLiteral("#0000FF"),
+                                 {1680, 1620, 1515, 1155});
+    imgGross = shell::bildLabel(f, shell::bild("tippfuchs", "gross.png"), 1950, 2430);
+    imgKlein = shell::bildLabel(f, shell::bild("tippfuchs", "klein.png"), 1950, 2430);
+    lblKlein = shell::farbText(f, shell::arial(9.75, true), QStringLiteral("#FF0000"),
+                               {1410, 3210, 1785, 675});
 
-    Image2 = bildLabel(f, "versuche.png", 120, 4320, 2865, 630);
+    Image2 = shell::bildLabel(f, shell::bild("tippfuchs", "versuche.png"), 120, 4320);
     stellen<4>(f, imgVersuch, {2520, 2310, 2100, 1890}, 4440);
     imgVersuch[3]->hide();
-    imgEnde = bildLabel(f, "beenden.png", 180, 5100, 2040, 630);
+    imgEnde = shell::bildLabel(f, shell::bild("tippfuchs", "beenden.png"), 180, 5100);
     lblEnde = new shell::KlickBild(f);
     twPlace(lblEnde, 300, 5100, 1935, 615);
     for (QWidget* w : {static_cast<QWidget*>(imgEnde), static_cast<QWidget*>(lblEnde)}) {
@@ -143,7 +104,8 @@ void frmSpielfeld::eingabe()
         imgDiggi[i] = new QLabel(f);
         twPlace(imgDiggi[i], links[i], 780, 480, 825);
         imgDiggi[i]->setScaledContents(true);
-        imgPfeil[i] = bildLabel(f, "pfeil.png", pfeilLinks[i], 390, 345, 330);
+        imgPfeil[i] =
+            shell::bildLabel(f, shell::bild("tippfuchs", "pfeil.png"), pfeilLinks[i], 390);
         lblEingabe[i] = new QLabel(f);
         lblEingabe[i]->hide();
     }
@@ -174,7 +136,7 @@ void frmSpielfeld::tastenfeld()
     cmdKorrektur->setToolTip(QStringLiteral("Eingabe korregieren"));
     connect(cmdKorrektur, &QPushButton::clicked, this, &frmSpielfeld::cmdKorrektur_Click);
 
-    picGesucht = flaeche(f, 3150, 4980, 2145, 525, QColor(0xFF, 0x00, 0x00));
+    picGesucht = shell::flaeche(f, 3150, 4980, 2145, 525, QColor(0xFF, 0x00, 0x00));
     cmdGesucht = new QPushButton(QStringLiteral("Gesucht Zahl ?"), f);
     twPlace(cmdGesucht, 3120, 4920, 2145, 525);
     cmdGesucht->setFont(shell::arial(9.75, true));
@@ -187,27 +149,31 @@ void frmSpielfeld::tastenfeld()
 void frmSpielfeld::reihen()
 {
     QWidget* f = centralWidget();
-    Image4 = bildLabel(f, "kleiner.png", 5430, 1710, 1995, 630);
+    Image4 = shell::bildLabel(f, shell::bild("tippfuchs", "kleiner.png"), 5430, 1710);
     stellen<4>(f, imgKleiner, {7020, 6780, 6540, 6300}, 1830);
-    lblEingabe[4] = textLabel(f, 5700, 2400, 1485, 525, 9.75, "#008000");
+    lblEingabe[4] = shell::farbText(f, shell::arial(9.75, true), QStringLiteral("#008000"),
+                                    {5700, 2400, 1485, 525});
     lblEingabe[4]->setText(QString::fromUtf8(texte::ZahlIstKleiner));
-    lblEingabe[3] = textLabel(f, 5730, 3420, 1485, 525, 9.75, "#C00000");
+    lblEingabe[3] = shell::farbText(f, shell::arial(9.75, true), QStringLiteral("#C00000"),
+                                    {5730, 3420, 1485, 525});
     lblEingabe[3]->setText(QString::fromUtf8(texte::ZahlIstGroesser));
-    Image5 = bildLabel(f, "groesser.png", 5400, 4050, 1995, 630);
+    Image5 = shell::bildLabel(f, shell::bild("tippfuchs", "groesser.png"), 5400, 4050);
     stellen<3>(f, imgGroesser, {6960, 6690, 6420}, 4170);
 }
 
 void frmSpielfeld::knoepfe()
 {
     QWidget* f = centralWidget();
-    cmdNeu = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("&Neues Spiel"), f);
+    cmdNeu = new shell::ZugriffsKnopf(QIcon(shell::bild("tippfuchs", "icon.png")),
+                                      QStringLiteral("&Neues Spiel"), f);
     twPlace(cmdNeu, 7890, 5310, 1365, 885);
-    faerben(cmdNeu, QColor(0xC0, 0xFF, 0xC0));
+    shell::faerben(cmdNeu, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);
-    shpNeu = flaeche(f, 11040, 3570, 1305, 885, QColor(0x00, 0x80, 0x00));
-    cmdEnde = new shell::ZugriffsKnopf(QIcon(bild("icon.png")), QStringLiteral("B&eenden"), f);
+    shpNeu = shell::flaeche(f, 11040, 3570, 1305, 885, QColor(0x00, 0x80, 0x00));
+    cmdEnde = new shell::ZugriffsKnopf(QIcon(shell::bild("tippfuchs", "icon.png")),
+                                       QStringLiteral("B&eenden"), f);
     twPlace(cmdEnde, 10980, 300, 1335, 945);
-    faerben(cmdEnde, QColor(0xFF, 0xC0, 0xC0));
+    shell::faerben(cmdEnde, QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     connect(cmdEnde, &QPushButton::clicked, this, &frmSpielfeld::cmdEnde_Click);
 }
 
@@ -241,16 +207,15 @@ void frmSpielfeld::tastenZeigen()
     const Anzeige& a = spiel_.anzeige();
     const auto schalten = [](QPushButton* taste, bool an) {
         taste->setEnabled(an);
-        faerben(taste, an ? TasteAn : TasteAus);
+        shell::faerben(taste, QPalette::Button, an ? TasteAn : TasteAus);
     };
     for (std::size_t i = 0; i < cmdZahl.size(); ++i) {
         schalten(cmdZahl[i], a.cmdZahl[i]);
     }
     schalten(cmdKorrektur, a.cmdKorrektur);
     schalten(cmdGesucht, a.cmdGesucht);
-    QPalette pal = picGesucht->palette();
-    pal.setColor(QPalette::Window, a.cmdGesucht ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0, 0));
-    picGesucht->setPalette(pal);
+    shell::faerben(picGesucht, QPalette::Window,
+                   a.cmdGesucht ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0, 0));
 }
 
 } // namespace tippfuchs

@@ -107,6 +107,7 @@ private:
     void menues();
 
     void zeigen();
+    void nachBefehl(const Ergebnis& e);
     void tastenZeigen();
     void BeendenFragen();
     void Form_Unload();

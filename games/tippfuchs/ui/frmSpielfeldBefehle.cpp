@@ -2,7 +2,8 @@
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/Umgebung.h"
-#include "tippfuchs/rules/Texte.h"
+#include "shell/ui/Flaechen.h"
+#include "tippfuchs/ui/Texte.h"
 #include "tippfuchs/ui/frmSpielfeld.h"
 
 #include <QCloseEvent>
@@ -22,10 +23,8 @@ bool frmSpielfeld::Form_Load()
     }
     setWindowTitle(QString::fromUtf8(texte::Titel) +
                    QString::fromStdString(u_.profil().version.text()));
-    QPalette pal = Frame1->palette();
-    pal.setColor(QPalette::Window, QColor(226, 230, 242));
-    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
-    Frame1->setPalette(pal);
+    shell::faerben(Frame1, QPalette::Window, QColor(226, 230, 242));
+    shell::faerben(Frame1, QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     Frame1->setAutoFillBackground(true);
     zeigen();
     return true;
@@ -50,13 +49,18 @@ void frmSpielfeld::cmdKorrektur_Click()
     zeigen();
 }
 
-// A hit ends in the best-list dialogs, whose end either starts the next game or ends
-// the program; once the program has ended this window is not touched again.
 void frmSpielfeld::cmdGesucht_Click()
 {
-    const Ergebnis e = spiel_.GesuchtKlicken();
-    if (e.sound) {
-        u_.SpieleSound(*e.sound);
+    nachBefehl(spiel_.GesuchtKlicken());
+}
+
+// Plays and shows what a command did. A hit ends in the best-list dialogs, whose end
+// either starts the next game or ends the program; once the program has ended this
+// window is not touched again.
+void frmSpielfeld::nachBefehl(const Ergebnis& e)
+{
+    for (const shell::Klang klang : e.sounds) {
+        u_.SpieleSound(klang);
     }
     zeigen();
     if (!e.treffer) {

@@ -71,7 +71,7 @@ Ergebnis Spiel::NeuesSpielfeld()
     Ergebnis out;
     feldGesichert_ = FeldSchreiben(feldDatei_, farben);
     if (!feldGesichert_) {
-        out.hinweis = Hinweis::SchreibFehler;
+        out.meldung = Meldung::SchreibFehler;
     }
     feld_.MarkierungenLoeschen();
     return out;
@@ -99,25 +99,25 @@ Ergebnis Spiel::ZelleKlicken(int k, bool links)
     zugPunkte_ = 0;
     const int n = feld_.GruppeEntfernen();
     if (n > 0) {
-        out.sounds.push_back(sound::Whoosh);
+        out.sounds.push_back(shell::Klang::Whoosh);
         zugPunkte_ = n * n;
         levelPunkte_ += zugPunkte_;
         punkte_ += zugPunkte_;
         WerteAnzeigen();
     }
     feld_.SteineFallen();
-    reststeine_ = feld_.SteineZaehlen();
-    if (reststeine_ != 0) {
+    const int reststeine = feld_.SteineZaehlen();
+    if (reststeine != 0) {
         feld_.SpaltenNachLinks();
         if (!feld_.ZugMoeglich()) {
-            out.hinweis = Hinweis::KeinZug;
-            out.reststeine = reststeine_;
+            out.meldung = Meldung::KeinZug;
+            out.reststeine = reststeine;
         }
         return out;
     }
     feld_.StatusLeeren();
-    out.sounds.push_back(sound::Tada);
-    out.hinweis = Hinweis::Bonus;
+    out.sounds.push_back(shell::Klang::Tada);
+    out.meldung = Meldung::Bonus;
     return out;
 }
 
@@ -173,11 +173,12 @@ Ergebnis Spiel::Starten()
 {
     keinSpiel_ = false;
     Ergebnis out = NeuesSpielfeld();
-    out.soundsDanach.push_back(sound::Chimes);
+    out.soundsDanach.push_back(shell::Klang::Chimes);
     return out;
 }
 
 // After a failed write the file may still hold an older field: it counts as missing.
+// A failure withdraws the repeat.
 bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
 {
     const GelesenesFeld gelesen = feldGesichert_ ? FeldLesen(feldDatei_) : GelesenesFeld{};
@@ -186,15 +187,18 @@ bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
         return true;
     }
     if (gelesen.art == GelesenesFeld::Art::Fehler) {
-        out.sounds.push_back(sound::Fehler);
-        out.hinweis = Hinweis::LeseFehler;
+        out.sounds.push_back(shell::Klang::Fehler);
+        out.meldung = Meldung::LeseFehler;
     } else {
-        out.hinweis = Hinweis::DateiFehlt;
+        out.meldung = Meldung::DateiFehlt;
     }
     wiederholenAngeboten_ = false;
     wiederholen_ = false;
     nochEinmal_ = false;
     naechsterLevel_ = true;
+    if (meldung_ == Meldezeile::NaechsterOderWiederholen) {
+        meldung_ = Meldezeile::NurNaechster; // the hint names only what is offered
+    }
     return false;
 }
 
@@ -225,7 +229,7 @@ Ergebnis Spiel::WiederholenKlicken()
 Ergebnis Spiel::WiederholenTaste()
 {
     Ergebnis out = LevelWiederholen();
-    out.soundsDanach.push_back(sound::Chimes);
+    out.soundsDanach.push_back(shell::Klang::Chimes);
     return out;
 }
 
@@ -247,8 +251,8 @@ Ergebnis Spiel::NeuesSpielKlicken()
     WahlVerbergen();
     if (!keinSpiel_) {
         Ergebnis out;
-        out.sounds.push_back(sound::Frage);
-        out.hinweis = Hinweis::NeuesSpielFrage;
+        out.sounds.push_back(shell::Klang::Frage);
+        out.meldung = Meldung::NeuesSpielFrage;
         return out;
     }
     return NeuesSpielBestaetigt();

@@ -49,7 +49,6 @@ public:
     Ergebnis NeuesSpielNachEnde();
 
     const Spielfeld& feld() const { return feld_; }
-    Spielfeld& feldZumTesten() { return feld_; }
     const Anzeige& anzeige() const { return anzeige_; }
 
     int Level() const { return level_; }
@@ -57,7 +56,6 @@ public:
     std::int32_t ZugPunkte() const { return zugPunkte_; }
     std::int32_t Punkte() const { return punkte_; }
     std::int32_t StartPunkte() const { return startPunkte_; }
-    int Reststeine() const { return reststeine_; }
     int Wiederholt() const { return wiederholt_; }
     bool KeinSpiel() const { return keinSpiel_; }
 
@@ -95,7 +93,6 @@ private:
     std::int32_t zugPunkte_ = 0;
     std::int32_t punkte_ = 0;
     std::int32_t startPunkte_ = 0;
-    int reststeine_ = 0;
     int wiederholt_ = 0;
     bool keinSpiel_ = true;
 

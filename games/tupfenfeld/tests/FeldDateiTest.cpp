@@ -29,7 +29,7 @@ TEST_F(FeldDateiTest, NewFieldIsSavedLineByLineInCellOrder)
     std::array<int, Zellen> farben = ohnePaar();
     farben[1] = 4; // cell 2: row 2 of column 1
     const Ergebnis out = neuesSpiel(farben);
-    EXPECT_EQ(out.hinweis, Hinweis::Keiner);
+    EXPECT_EQ(out.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Level(), 1);
     EXPECT_EQ(spiel.LevelPunkte(), 0);
     EXPECT_EQ(felder(), farben);
@@ -45,8 +45,8 @@ TEST_F(FeldDateiTest, RepeatBringsBackTheLastFieldDealt)
     levelBisZumEnde();
     EXPECT_EQ(spiel.Level(), 2);
     const Ergebnis out = spiel.WiederholenTaste();
-    EXPECT_EQ(out.hinweis, Hinweis::Keiner);
-    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(out.meldung, Meldung::Keine);
+    EXPECT_EQ(out.soundsDanach, std::vector<shell::Klang>{shell::Klang::Chimes});
     EXPECT_EQ(felder(), einZug());
     EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, 2}));
     EXPECT_EQ(spiel.Level(), 3);
@@ -65,7 +65,7 @@ TEST_F(FeldDateiTest, ValuesEndAtACommaOrALineEndAndZeroIsAnEmptyCell)
     neuesSpiel(einZug());
     levelBisZumEnde();
     schreibeDatei(text);
-    EXPECT_EQ(spiel.WiederholenTaste().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.WiederholenTaste().meldung, Meldung::Keine);
     EXPECT_EQ(felder(), farben);
     EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, 0}));
 }
@@ -87,8 +87,8 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
         for (bool bild : {true, false}) {
             const auto vorher = felder();
             const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
-            EXPECT_EQ(out.hinweis, Hinweis::LeseFehler);
-            EXPECT_EQ(out.sounds, std::vector<int>{sound::Fehler});
+            EXPECT_EQ(out.meldung, Meldung::LeseFehler);
+            EXPECT_EQ(out.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
             EXPECT_EQ(felder(), vorher);
             EXPECT_EQ(spiel.Level(), 2);
             EXPECT_EQ(spiel.Punkte(), 500);
@@ -106,12 +106,35 @@ TEST_F(FeldDateiTest, MissingFileOffersOnlyTheNextLevel)
     levelBisZumEnde();
     std::filesystem::remove(ordner.file("tupfen.ini"));
     const Ergebnis out = spiel.WiederholenKlicken();
-    EXPECT_EQ(out.hinweis, Hinweis::DateiFehlt);
+    EXPECT_EQ(out.meldung, Meldung::DateiFehlt);
     EXPECT_TRUE(out.sounds.empty());
     EXPECT_EQ(spiel.Level(), 1);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_FALSE(spiel.imgWiederholen());
     EXPECT_FALSE(spiel.WiederholenAngeboten());
+}
+
+// A failed key repeat leaves the level-end hint naming only the next level; the repeat
+// picture has emptied it before reading.
+TEST_F(FeldDateiTest, FailedRepeatHintNamesOnlyWhatIsOffered)
+{
+    for (bool beschaedigt : {true, false}) {
+        for (bool bild : {true, false}) {
+            SetUp();
+            neuesSpiel(einZug());
+            levelBisZumEnde();
+            ASSERT_EQ(spiel.lblMeldung(), Meldezeile::NaechsterOderWiederholen);
+            if (beschaedigt) {
+                schreibeDatei("abc\r\n");
+            } else {
+                std::filesystem::remove(ordner.file(FeldDateiName));
+            }
+            const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
+            EXPECT_NE(out.meldung, Meldung::Keine);
+            EXPECT_EQ(spiel.lblMeldung(), bild ? Meldezeile::Leer : Meldezeile::NurNaechster)
+                << "damaged " << beschaedigt << ", picture " << bild;
+        }
+    }
 }
 
 // A failed write is reported; a later repeat never brings back an older field.
@@ -125,12 +148,12 @@ TEST_F(FeldDateiTest, FailedWriteLeavesNoOlderFieldToRepeat)
         FileSizeLimit voll(8); // the new file cannot be written: the disk is full
         out = spiel.NaechsterLevelKlicken();
     }
-    EXPECT_EQ(out.hinweis, Hinweis::SchreibFehler);
-    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(out.meldung, Meldung::SchreibFehler);
+    EXPECT_EQ(out.soundsDanach, std::vector<shell::Klang>{shell::Klang::Chimes});
     EXPECT_EQ(felder(), einZug()) << "the new field stays in play";
     EXPECT_EQ(spiel.Level(), 2);
     levelBisZumEnde();
-    EXPECT_EQ(spiel.WiederholenKlicken().hinweis, Hinweis::DateiFehlt);
+    EXPECT_EQ(spiel.WiederholenKlicken().meldung, Meldung::DateiFehlt);
     EXPECT_EQ(spiel.Level(), 2);
 }
 

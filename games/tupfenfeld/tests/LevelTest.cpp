@@ -24,7 +24,7 @@ TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
 {
     neuesSpiel(gruppe({45, 46, 55, 65, 75, 76, 86, 96, 97, 98}));
     const Ergebnis out = zug(55);
-    EXPECT_EQ(out.sounds, std::vector<int>{sound::Whoosh});
+    EXPECT_EQ(out.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(spiel.ZugPunkte(), 100);
     EXPECT_EQ(spiel.LevelPunkte(), 100);
     EXPECT_EQ(spiel.Punkte(), 100);
@@ -41,7 +41,7 @@ TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
     EXPECT_EQ(spiel.feld().bild(1), (Bild{Satz::Bild, vorher[0]}));
 
     spiel.ZelleZeigen(12);
-    EXPECT_EQ(spiel.ZelleKlicken(12, false).hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.ZelleKlicken(12, false).meldung, Meldung::Keine);
     EXPECT_EQ(felder(), vorher) << "right button";
 }
 
@@ -49,7 +49,7 @@ TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
 {
     neuesSpiel(einZug());
     const Ergebnis out = zug(1);
-    EXPECT_EQ(out.hinweis, Hinweis::KeinZug);
+    EXPECT_EQ(out.meldung, Meldung::KeinZug);
     EXPECT_EQ(out.reststeine, 138);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 138) << "the stones stay for the message";
     EXPECT_FALSE(spiel.LevelEnde().spielEnde);
@@ -73,7 +73,7 @@ TEST_F(LevelTest, RepeatPictureRestoresTheLevelOnce)
     levelBisZumEnde();
     EXPECT_EQ(spiel.Punkte(), 8);
 
-    EXPECT_EQ(spiel.WiederholenKlicken().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.WiederholenKlicken().meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Level(), 2);
     EXPECT_EQ(spiel.Punkte(), 4) << "points of the first level stay";
     EXPECT_EQ(spiel.Wiederholt(), 1);
@@ -91,7 +91,7 @@ TEST_F(LevelTest, RepeatPictureRestoresTheLevelOnce)
 
     naechstesFeld(einZug());
     const Ergebnis out = spiel.NaechsterLevelKlicken();
-    EXPECT_EQ(out.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(out.soundsDanach, std::vector<shell::Klang>{shell::Klang::Chimes});
     EXPECT_EQ(spiel.Level(), 3);
     EXPECT_EQ(spiel.Wiederholt(), 0);
     levelBisZumEnde();
@@ -102,7 +102,7 @@ TEST_F(LevelTest, KeyRepeatKeepsTheTotalAndCountsANewLevel)
 {
     neuesSpiel(einZug());
     levelBisZumEnde();
-    EXPECT_EQ(spiel.WiederholenTaste().hinweis, Hinweis::Keiner);
+    EXPECT_EQ(spiel.WiederholenTaste().meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Level(), 2);
     EXPECT_EQ(spiel.Punkte(), 4);
     EXPECT_EQ(felder(), einZug());
@@ -118,7 +118,7 @@ TEST_F(LevelTest, EndOfTheFifthLevelEndsTheGameWithTheStonesInPlace)
     naechstesFeld(einZug());
     spiel.Starten();
     EXPECT_EQ(spiel.Level(), 5);
-    ASSERT_EQ(zug(1).hinweis, Hinweis::KeinZug);
+    ASSERT_EQ(zug(1).meldung, Meldung::KeinZug);
     EXPECT_TRUE(spiel.LevelEnde().spielEnde);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 138);
     EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen());
@@ -142,8 +142,8 @@ TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
     neuesSpiel(einfarbig());
     spiel.setzeZaehler(2, 50, 10, 1);
     const Ergebnis out = zug(77);
-    EXPECT_EQ(out.hinweis, Hinweis::Bonus);
-    EXPECT_EQ(out.sounds, (std::vector<int>{sound::Whoosh, sound::Tada}));
+    EXPECT_EQ(out.meldung, Meldung::Bonus);
+    EXPECT_EQ(out.sounds, (std::vector<shell::Klang>{shell::Klang::Whoosh, shell::Klang::Tada}));
     EXPECT_EQ(spiel.ZugPunkte(), 19600);
     EXPECT_EQ(spiel.feld().lblSumme().art, Statuszeile::Art::Leer);
 
@@ -168,7 +168,7 @@ TEST_F(LevelTest, EmptiedFifthLevelEndsTheGameAfterTheBonus)
 {
     neuesSpiel(einfarbig());
     spiel.setzeZaehler(5, 0, 0, 0);
-    ASSERT_EQ(zug(1).hinweis, Hinweis::Bonus);
+    ASSERT_EQ(zug(1).meldung, Meldung::Bonus);
     EXPECT_TRUE(spiel.BonusNehmen().spielEnde);
     EXPECT_EQ(spiel.Punkte(), 20600);
     EXPECT_EQ(spiel.anzeige().Punkte, 20600);
@@ -180,7 +180,7 @@ TEST_F(LevelTest, EnterDealsTheNextFieldWithoutQuestion)
     naechstesFeld(einZug());
     const Ergebnis erstes = spiel.Starten();
     EXPECT_TRUE(erstes.sounds.empty());
-    EXPECT_EQ(erstes.soundsDanach, std::vector<int>{sound::Chimes});
+    EXPECT_EQ(erstes.soundsDanach, std::vector<shell::Klang>{shell::Klang::Chimes});
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_TRUE(spiel.StartpfeilBlinkt()) << "only the mouse stops the arrow";
     zug(1);
@@ -194,13 +194,13 @@ TEST_F(LevelTest, EnterDealsTheNextFieldWithoutQuestion)
 TEST_F(LevelTest, NewGameAsksOnlyWhileAGameRuns)
 {
     const Ergebnis erstes = neuesSpiel(einZug());
-    EXPECT_EQ(erstes.hinweis, Hinweis::Keiner);
+    EXPECT_EQ(erstes.meldung, Meldung::Keine);
     EXPECT_FALSE(spiel.StartpfeilBlinkt());
     levelBisZumEnde();
 
     const Ergebnis frage = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(frage.hinweis, Hinweis::NeuesSpielFrage);
-    EXPECT_EQ(frage.sounds, std::vector<int>{sound::Frage});
+    EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen()) << "hidden even on Nein";
     EXPECT_TRUE(spiel.WiederholenAngeboten());
     EXPECT_EQ(spiel.Punkte(), 4);

@@ -46,7 +46,7 @@ protected:
     // Plays a level of the one-move field to its end (138 stones left, no move).
     void levelBisZumEnde()
     {
-        ASSERT_EQ(zug(1).hinweis, Hinweis::KeinZug);
+        ASSERT_EQ(zug(1).meldung, Meldung::KeinZug);
         spiel.LevelEnde();
     }
 

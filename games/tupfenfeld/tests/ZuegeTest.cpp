@@ -134,6 +134,20 @@ TEST_F(ZuegeTest, DamagedFieldFileIsReportedAndNothingChanges)
     EXPECT_FALSE(f().mnuTupfen[2]->isEnabled());
 }
 
+TEST_F(ZuegeTest, FailedMenuRepeatLeavesAHintForTheNextLevelOnly)
+{
+    neuesSpiel(einZug());
+    dialoge.bestaetige();
+    zug(1);
+    std::ofstream(datei("tupfen.ini")) << "7\r\n";
+    dialoge.bestaetige();
+    f().mnuTupfen[2]->trigger();
+    EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n»Level wiederholen« ist nicht möglich.");
+    EXPECT_FALSE(f().imgWiederholen->isVisible());
+    EXPECT_TRUE(f().imgNaechsterLevel->isVisible());
+    EXPECT_EQ(f().lblMeldung->text(), QStringLiteral("Klicken Sie auf \n»Nächster Level«"));
+}
+
 TEST_F(ZuegeTest, EmptiedFieldBringsTheBonusAndTheNextLevelAtOnce)
 {
     neuesSpiel(einfarbig());

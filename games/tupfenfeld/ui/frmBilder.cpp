@@ -3,15 +3,6 @@
 
 namespace tupfenfeld {
 
-namespace {
-
-QPixmap bild(const char* name)
-{
-    return shell::bild(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
-}
-
-} // namespace
-
 const frmBilder& frmBilder::instance()
 {
     static const frmBilder store;
@@ -21,7 +12,7 @@ const frmBilder& frmBilder::instance()
 // The empty cell looks alike in every set, but each set holds a picture of its own.
 frmBilder::frmBilder()
 {
-    const QPixmap leer = bild("leer.png");
+    const QPixmap leer = shell::bild("tupfenfeld", "leer.png");
     imgGrund = leer.copy();
     imgBild[0] = leer.copy();
     imgVorschau[0] = leer.copy();
@@ -29,16 +20,16 @@ frmBilder::frmBilder()
     for (int c = 1; c <= Farben; ++c) {
         const auto i = static_cast<std::size_t>(c);
         const std::string n = std::to_string(c) + ".png";
-        imgBild[i] = bild(("stein_" + n).c_str());
-        imgVorschau[i] = bild(("vorschau_" + n).c_str());
-        imgNeutral[i] = bild(("neutral_" + n).c_str());
+        imgBild[i] = shell::bild("tupfenfeld", QString::fromStdString("stein_" + n));
+        imgVorschau[i] = shell::bild("tupfenfeld", QString::fromStdString("vorschau_" + n));
+        imgNeutral[i] = shell::bild("tupfenfeld", QString::fromStdString("neutral_" + n));
     }
-    imgPfeil[0] = bild("pfeil_0.png");
-    imgPfeil[1] = bild("pfeil_1.png");
-    cmdHilfeAuswahl = bild("hilfe.png");
-    cmdHilfeGruen = bild("hilfe_gruen.png");
-    cmdBeschreibungenAuswahl = bild("info.png");
-    cmdBeschreibungenFruen = bild("info_gruen.png");
+    imgPfeil[0] = shell::bild("tupfenfeld", "pfeil_0.png");
+    imgPfeil[1] = shell::bild("tupfenfeld", "pfeil_1.png");
+    cmdHilfeAuswahl = shell::bild("tupfenfeld", "hilfe.png");
+    cmdHilfeGruen = shell::bild("tupfenfeld", "hilfe_gruen.png");
+    cmdBeschreibungenAuswahl = shell::bild("tupfenfeld", "info.png");
+    cmdBeschreibungenFruen = shell::bild("tupfenfeld", "info_gruen.png");
 }
 
 const QPixmap& frmBilder::zelle(const Bild& b) const

@@ -3,6 +3,7 @@
 
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "tupfenfeld/ui/frmBilder.h"
 
@@ -12,50 +13,7 @@
 
 namespace tupfenfeld {
 
-namespace {
-
-using shell::tw;
 using shell::twPlace;
-
-QPixmap bild(const char* name)
-{
-    return shell::bild(QStringLiteral(":/tupfenfeld/") + QLatin1String(name));
-}
-
-QLabel* textLabel(QWidget* parent, const QFont& font, const QColor& farbe)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    faerben(label, farbe);
-    return label;
-}
-
-QLabel* bildLabel(QWidget* parent, const char* name, int left, int top)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(bild(name));
-    label->move(tw(left), tw(top));
-    label->resize(label->pixmap().size());
-    return label;
-}
-
-shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
-                        const QString& tip)
-{
-    auto* k = new shell::KlickBild(parent);
-    twPlace(k, left, top, width, height);
-    k->setToolTip(tip);
-    return k;
-}
-
-} // namespace
-
-void faerben(QLabel* label, const QColor& farbe)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    label->setPalette(pal);
-}
 
 Zeigebild::Zeigebild(QWidget* parent) : QLabel(parent)
 {
@@ -81,7 +39,7 @@ void Zeigebild::mousePressEvent(QMouseEvent* event)
 frmTupfen::frmTupfen(shell::Umgebung& u, platform::RandomSource& random)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
 {
-    setWindowIcon(QIcon(bild("icon.png")));
+    setWindowIcon(QIcon(shell::bild("tupfenfeld", "icon.png")));
     aufbauen();
     menues();
     Timer1 = new QTimer(this);
@@ -93,12 +51,7 @@ frmTupfen::~frmTupfen() = default;
 
 void frmTupfen::aufbauen()
 {
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(tw(11325), tw(6945));
-    setCentralWidget(flaeche);
-    auto* hintergrund = new QLabel(flaeche);
-    hintergrund->setPixmap(bild("hintergrund.png"));
-    hintergrund->setGeometry(flaeche->rect());
+    shell::tischMitBild(this, 11325, 6945, shell::bild("tupfenfeld", "hintergrund.png"));
     titel();
     anzeigen();
     knoepfe();
@@ -111,9 +64,11 @@ void frmTupfen::aufbauen()
 // The title twice, yellow over dark blue a little to its right.
 void frmTupfen::titel()
 {
-    Label1[1] = textLabel(centralWidget(), shell::arial(14.25, true), Blau);
+    const QFont font = shell::arial(14.25, true);
+    const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
+    Label1[1] = shell::farbText(centralWidget(), font, Blau.name(), links);
     twPlace(Label1[1], 1320, 330, 1815, 345);
-    Label1[0] = textLabel(centralWidget(), shell::arial(14.25, true), QColor(0xFF, 0xFF, 0x00));
+    Label1[0] = shell::farbText(centralWidget(), font, QStringLiteral("#FFFF00"), links);
     twPlace(Label1[0], 1290, 330, 1815, 345);
     for (QLabel* l : Label1) {
         l->setText(QString::fromUtf8("Tupfenfeld"));
@@ -124,9 +79,9 @@ void frmTupfen::titel()
 void frmTupfen::anzeigen()
 {
     QWidget* t = centralWidget();
-    Image3 = bildLabel(t, "punkte.png", 150, 2940);
-    Image6 = bildLabel(t, "levelpunkte.png", 120, 3660);
-    Image4 = bildLabel(t, "level.png", 90, 4380);
+    Image3 = shell::bildLabel(t, shell::bild("tupfenfeld", "punkte.png"), 150, 2940);
+    Image6 = shell::bildLabel(t, shell::bild("tupfenfeld", "levelpunkte.png"), 120, 3660);
+    Image4 = shell::bildLabel(t, shell::bild("tupfenfeld", "level.png"), 90, 4380);
     const auto stellen = [t](auto& places, int rechts, int top) {
         for (std::size_t i = 0; i < places.size(); ++i) {
             places[i] = new QLabel(t);
@@ -142,16 +97,18 @@ void frmTupfen::knoepfe()
 {
     QWidget* t = centralWidget();
     const frmBilder& b = frmBilder::instance();
-    lblHilfe = knopf(t, 240, 1230, 1440, 630, QStringLiteral("Beschreibung der Auswahl"));
-    lblHilfe->setPixmap(b.cmdHilfeAuswahl);
-    lblHilfe->setGedrueckt(b.cmdHilfeGruen);
+    // These two keep the arrow cursor.
+    lblHilfe = shell::bildKnopf(t, 240, 1230, 1440, 630, b.cmdHilfeAuswahl,
+                                QStringLiteral("Beschreibung der Auswahl"), b.cmdHilfeGruen);
+    lblHilfe->unsetCursor();
     connect(lblHilfe, &shell::KlickBild::clicked, this, &frmTupfen::lblHilfe_Click);
-    lblInfo = knopf(t, 270, 1920, 1440, 630, QStringLiteral("Allgemeine Informationen"));
-    lblInfo->setPixmap(b.cmdBeschreibungenAuswahl);
-    lblInfo->setGedrueckt(b.cmdBeschreibungenFruen);
+    lblInfo =
+        shell::bildKnopf(t, 270, 1920, 1440, 630, b.cmdBeschreibungenAuswahl,
+                         QStringLiteral("Allgemeine Informationen"), b.cmdBeschreibungenFruen);
+    lblInfo->unsetCursor();
     connect(lblInfo, &shell::KlickBild::clicked, this, &frmTupfen::lblInfo_Click);
 
-    Image1 = bildLabel(t, "knoepfe.png", 60, 5190);
+    Image1 = shell::bildLabel(t, shell::bild("tupfenfeld", "knoepfe.png"), 60, 5190);
     lblNeu = shell::bildKnopf(t, 210, 5220, 2835, 615, {}, QStringLiteral("Neues Spiel beginnen"));
     connect(lblNeu, &shell::KlickBild::clicked, this, &frmTupfen::lblNeu_Click);
     lblEnde = shell::bildKnopf(t, 180, 5970, 1965, 615, {}, QStringLiteral("Spiel beenden"));
@@ -166,7 +123,7 @@ void frmTupfen::feld()
 {
     Picture1 = new Zeigebild(centralWidget());
     twPlace(Picture1, 3750, 150, 6945, 5055);
-    Picture1->setPixmap(bild("spielfeld.png"));
+    Picture1->setPixmap(shell::bild("tupfenfeld", "spielfeld.png"));
     Picture1->bewegt = [this] { Picture1_MouseMove(); };
     auto* vorlage = new Zeigebild(Picture1);
     twPlace(vorlage, 420, 570, 495, 495);
@@ -175,24 +132,28 @@ void frmTupfen::feld()
 
 void frmTupfen::zeilen()
 {
-    lblSumme = textLabel(centralWidget(), shell::arial(9.75, true), Blau);
+    // The status line changes its colour between blue and red.
+    lblSumme = new QLabel(centralWidget());
+    lblSumme->setFont(shell::arial(9.75, true));
+    shell::faerben(lblSumme, QPalette::WindowText, Blau);
     twPlace(lblSumme, 3660, 5280, 3795, 465);
     lblSumme->setAlignment(Qt::AlignCenter);
-    lblMeldung = textLabel(centralWidget(), shell::arial(9, true), QColor(0x00, 0x00, 0xFF));
+    lblMeldung = shell::farbText(centralWidget(), shell::arial(9, true), QStringLiteral("#0000FF"));
     twPlace(lblMeldung, 3240, 5910, 4035, 705);
-    lblMeldung->setAlignment(Qt::AlignCenter);
 }
 
 // The choice at a level end: next level or repeat, each with its arrow.
 void frmTupfen::wahl()
 {
     QWidget* t = centralWidget();
-    imgNaechsterLevel = shell::bildKnopf(t, 7590, 5250, 2865, 630, bild("naechster_level.png"),
-                                         QStringLiteral("Nächsten Level beginnen"));
+    imgNaechsterLevel =
+        shell::bildKnopf(t, 7590, 5250, 2865, 630, shell::bild("tupfenfeld", "naechster_level.png"),
+                         QStringLiteral("Nächsten Level beginnen"));
     connect(imgNaechsterLevel, &shell::KlickBild::clicked, this,
             &frmTupfen::imgNaechsterLevel_Click);
-    imgWiederholen = shell::bildKnopf(t, 7590, 5940, 2865, 630, bild("wiederholen.png"),
-                                      QStringLiteral("Alten Bildanordnung wiederholen"));
+    imgWiederholen =
+        shell::bildKnopf(t, 7590, 5940, 2865, 630, shell::bild("tupfenfeld", "wiederholen.png"),
+                         QStringLiteral("Alten Bildanordnung wiederholen"));
     connect(imgWiederholen, &shell::KlickBild::clicked, this, &frmTupfen::imgWiederholen_Click);
     imgNext = new QLabel(t);
     twPlace(imgNext, 10590, 5310, 495, 360);

@@ -28,7 +28,6 @@ namespace tupfenfeld {
 // The dark blue of the title's shadow and the preview text, the red of a lone stone.
 inline const QColor Blau{0x00, 0x00, 0xC0};
 inline const QColor Rot{0xFF, 0x00, 0x00};
-void faerben(QLabel* label, const QColor& farbe);
 
 // A picture that reports the pointer moving over it and the mouse buttons pressed on
 // it: the cells and the field's background around them.
@@ -135,8 +134,8 @@ private:
     void zeilenZeigen();
     void zustandZeigen();
     void nachBefehl(const Ergebnis& out);
-    void hinweisZeigen(const Ergebnis& out);
-    void spielen(const std::vector<int>& sounds);
+    bool meldungZeigen(const Ergebnis& out);
+    void spielen(const std::vector<shell::Klang>& sounds);
     void spielEnde();
     void Form_Unload();
 

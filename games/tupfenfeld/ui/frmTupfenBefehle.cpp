@@ -21,7 +21,7 @@ void frmTupfen::Form_Load()
     Timer1->start(300);
     imgNext->setPixmap(frmBilder::instance().imgPfeil[2]);
     setWindowTitle(QString::fromStdString(u_.profil().titelZeile(false)));
-    u_.SpieleSound(sound::Tada);
+    u_.SpieleSound(shell::Klang::Tada);
     imgNochEinmal->hide();
 }
 
@@ -52,28 +52,21 @@ void frmTupfen::imgWiederholen_Click()
 void frmTupfen::lblNeu_Click()
 {
     const Ergebnis out = spiel_.NeuesSpielKlicken();
-    if (out.hinweis != Hinweis::NeuesSpielFrage) {
+    if (out.meldung != Meldung::NeuesSpielFrage) {
         StartknopfZuruecksetzen();
-        nachBefehl(out);
-        return;
     }
-    zeigen();
-    spielen(out.sounds);
-    if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1) {
-        StartknopfZuruecksetzen();
-        nachBefehl(spiel_.NeuesSpielBestaetigt());
-    }
+    nachBefehl(out);
 }
 
 void frmTupfen::lblHilfe_Click()
 {
-    u_.SpieleSound(sound::Ding);
+    u_.SpieleSound(shell::Klang::Ding);
     u_.HandbuchOeffnen(texte::Handbuch);
 }
 
 void frmTupfen::lblInfo_Click()
 {
-    u_.SpieleSound(sound::Ding);
+    u_.SpieleSound(shell::Klang::Ding);
     u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-200, -200));
 }
 
@@ -120,7 +113,7 @@ void frmTupfen::ExternesEnde()
 void frmTupfen::closeEvent(QCloseEvent* event)
 {
     if (!externBeendet_ && !u_.beendet()) {
-        u_.SpieleSound(sound::Chimes);
+        u_.SpieleSound(shell::Klang::Chimes);
         if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 1) {
             event->ignore();
             return;

@@ -3,6 +3,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "tupfenfeld/ui/Texte.h"
@@ -53,36 +54,40 @@ void frmTupfen::Picture1_MouseMove()
 // The move; what follows a level end or an emptied field comes after its message.
 void frmTupfen::imgFeld_MouseDown(int k, Qt::MouseButton button)
 {
-    const Ergebnis out = spiel_.ZelleKlicken(k, button == Qt::LeftButton);
-    nachBefehl(out);
-    if (out.hinweis == Hinweis::Bonus) {
-        nachBefehl(spiel_.BonusNehmen());
-    } else if (out.hinweis == Hinweis::KeinZug) {
-        nachBefehl(spiel_.LevelEnde());
-    }
+    nachBefehl(spiel_.ZelleKlicken(k, button == Qt::LeftButton));
 }
 
 // Shows the rules' state, plays the sounds and shows the notice; a finished game goes
-// on to the best-list check, which ends in ExternesEnde.
+// on to the best-list check, which ends in ExternesEnde. The command that answers a
+// notice follows it.
 void frmTupfen::nachBefehl(const Ergebnis& out)
 {
     zeigen();
     spielen(out.sounds);
-    hinweisZeigen(out);
+    const bool ja = meldungZeigen(out);
     spielen(out.soundsDanach);
     if (out.spielEnde) {
         spielEnde();
     }
+    if (out.meldung == Meldung::Bonus) {
+        nachBefehl(spiel_.BonusNehmen());
+    } else if (out.meldung == Meldung::KeinZug) {
+        nachBefehl(spiel_.LevelEnde());
+    } else if (out.meldung == Meldung::NeuesSpielFrage && ja) {
+        StartknopfZuruecksetzen();
+        nachBefehl(spiel_.NeuesSpielBestaetigt());
+    }
 }
 
-void frmTupfen::hinweisZeigen(const Ergebnis& out)
+// Shows the message or asks the question; true when the question was answered Ja.
+bool frmTupfen::meldungZeigen(const Ergebnis& out)
 {
     const std::string nichtMoeglich = texte::WiederholenNichtMoeglich;
-    switch (out.hinweis) {
-    case Hinweis::Bonus:
+    switch (out.meldung) {
+    case Meldung::Bonus:
         u_.Meldung(texte::BonusOben, texte::BonusUnten);
         break;
-    case Hinweis::KeinZug: {
+    case Meldung::KeinZug: {
         const std::string belegt =
             out.reststeine == 1
                 ? std::string(texte::EinFeldBelegt)
@@ -91,25 +96,27 @@ void frmTupfen::hinweisZeigen(const Ergebnis& out)
                    shell::Platzierung::versatz(-1000, -1000));
         break;
     }
-    case Hinweis::SchreibFehler:
+    case Meldung::SchreibFehler:
         u_.Meldung(texte::SchreibFehlerOben, nichtMoeglich);
         break;
-    case Hinweis::DateiFehlt:
+    case Meldung::DateiFehlt:
         u_.Meldung(texte::DateiFehltOben, nichtMoeglich);
         break;
-    case Hinweis::LeseFehler:
+    case Meldung::LeseFehler:
         u_.Meldung(texte::LeseFehlerOben, nichtMoeglich);
         break;
-    case Hinweis::NeuesSpielFrage:
-    case Hinweis::Keiner:
+    case Meldung::NeuesSpielFrage:
+        return u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1;
+    case Meldung::Keine:
         break;
     }
+    return false;
 }
 
-void frmTupfen::spielen(const std::vector<int>& sounds)
+void frmTupfen::spielen(const std::vector<shell::Klang>& sounds)
 {
-    for (int nummer : sounds) {
-        u_.SpieleSound(nummer);
+    for (const shell::Klang klang : sounds) {
+        u_.SpieleSound(klang);
     }
 }
 
@@ -157,12 +164,12 @@ void frmTupfen::zeilenZeigen()
         lblSumme->clear();
         break;
     case Statuszeile::Art::Punkte:
-        faerben(lblSumme, Blau);
+        shell::faerben(lblSumme, QPalette::WindowText, Blau);
         lblSumme->setText(QString::fromUtf8(texte::VorschauVor) + QString::number(s.punkte) +
                           QString::fromUtf8(texte::VorschauNach));
         break;
     case Statuszeile::Art::NurEinFeld:
-        faerben(lblSumme, Rot);
+        shell::faerben(lblSumme, QPalette::WindowText, Rot);
         lblSumme->setText(QString::fromUtf8(texte::NurEinFeld));
         break;
     }

@@ -10,9 +10,12 @@ namespace ziffernhof {
 
 namespace {
 
-Nachricht waehleAnzahl(int versatz)
+Ergebnis mit(shell::Klang klang, Meldung meldung = Meldung::Keine)
 {
-    return {texte::WaehleAnzahlOben, texte::WaehleAnzahlUnten, versatz};
+    Ergebnis e;
+    e.sounds = {klang};
+    e.meldung = meldung;
+    return e;
 }
 
 } // namespace
@@ -40,31 +43,47 @@ int Spiel::leereFelder() const
     return n;
 }
 
-Ergebnis Spiel::NeuesSpielKlicken(bool bestaetigt)
+Ergebnis Spiel::NeuesSpielKlicken()
 {
     startpfeil_ = false;
-    if (spielLaeuft_ && !bestaetigt) {
-        return {sound::Frage, {}, Nachricht{texte::NeuesSpielOben, texte::NeuesSpielUnten, 500}};
+    if (spielLaeuft_) {
+        return mit(shell::Klang::Frage, Meldung::NeuesSpielFrage);
     }
-    spielBeginnen();
-    return {sound::Whoosh, {}, {}};
+    return NeuesSpielBestaetigt();
 }
 
-Ergebnis Spiel::AnzahlWaehlen(int i, bool bestaetigt)
+Ergebnis Spiel::NeuesSpielBestaetigt()
+{
+    startpfeil_ = false;
+    spielBeginnen();
+    return mit(shell::Klang::Whoosh);
+}
+
+Ergebnis Spiel::AnzahlWaehlen(int i)
 {
     if (i < 0 || i > 4) {
         return {};
     }
     const int c = anzahlOffen_ - 4;
     startpfeil_ = false;
-    if (spielLaeuft_ && c != i && !bestaetigt) {
-        return {sound::Frage,
-                {},
-                Nachricht{texte::AnzahlOben(c + 4), texte::AnzahlUnten(i + 4), std::nullopt}};
+    if (spielLaeuft_ && c != i) {
+        Ergebnis e = mit(shell::Klang::Frage, Meldung::AnzahlFrage);
+        e.laufend = c + 4;
+        e.neu = i + 4;
+        return e;
     }
+    return AnzahlBestaetigt(i);
+}
+
+Ergebnis Spiel::AnzahlBestaetigt(int i)
+{
+    if (i < 0 || i > 4) {
+        return {};
+    }
+    startpfeil_ = false;
     anzahlOffen_ = i + 4;
     spielBeginnen();
-    return {sound::Whoosh, {}, {}};
+    return mit(shell::Klang::Whoosh);
 }
 
 // The given cells in the box pattern, the clock, the menus, then the puzzle.
@@ -178,18 +197,18 @@ Ergebnis Spiel::Pruefen()
 {
     const int e = leereFelder();
     if (e == FeldAnzahl || loesungGezeigt_) {
-        return {sound::Blip, waehleAnzahl(1000), {}};
+        return mit(shell::Klang::Blip, Meldung::WaehleAnzahlNachPruefen);
     }
     if (e > 0) {
-        return {sound::Fehler,
-                Nachricht{texte::KeinePruefungOben, texte::NichtEingegeben(e), 1000},
-                {}};
+        Ergebnis out = mit(shell::Klang::Fehler, Meldung::KeinePruefung);
+        out.leere = e;
+        return out;
     }
     int falsche = 0;
     if (OffeneFelderFalsch(falsche)) {
-        return {sound::Fehler,
-                Nachricht{texte::FalschOben(falsche), texte::FalschUnten(falsche), 1200},
-                {}};
+        Ergebnis out = mit(shell::Klang::Fehler, Meldung::Falsch);
+        out.falsche = falsche;
+        return out;
     }
     for (Feld& f : felder_) {
         f.aktiv = false;
@@ -198,16 +217,16 @@ Ergebnis Spiel::Pruefen()
     endzeit_ = uhr_.tickMs();
     Beendet();
     spielLaeuft_ = false;
-    return {sound::Tada,
-            Nachricht{texte::GratulationOben, texte::Geloest((endzeit_ - startzeit_) / 1000), 1200},
-            {}};
+    Ergebnis out = mit(shell::Klang::Tada, Meldung::Geloest);
+    out.sekunden = (endzeit_ - startzeit_) / 1000;
+    return out;
 }
 
 Ergebnis Spiel::LoesungZeigen()
 {
     loesungGezeigt_ = true;
     if (leereFelder() >= FeldAnzahl - 1) {
-        return {sound::Blip, waehleAnzahl(500), {}};
+        return mit(shell::Klang::Blip, Meldung::WaehleAnzahlNachLoesung);
     }
     for (int i = 0; i < FeldAnzahl; ++i) {
         Feld& f = felder_[static_cast<std::size_t>(i)];
@@ -230,12 +249,14 @@ void Spiel::Beendet()
     loesungMenue_ = false;
 }
 
-std::optional<Nachricht> Spiel::BeendenFrage() const
+Ergebnis Spiel::Beenden() const
 {
     if (!spielLaeuft_) {
-        return std::nullopt;
+        Ergebnis e;
+        e.beenden = true;
+        return e;
     }
-    return Nachricht{texte::BeendenOben, texte::BeendenUnten, 500};
+    return mit(shell::Klang::Frage, Meldung::BeendenFrage);
 }
 
 void Spiel::Aktiviert()

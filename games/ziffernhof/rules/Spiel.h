@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ziffernhof/rules/Ergebnis.h"
 #include "ziffernhof/rules/Raetsel.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -13,15 +13,6 @@ class RandomSource;
 } // namespace platform
 
 namespace ziffernhof {
-
-// Numbered sounds of the collection that this game plays.
-namespace sound {
-inline constexpr int Frage = 2;
-inline constexpr int Fehler = 3;
-inline constexpr int Whoosh = 4;
-inline constexpr int Tada = 5;
-inline constexpr int Blip = 6;
-} // namespace sound
 
 // The fill of a cell's rectangle.
 enum class Fuellung { Weiss, Grau, Gelb, Gruen, Rot };
@@ -33,22 +24,6 @@ struct Feld {
     bool FeldMarkiert = false; // an open cell, which the player may select
 };
 
-// A message or question for the window: upper and lower text and where it stands,
-// its top left corner `versatz` twips left of and above the main window's, or centred.
-struct Nachricht {
-    std::string oben;
-    std::string unten;
-    std::optional<int> versatz; // none: centred on the main window
-};
-
-// What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
-    int sound = 0;                    // to play first; 0 none
-    std::optional<Nachricht> meldung; // the message window
-    // The question window: on Ja the command is given again, confirmed.
-    std::optional<Nachricht> frage;
-};
-
 // The 4x4 number puzzle: puzzles of 4 to 8 open cells, entry by keys 1 to 4 into the
 // selected open cell, the check and the solving time.
 class Spiel {
@@ -58,16 +33,18 @@ public:
     // Empty cells and no solution; colours and enabled states stay.
     void SpielfeldLeeren();
 
-    Ergebnis NeuesSpielKlicken(bool bestaetigt = false);
+    Ergebnis NeuesSpielKlicken();
+    Ergebnis NeuesSpielBestaetigt();
     // The count picture or menu entry i (0 to 4) for i + 4 open cells.
-    Ergebnis AnzahlWaehlen(int i, bool bestaetigt = false);
+    Ergebnis AnzahlWaehlen(int i);
+    Ergebnis AnzahlBestaetigt(int i);
     void FeldKlicken(int i);
     // A digit 1 to 4 typed; false when no open cell is selected.
     bool ZifferTippen(int ziffer);
     Ergebnis Pruefen();
     Ergebnis LoesungZeigen();
-    // The question before quitting, while a game runs.
-    std::optional<Nachricht> BeendenFrage() const;
+    // Quitting: asks first while a game runs.
+    Ergebnis Beenden() const;
     // The main window became the active window again.
     void Aktiviert();
 

@@ -2,35 +2,11 @@
 
 #include <string>
 
-// What the player reads in the windows of the 4x4 number puzzle.
+// What the rules of the 4x4 number puzzle put into the status line.
 namespace ziffernhof::texte {
-
-inline constexpr const char* Titel = "Ziffernhof  Vers.: ";
-inline constexpr const char* Handbuch = "Ziffernhof.pdf";
-inline constexpr const char* HandbuchAllgemein = "Ziffernhofall.pdf";
 
 inline constexpr const char* WaehleAnzahl =
     "Wähle die Anzahl der Zahlen, die Du raten möchtest.\r\nOder klicke auf »Neues Spiel«.";
-inline constexpr const char* WaehleAnzahlOben =
-    "\r\nWähle die Anzahl der Zahlen,\r\ndie Du raten möchtest.";
-inline constexpr const char* WaehleAnzahlUnten = "\r\nOder klicke auf »Neues Spiel«.";
-
-inline constexpr const char* KeinePruefungOben = "\r\nEine Prüfung kann nicht erfolgen.";
-
-inline constexpr const char* NeuesSpielOben = "\r\nEs läuft bereits ein aktuelles Spiel.";
-inline constexpr const char* NeuesSpielUnten =
-    "\r\nMöchtest Du ein neues Spiel beginnen?\r\n»Neues Spiel« bestätigen";
-
-inline constexpr const char* BeendenOben = "\r\nEs läuft bereits ein aktuelles Spiel!";
-inline constexpr const char* BeendenUnten =
-    "\r\nMöchtest Du dieses Spiel beenden?\r\n»Beenden« bestätigen";
-
-inline constexpr const char* GratulationOben = "\r\nGratulation!";
-
-inline constexpr const char* InfoOben =
-    "Programmierung:\r\nLorvintabeck Spielewerkstatt\r\nwww.lorvintabeck.example";
-inline constexpr const char* InfoUnten =
-    "Grafik:\r\nLorvintabeck Grafikstube\r\nwww.lorvintabeck.example";
 
 // The status line for n open cells.
 inline std::string Offen(int n)
@@ -42,40 +18,6 @@ inline std::string Offen(int n)
         return "Es ist noch 1 Zahl offen.";
     }
     return "Es sind noch " + std::to_string(n) + " Zahlen offen.";
-}
-
-inline std::string NichtEingegeben(int e)
-{
-    return "\r\nDu hast " + std::to_string(e) + " Zahlen noch nicht eingegeben.";
-}
-
-inline std::string FalschOben(int falsche)
-{
-    return falsche == 1 ? "\r\nDu hast 1 falsche Zahl eingegeben !"
-                        : "\r\nDu hast " + std::to_string(falsche) + " falsche Zahlen eingegeben !";
-}
-
-inline std::string FalschUnten(int falsche)
-{
-    return falsche == 1 ? "\r\nDie falsche Zahl ist rot markiert!\r\nLeider falsch"
-                        : "\r\nFalsche Zahlen sind rot markiert!\r\nLeider falsch";
-}
-
-inline std::string Geloest(long long sekunden)
-{
-    return "\r\nGelöst in " + std::to_string(sekunden) + " Sekunden.\r\nSuper";
-}
-
-inline std::string AnzahlOben(int laufend)
-{
-    return "Es läuft bereits ein aktuelles Spiel\r\nmit " + std::to_string(laufend) +
-           " zu ratenden Zahlen!";
-}
-
-inline std::string AnzahlUnten(int neu)
-{
-    return "Möchtest Du ein neues Spiel\r\nmit " + std::to_string(neu) +
-           " zu ratenden Zahlen beginnen?\r\n»Neues Spiel« bestätigen";
 }
 
 } // namespace ziffernhof::texte

@@ -5,6 +5,7 @@
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmHintergrund.h"
+#include "ziffernhof/tests/SpielFixture.h"
 #include "ziffernhof/ui/ZiffernhofProfil.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
 #include "ziffernhof/ui/iniSpiel.h"
@@ -21,12 +22,10 @@
 #include <fstream>
 
 using namespace ziffernhof;
+using testhilfe::kLoesung;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {
-
-// The square that the first choice everywhere builds.
-const Quadrat kLoesung{1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 1};
 
 class Fenster : public shell::ShellFixture {
 protected:
@@ -41,20 +40,7 @@ protected:
     frmZiffernhof& f() { return ini->hauptfenster(); }
     static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    // Queues the draws of a puzzle with kLoesung whose open cells are `offen`, in order.
-    void raetsel(const std::vector<int>& offen)
-    {
-        zufall.push(std::vector<int>(16, 0));
-        std::vector<int> frei(16);
-        for (int i = 0; i < 16; ++i) {
-            frei[static_cast<std::size_t>(i)] = i;
-        }
-        for (int c : offen) {
-            const auto it = std::find(frei.begin(), frei.end(), c);
-            zufall.push(static_cast<int>(it - frei.begin()));
-            frei.erase(it);
-        }
-    }
+    void raetsel(const std::vector<int>& offen) { testhilfe::raetselZiehen(zufall, offen); }
     void tippe(int feld, int ziffer)
     {
         klick(f().lblZahl[static_cast<std::size_t>(feld)]);

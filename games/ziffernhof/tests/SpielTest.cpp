@@ -1,62 +1,15 @@
 // Puzzles, entry, the check, the solution and the questions of a running game.
-#include "ziffernhof/rules/Spiel.h"
-#include "platform/core/Clock.h"
-#include "platform/core/RandomSource.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
+#include "ziffernhof/tests/SpielFixture.h"
+#include "ziffernhof/ui/Texte.h"
 
 using namespace ziffernhof;
+using namespace ziffernhof::testhilfe;
+using Klaenge = std::vector<shell::Klang>;
+using texte::worte;
 
 namespace {
 
-// The square that the first choice everywhere builds.
-const Quadrat kLoesung{1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 1};
-
-class SpielTest : public ::testing::Test {
-protected:
-    // Queues the draws of a puzzle with kLoesung whose open cells are `offen`, in order.
-    void raetsel(const std::vector<int>& offen)
-    {
-        zufall.push(std::vector<int>(16, 0));
-        std::vector<int> frei(16);
-        for (int i = 0; i < 16; ++i) {
-            frei[static_cast<std::size_t>(i)] = i;
-        }
-        for (int c : offen) {
-            const auto it = std::find(frei.begin(), frei.end(), c);
-            zufall.push(static_cast<int>(it - frei.begin()));
-            frei.erase(it);
-        }
-    }
-    // A new game with the given open cells (4 to 8 of them).
-    Ergebnis starte(const std::vector<int>& offen)
-    {
-        raetsel(offen);
-        return spiel.AnzahlWaehlen(static_cast<int>(offen.size()) - 4, true);
-    }
-    void tippe(int feld, int ziffer)
-    {
-        spiel.FeldKlicken(feld);
-        spiel.ZifferTippen(ziffer);
-    }
-    // Fills every open cell with its digit of the solution.
-    void loese()
-    {
-        for (int i = 0; i < 16; ++i) {
-            if (spiel.Felder()[static_cast<std::size_t>(i)].FeldMarkiert) {
-                tippe(i, kLoesung[static_cast<std::size_t>(i)]);
-            }
-        }
-    }
-    const Feld& feld(int i) const { return spiel.Felder()[static_cast<std::size_t>(i)]; }
-
-    platform::ScriptedRandomSource zufall;
-    platform::ManualClock uhr;
-    Spiel spiel{zufall, uhr};
-};
+using SpielTest = SpielFixture;
 
 TEST(NeuesRaetselTest, EveryCountEmptiesExactlyThatManyCells)
 {
@@ -65,7 +18,7 @@ TEST(NeuesRaetselTest, EveryCountEmptiesExactlyThatManyCells)
         platform::ManualClock uhr;
         Spiel spiel(zufall, uhr);
         const Ergebnis e = spiel.AnzahlWaehlen(n - 4);
-        EXPECT_EQ(e.sound, sound::Whoosh);
+        EXPECT_EQ(e.sounds, Klaenge{shell::Klang::Whoosh});
         EXPECT_EQ(spiel.AnzahlOffen(), n);
         EXPECT_TRUE(spiel.SpielLaeuft());
         EXPECT_EQ(spiel.lblMeldungen(), "Es sind noch " + std::to_string(n) + " Zahlen offen.");
@@ -151,11 +104,11 @@ TEST_F(SpielTest, ASolvedPuzzleReportsTheWholeSecondsAndEnds)
     loese();
     uhr.advance(59999);
     const Ergebnis e = spiel.Pruefen();
-    EXPECT_EQ(e.sound, sound::Tada);
-    ASSERT_TRUE(e.meldung);
-    EXPECT_EQ(e.meldung->oben, "\r\nGratulation!");
-    EXPECT_EQ(e.meldung->unten, "\r\nGelöst in 59 Sekunden.\r\nSuper");
-    EXPECT_EQ(e.meldung->versatz, 1200);
+    EXPECT_EQ(e.sounds, Klaenge{shell::Klang::Tada});
+    ASSERT_NE(e.meldung, Meldung::Keine);
+    EXPECT_EQ(worte(e).oben, "\r\nGratulation!");
+    EXPECT_EQ(worte(e).unten, "\r\nGelöst in 59 Sekunden.\r\nSuper");
+    EXPECT_EQ(worte(e).versatz, 1200);
     EXPECT_FALSE(spiel.SpielLaeuft());
     EXPECT_TRUE(spiel.StartpfeilBlinkt());
     EXPECT_FALSE(spiel.PruefenMenue() || spiel.LoesungMenue());
@@ -171,7 +124,7 @@ TEST_F(SpielTest, ASolvedPuzzleReportsTheWholeSecondsAndEnds)
 
 struct Pruefung {
     std::vector<std::pair<int, int>> eintraege; // cell, digit
-    int sound;
+    shell::Klang sound;
     const char* oben;
     std::vector<int> rot;
 };
@@ -187,9 +140,9 @@ TEST_P(PruefenTabelle, MarksWhatDiffersUnlessTheFillingIsValid)
         tippe(c, d);
     }
     const Ergebnis e = spiel.Pruefen();
-    EXPECT_EQ(e.sound, GetParam().sound);
-    ASSERT_TRUE(e.meldung);
-    EXPECT_EQ(e.meldung->oben, GetParam().oben);
+    EXPECT_EQ(e.sounds, Klaenge{GetParam().sound});
+    ASSERT_NE(e.meldung, Meldung::Keine);
+    EXPECT_EQ(worte(e).oben, GetParam().oben);
     for (int i = 0; i < 16; ++i) {
         const bool rot = std::count(GetParam().rot.begin(), GetParam().rot.end(), i) > 0;
         EXPECT_EQ(feld(i).fuellung == Fuellung::Rot, rot) << i;
@@ -199,12 +152,14 @@ TEST_P(PruefenTabelle, MarksWhatDiffersUnlessTheFillingIsValid)
 INSTANTIATE_TEST_SUITE_P(
     Fuellungen, PruefenTabelle,
     ::testing::Values(
-        Pruefung{{{13, 1}}, sound::Fehler, "\r\nDu hast 1 falsche Zahl eingegeben !", {13}},
-        Pruefung{
-            {{3, 1}, {12, 2}}, sound::Fehler, "\r\nDu hast 2 falsche Zahlen eingegeben !", {3, 12}},
+        Pruefung{{{13, 1}}, shell::Klang::Fehler, "\r\nDu hast 1 falsche Zahl eingegeben !", {13}},
+        Pruefung{{{3, 1}, {12, 2}},
+                 shell::Klang::Fehler,
+                 "\r\nDu hast 2 falsche Zahlen eingegeben !",
+                 {3, 12}},
         // Rows 2 and 3 swapped: no row or column repeats a digit, box 0 holds two 1s.
         Pruefung{{{2, 2}, {3, 1}, {6, 4}, {7, 3}, {8, 3}, {9, 4}, {12, 1}, {13, 2}},
-                 sound::Fehler,
+                 shell::Klang::Fehler,
                  "\r\nDu hast 8 falsche Zahlen eingegeben !",
                  {2, 3, 6, 7, 8, 9, 12, 13}}));
 
@@ -217,9 +172,9 @@ TEST_F(SpielTest, AnotherValidFillingIsSolved)
     tippe(6, 3);
     for (int mal = 0; mal < 2; ++mal) {
         const Ergebnis e = spiel.Pruefen();
-        EXPECT_EQ(e.sound, sound::Tada) << mal;
-        ASSERT_TRUE(e.meldung);
-        EXPECT_EQ(e.meldung->oben, "\r\nGratulation!");
+        EXPECT_EQ(e.sounds, Klaenge{shell::Klang::Tada}) << mal;
+        ASSERT_NE(e.meldung, Meldung::Keine);
+        EXPECT_EQ(worte(e).oben, "\r\nGratulation!");
     }
 }
 
@@ -229,8 +184,8 @@ TEST_F(SpielTest, AWrongDigitInTheLastCellIsOneWrongNumber)
     loese();
     tippe(15, 2);
     const Ergebnis e = spiel.Pruefen();
-    ASSERT_TRUE(e.meldung);
-    EXPECT_EQ(e.meldung->unten, "\r\nDie falsche Zahl ist rot markiert!\r\nLeider falsch");
+    ASSERT_NE(e.meldung, Meldung::Keine);
+    EXPECT_EQ(worte(e).unten, "\r\nDie falsche Zahl ist rot markiert!\r\nLeider falsch");
     EXPECT_EQ(feld(15).fuellung, Fuellung::Rot);
     EXPECT_TRUE(spiel.SpielLaeuft());
 }
@@ -241,11 +196,11 @@ TEST_F(SpielTest, ACheckWithEmptyCellsMarksNothing)
     tippe(1, 4);
     tippe(2, 4);
     const Ergebnis e = spiel.Pruefen();
-    EXPECT_EQ(e.sound, sound::Fehler);
-    ASSERT_TRUE(e.meldung);
-    EXPECT_EQ(e.meldung->oben, "\r\nEine Prüfung kann nicht erfolgen.");
-    EXPECT_EQ(e.meldung->unten, "\r\nDu hast 3 Zahlen noch nicht eingegeben.");
-    EXPECT_EQ(e.meldung->versatz, 1000);
+    EXPECT_EQ(e.sounds, Klaenge{shell::Klang::Fehler});
+    ASSERT_NE(e.meldung, Meldung::Keine);
+    EXPECT_EQ(worte(e).oben, "\r\nEine Prüfung kann nicht erfolgen.");
+    EXPECT_EQ(worte(e).unten, "\r\nDu hast 3 Zahlen noch nicht eingegeben.");
+    EXPECT_EQ(worte(e).versatz, 1000);
     for (const Feld& f : spiel.Felder()) {
         EXPECT_NE(f.fuellung, Fuellung::Rot);
     }
@@ -256,21 +211,21 @@ TEST_F(SpielTest, WithoutAPuzzleCheckAndSolutionAskForAChoice)
     const Ergebnis pruefen = spiel.Pruefen();
     const Ergebnis loesung = spiel.LoesungZeigen();
     for (const Ergebnis& e : {pruefen, loesung}) {
-        EXPECT_EQ(e.sound, sound::Blip);
-        ASSERT_TRUE(e.meldung);
-        EXPECT_EQ(e.meldung->oben, "\r\nWähle die Anzahl der Zahlen,\r\ndie Du raten möchtest.");
-        EXPECT_EQ(e.meldung->unten, "\r\nOder klicke auf »Neues Spiel«.");
+        EXPECT_EQ(e.sounds, Klaenge{shell::Klang::Blip});
+        ASSERT_NE(e.meldung, Meldung::Keine);
+        EXPECT_EQ(worte(e).oben, "\r\nWähle die Anzahl der Zahlen,\r\ndie Du raten möchtest.");
+        EXPECT_EQ(worte(e).unten, "\r\nOder klicke auf »Neues Spiel«.");
     }
-    EXPECT_EQ(pruefen.meldung->versatz, 1000);
-    EXPECT_EQ(loesung.meldung->versatz, 500);
+    EXPECT_EQ(worte(pruefen).versatz, 1000);
+    EXPECT_EQ(worte(loesung).versatz, 500);
 }
 
 TEST_F(SpielTest, AShownSolutionEndsThePuzzleButTheGameStillAsks)
 {
     starte({1, 6, 11, 15});
     const Ergebnis e = spiel.LoesungZeigen();
-    EXPECT_EQ(e.sound, 0);
-    EXPECT_FALSE(e.meldung);
+    EXPECT_TRUE(e.sounds.empty());
+    EXPECT_EQ(e.meldung, Meldung::Keine);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(feld(i).ziffer, kLoesung[static_cast<std::size_t>(i)]);
         EXPECT_FALSE(feld(i).aktiv);
@@ -278,16 +233,16 @@ TEST_F(SpielTest, AShownSolutionEndsThePuzzleButTheGameStillAsks)
     }
     EXPECT_TRUE(spiel.SpielLaeuft());
     EXPECT_TRUE(spiel.StartpfeilBlinkt());
-    EXPECT_TRUE(spiel.BeendenFrage());
-    EXPECT_EQ(spiel.Pruefen().meldung->oben,
+    EXPECT_EQ(spiel.Beenden().meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(worte(spiel.Pruefen()).oben,
               "\r\nWähle die Anzahl der Zahlen,\r\ndie Du raten möchtest.");
 
     const Ergebnis neu = spiel.NeuesSpielKlicken();
-    ASSERT_TRUE(neu.frage);
+    ASSERT_EQ(neu.meldung, Meldung::NeuesSpielFrage);
     starte({0, 5, 10, 15});
     EXPECT_FALSE(spiel.LoesungGezeigt());
     loese();
-    EXPECT_EQ(spiel.Pruefen().sound, sound::Tada);
+    EXPECT_EQ(spiel.Pruefen().sounds, Klaenge{shell::Klang::Tada});
 }
 
 TEST_F(SpielTest, QuestionsWhileAGameRunsLeaveItUntouched)
@@ -295,39 +250,40 @@ TEST_F(SpielTest, QuestionsWhileAGameRunsLeaveItUntouched)
     starte({1, 6, 11, 15});
     tippe(1, 2);
     const Ergebnis neu = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(neu.sound, sound::Frage);
-    ASSERT_TRUE(neu.frage);
-    EXPECT_EQ(neu.frage->oben, "\r\nEs läuft bereits ein aktuelles Spiel.");
-    EXPECT_EQ(neu.frage->unten,
+    EXPECT_EQ(neu.sounds, Klaenge{shell::Klang::Frage});
+    ASSERT_EQ(neu.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(worte(neu).oben, "\r\nEs läuft bereits ein aktuelles Spiel.");
+    EXPECT_EQ(worte(neu).unten,
               "\r\nMöchtest Du ein neues Spiel beginnen?\r\n»Neues Spiel« bestätigen");
-    EXPECT_EQ(neu.frage->versatz, 500);
+    EXPECT_EQ(worte(neu).versatz, 500);
     const Ergebnis anzahl = spiel.AnzahlWaehlen(3);
-    ASSERT_TRUE(anzahl.frage);
-    EXPECT_EQ(anzahl.frage->oben,
+    ASSERT_EQ(anzahl.meldung, Meldung::AnzahlFrage);
+    EXPECT_EQ(worte(anzahl).oben,
               "Es läuft bereits ein aktuelles Spiel\r\nmit 4 zu ratenden Zahlen!");
-    EXPECT_EQ(anzahl.frage->unten, "Möchtest Du ein neues Spiel\r\nmit 7 zu ratenden Zahlen "
+    EXPECT_EQ(worte(anzahl).unten, "Möchtest Du ein neues Spiel\r\nmit 7 zu ratenden Zahlen "
                                    "beginnen?\r\n»Neues Spiel« bestätigen");
-    EXPECT_FALSE(anzahl.frage->versatz) << "centred";
+    EXPECT_FALSE(worte(anzahl).versatz) << "centred";
     EXPECT_EQ(feld(1).ziffer, 2);
     EXPECT_EQ(spiel.AnzahlOffen(), 4);
     EXPECT_FALSE(spiel.StartpfeilBlinkt());
-    const auto beenden = spiel.BeendenFrage();
-    ASSERT_TRUE(beenden);
-    EXPECT_EQ(beenden->unten, "\r\nMöchtest Du dieses Spiel beenden?\r\n»Beenden« bestätigen");
+    const Ergebnis beenden = spiel.Beenden();
+    ASSERT_EQ(beenden.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(worte(beenden).unten,
+              "\r\nMöchtest Du dieses Spiel beenden?\r\n»Beenden« bestätigen");
 
     raetsel({0, 5, 10, 15});
     const Ergebnis gleich = spiel.AnzahlWaehlen(0);
-    EXPECT_FALSE(gleich.frage) << "the count in force starts at once";
+    EXPECT_EQ(gleich.meldung, Meldung::Keine) << "the count in force starts at once";
     EXPECT_EQ(feld(1).ziffer, 2);
     EXPECT_EQ(feld(0).ziffer, 0);
 }
 
 TEST_F(SpielTest, WithoutAGameNothingAsks)
 {
-    EXPECT_FALSE(spiel.BeendenFrage());
+    EXPECT_EQ(spiel.Beenden().meldung, Meldung::Keine);
     raetsel({1, 2, 3, 4, 5, 6, 7});
     const Ergebnis e = spiel.AnzahlWaehlen(3);
-    EXPECT_FALSE(e.frage);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.AnzahlOffen(), 7);
     EXPECT_EQ(spiel.leereFelder(), 7);
 }

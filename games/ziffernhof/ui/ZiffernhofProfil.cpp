@@ -1,6 +1,6 @@
 #include "ziffernhof/ui/ZiffernhofProfil.h"
 
-#include "ziffernhof/rules/Texte.h"
+#include "ziffernhof/ui/Texte.h"
 
 namespace ziffernhof {
 

@@ -3,6 +3,7 @@
 
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -16,11 +17,6 @@ namespace {
 
 using shell::tw;
 using shell::twPlace;
-
-QPixmap bild(const QString& datei)
-{
-    return shell::bild(QStringLiteral(":/ziffernhof/") + datei);
-}
 
 QColor farbe(Fuellung f)
 {
@@ -39,40 +35,23 @@ QColor farbe(Fuellung f)
     return Qt::white;
 }
 
-// The text colour of a label, and of it disabled.
-void schrift(QLabel* label, const QColor& farbe, const QColor& gesperrt = {})
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, gesperrt.isValid() ? gesperrt : farbe);
-    label->setPalette(pal);
-}
-
-shell::KlickBild* klickFlaeche(QWidget* parent, int left, int top, int width, int height,
-                               const char* tip)
-{
-    return shell::bildKnopf(parent, left, top, width, height, {}, QString::fromUtf8(tip));
-}
-
 } // namespace
 
 frmZiffernhof::frmZiffernhof(shell::Umgebung& u, platform::RandomSource& zufall,
                              const platform::Clock& uhr)
     : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall, uhr)
 {
-    setWindowIcon(QIcon(bild(QStringLiteral("icon.png"))));
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(tw(8835), tw(4875));
-    setCentralWidget(flaeche);
-    auto* hintergrund = new QLabel(flaeche);
-    hintergrund->setPixmap(bild(QStringLiteral("hintergrund.png")));
-    hintergrund->setGeometry(0, 0, 589, 325);
+    setWindowIcon(QIcon(shell::bild("ziffernhof", QStringLiteral("icon.png"))));
+    QWidget* flaeche =
+        shell::tischMitBild(this, 8835, 4875, shell::bild("ziffernhof", "hintergrund.png"));
     for (int i : {1, 0}) {
-        Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("Ziffernhof"), flaeche);
-        Label3[static_cast<std::size_t>(i)]->setFont(shell::arial(20.25, true));
-        schrift(Label3[static_cast<std::size_t>(i)],
-                i == 0 ? QColor(0xFF, 0xFF, 0x80) : QColor(0x00, 0x00, 0xFF));
-        Label3[static_cast<std::size_t>(i)]->adjustSize();
+        QLabel* titel =
+            shell::farbText(flaeche, shell::arial(20.25, true),
+                            i == 0 ? QStringLiteral("#FFFF80") : QStringLiteral("#0000FF"),
+                            Qt::AlignLeft | Qt::AlignVCenter);
+        titel->setText(QStringLiteral("Ziffernhof"));
+        titel->adjustSize();
+        Label3[static_cast<std::size_t>(i)] = titel;
     }
     Label3[0]->move(tw(3390), tw(240));
     Label3[1]->move(tw(3360), tw(270));
@@ -92,7 +71,7 @@ void frmZiffernhof::brett()
 {
     picZahlen = new QLabel(centralWidget());
     twPlace(picZahlen, 3450, 1260, 2715, 2745);
-    picZahlen->setPixmap(bild(QStringLiteral("brett.png")));
+    picZahlen->setPixmap(shell::bild("ziffernhof", QStringLiteral("brett.png")));
     const std::array<int, 4> spalten{30, 660, 1380, 2010};
     const std::array<int, 4> reihen{60, 690, 1410, 2040};
     for (int i = 0; i < FeldAnzahl; ++i) {
@@ -100,19 +79,17 @@ void frmZiffernhof::brett()
         int spalte = 0;
         FeldLage(i, reihe, spalte);
         const auto index = static_cast<std::size_t>(i);
-        shpZahl[index] = new QFrame(picZahlen);
-        twPlace(shpZahl[index], spalten[static_cast<std::size_t>(spalte - 1)],
-                reihen[static_cast<std::size_t>(reihe - 1)], 645, 645);
-        shpZahl[index]->setAutoFillBackground(true);
+        shpZahl[index] =
+            shell::flaeche(picZahlen, spalten[static_cast<std::size_t>(spalte - 1)],
+                           reihen[static_cast<std::size_t>(reihe - 1)], 645, 645, Qt::white);
         shpZahl[index]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        QPalette rand = shpZahl[index]->palette();
-        rand.setColor(QPalette::WindowText, QColor(0x50, 0x38, 0x20));
-        shpZahl[index]->setPalette(rand);
+        shell::faerben(shpZahl[index], QPalette::WindowText, QColor(0x50, 0x38, 0x20));
         lblZahl[index] = new shell::KlickBild(shpZahl[index]);
         lblZahl[index]->setGeometry(shpZahl[index]->rect());
         lblZahl[index]->setFont(shell::arial(26.25, true));
         lblZahl[index]->setAlignment(Qt::AlignCenter);
-        schrift(lblZahl[index], QColor(0x10, 0x10, 0x40), QColor(0x50, 0x50, 0x60));
+        shell::faerben(lblZahl[index], QPalette::WindowText, QColor(0x10, 0x10, 0x40),
+                       QColor(0x50, 0x50, 0x60));
         connect(lblZahl[index], &shell::KlickBild::clicked, this, [this, i] { lblZahl_Click(i); });
     }
 }
@@ -121,21 +98,22 @@ void frmZiffernhof::brett()
 void frmZiffernhof::knoepfe()
 {
     QWidget* f = centralWidget();
-    lblProbe = klickFlaeche(f, 210, 1440, 2865, 585, "Prüfen ob alles richtig eingegen wurde");
+    lblProbe = shell::bildKnopf(f, 210, 1440, 2865, 585, {},
+                                QStringLiteral("Prüfen ob alles richtig eingegen wurde"));
     connect(lblProbe, &shell::KlickBild::clicked, this, &frmZiffernhof::lblProbe_Click);
-    lblErgibt = klickFlaeche(f, 330, 2220, 2805, 525, "Die gesuchte Lösung anzeigen");
+    lblErgibt = shell::bildKnopf(f, 330, 2220, 2805, 525, {},
+                                 QStringLiteral("Die gesuchte Lösung anzeigen"));
     connect(lblErgibt, &shell::KlickBild::clicked, this, &frmZiffernhof::lblErgibt_Click);
-    lblNeu = klickFlaeche(f, 390, 3000, 2745, 525, "Ein neues Spiel beginnen");
+    lblNeu =
+        shell::bildKnopf(f, 390, 3000, 2745, 525, {}, QStringLiteral("Ein neues Spiel beginnen"));
     connect(lblNeu, &shell::KlickBild::clicked, this, &frmZiffernhof::lblNeu_Click);
-    lblEnde = klickFlaeche(f, 270, 3720, 1935, 555, "Beenden von Ziffernhof");
+    lblEnde =
+        shell::bildKnopf(f, 270, 3720, 1935, 555, {}, QStringLiteral("Beenden von Ziffernhof"));
     connect(lblEnde, &shell::KlickBild::clicked, this, &frmZiffernhof::lblEnde_Click);
     imgBeginnen = new QLabel(f);
     twPlace(imgBeginnen, 2400, 3750, 360, 495);
-    lblMeldungen = new QLabel(f);
+    lblMeldungen = shell::farbText(f, shell::arial(9.75, true), QStringLiteral("#0000C0"));
     twPlace(lblMeldungen, 2790, 4140, 5145, 675);
-    lblMeldungen->setFont(shell::arial(9.75, true));
-    lblMeldungen->setAlignment(Qt::AlignCenter);
-    schrift(lblMeldungen, QColor(0x00, 0x00, 0xC0));
 }
 
 // The five count pictures and, at the same places, the pictures of the chosen count.
@@ -146,13 +124,15 @@ void frmZiffernhof::anzahlen()
         const auto index = static_cast<std::size_t>(i);
         const QString n = QString::number(i + 4);
         imgZahl[index] = new shell::KlickBild(f);
-        imgZahl[index]->setPixmap(bild(QStringLiteral("zahl_") + n + QStringLiteral(".png")));
+        imgZahl[index]->setPixmap(
+            shell::bild("ziffernhof", QStringLiteral("zahl_") + n + QStringLiteral(".png")));
         imgZahl[index]->resize(tw(2175), tw(480));
         imgZahl[index]->setCursor(shell::handCursor());
         imgZahl[index]->setToolTip(n + QStringLiteral(" von 16 Zahlen"));
         connect(imgZahl[index], &shell::KlickBild::clicked, this, [this, i] { imgZahl_Click(i); });
         imgZahlWahl[index] = new QLabel(f);
-        imgZahlWahl[index]->setPixmap(bild(QStringLiteral("wahl_") + n + QStringLiteral(".png")));
+        imgZahlWahl[index]->setPixmap(
+            shell::bild("ziffernhof", QStringLiteral("wahl_") + n + QStringLiteral(".png")));
         imgZahlWahl[index]->resize(tw(2175), tw(480));
         if (i < 4) {
             imgZahlWahl[index]->setToolTip(
@@ -185,9 +165,7 @@ void frmZiffernhof::felderZeigen()
         const Feld& feld = spiel_.Felder()[i];
         lblZahl[i]->setText(feld.ziffer == 0 ? QString() : QString::number(feld.ziffer));
         lblZahl[i]->setEnabled(feld.aktiv);
-        QPalette pal = shpZahl[i]->palette();
-        pal.setColor(QPalette::Window, farbe(feld.fuellung));
-        shpZahl[i]->setPalette(pal);
+        shell::faerben(shpZahl[i], QPalette::Window, farbe(feld.fuellung));
     }
 }
 
@@ -205,8 +183,9 @@ void frmZiffernhof::startpfeilZeigen()
 void frmZiffernhof::StartBlinkt()
 {
     blinkSchritt_ = blinkSchritt_ == 1 ? 0 : blinkSchritt_ + 1;
-    imgBeginnen->setPixmap(
-        bild(QStringLiteral("pfeil") + QString::number(blinkSchritt_) + QStringLiteral(".png")));
+    imgBeginnen->setPixmap(shell::bild("ziffernhof", QStringLiteral("pfeil") +
+                                                         QString::number(blinkSchritt_) +
+                                                         QStringLiteral(".png")));
 }
 
 } // namespace ziffernhof

@@ -88,13 +88,14 @@ private:
     void zeigen();
     void felderZeigen();
     void startpfeilZeigen();
-    // Plays and shows what a command reports; true when its question was answered Ja.
-    bool ausfuehren(const Ergebnis& e);
+    void nachBefehl(const Ergebnis& e);
+    void antworten(const Ergebnis& e); // the question was answered Ja
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     int blinkSchritt_ = 0;
+    bool beendenBestaetigt_ = false; // the program may end
 };
 
 } // namespace ziffernhof

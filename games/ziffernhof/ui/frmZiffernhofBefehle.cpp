@@ -3,7 +3,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
-#include "ziffernhof/rules/Texte.h"
+#include "ziffernhof/ui/Texte.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
 
 #include <QAction>
@@ -13,18 +13,6 @@
 #include <QTimer>
 
 namespace ziffernhof {
-
-namespace {
-
-shell::Meldung meldung(const Nachricht& n)
-{
-    const shell::Platzierung platz = n.versatz
-                                         ? shell::Platzierung::versatz(-*n.versatz, -*n.versatz)
-                                         : shell::Platzierung::zentriert();
-    return {n.oben, n.unten, platz};
-}
-
-} // namespace
 
 void frmZiffernhof::Form_Load()
 {
@@ -61,19 +49,40 @@ bool frmZiffernhof::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-bool frmZiffernhof::ausfuehren(const Ergebnis& e)
+// Shows the rules' state, plays the sounds and shows the message or asks the question;
+// the command that answers Ja follows it.
+void frmZiffernhof::nachBefehl(const Ergebnis& e)
 {
     zeigen();
-    u_.SpieleSound(e.sound);
-    if (e.meldung) {
-        const shell::Meldung m = meldung(*e.meldung);
-        u_.Meldung(m.oben, m.unten, m.platz);
+    for (const shell::Klang klang : e.sounds) {
+        u_.SpieleSound(klang);
     }
-    if (e.frage) {
-        const shell::Meldung m = meldung(*e.frage);
-        return u_.Frage(m.oben, m.unten, m.platz) == 1;
+    beendenBestaetigt_ = e.beenden;
+    if (e.meldung == Meldung::Keine) {
+        return;
     }
-    return false;
+    const texte::Worte w = texte::worte(e);
+    const shell::Platzierung platz = w.versatz
+                                         ? shell::Platzierung::versatz(-*w.versatz, -*w.versatz)
+                                         : shell::Platzierung::zentriert();
+    const bool frage = e.meldung == Meldung::NeuesSpielFrage || e.meldung == Meldung::AnzahlFrage ||
+                       e.meldung == Meldung::BeendenFrage;
+    if (!frage) {
+        u_.Meldung(w.oben, w.unten, platz);
+    } else if (u_.Frage(w.oben, w.unten, platz) == 1) {
+        antworten(e);
+    }
+}
+
+void frmZiffernhof::antworten(const Ergebnis& e)
+{
+    if (e.meldung == Meldung::NeuesSpielFrage) {
+        nachBefehl(spiel_.NeuesSpielBestaetigt());
+    } else if (e.meldung == Meldung::AnzahlFrage) {
+        nachBefehl(spiel_.AnzahlBestaetigt(e.neu - 4));
+    } else {
+        beendenBestaetigt_ = true;
+    }
 }
 
 void frmZiffernhof::lblZahl_Click(int index)
@@ -96,35 +105,30 @@ void frmZiffernhof::keyPressEvent(QKeyEvent* event)
 
 void frmZiffernhof::lblProbe_Click()
 {
-    ausfuehren(spiel_.Pruefen());
+    nachBefehl(spiel_.Pruefen());
 }
 
 void frmZiffernhof::lblErgibt_Click()
 {
-    ausfuehren(spiel_.LoesungZeigen());
+    nachBefehl(spiel_.LoesungZeigen());
 }
 
 void frmZiffernhof::lblNeu_Click()
 {
-    if (ausfuehren(spiel_.NeuesSpielKlicken())) {
-        ausfuehren(spiel_.NeuesSpielKlicken(true));
-    }
+    nachBefehl(spiel_.NeuesSpielKlicken());
 }
 
 void frmZiffernhof::imgZahl_Click(int index)
 {
-    if (ausfuehren(spiel_.AnzahlWaehlen(index))) {
-        ausfuehren(spiel_.AnzahlWaehlen(index, true));
-    }
+    nachBefehl(spiel_.AnzahlWaehlen(index));
 }
 
 // Closing asks while a game runs; the program ends with this window.
 void frmZiffernhof::closeEvent(QCloseEvent* event)
 {
-    if (const auto frage = spiel_.BeendenFrage(); frage && !u_.beendet()) {
-        u_.SpieleSound(sound::Frage);
-        const shell::Meldung m = meldung(*frage);
-        if (u_.Frage(m.oben, m.unten, m.platz) != 1) {
+    if (!u_.beendet()) {
+        nachBefehl(spiel_.Beenden());
+        if (!beendenBestaetigt_) {
             event->ignore();
             return;
         }

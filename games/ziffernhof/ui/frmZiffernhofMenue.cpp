@@ -1,7 +1,7 @@
 // The menus of the main window.
 #include "shell/Umgebung.h"
 #include "shell/ui/Menues.h"
-#include "ziffernhof/rules/Texte.h"
+#include "ziffernhof/ui/Texte.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
 
 #include <QActionGroup>
@@ -59,7 +59,7 @@ void frmZiffernhof::mnuInfo_Click(int index)
         u_.HandbuchOeffnen(texte::HandbuchAllgemein);
         break;
     case 4:
-        u_.SpieleSound(sound::Blip);
+        u_.SpieleSound(shell::Klang::Blip);
         u_.Meldung(texte::InfoOben, texte::InfoUnten);
         break;
     default:
