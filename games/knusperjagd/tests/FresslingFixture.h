@@ -33,7 +33,8 @@ protected:
 
     void starten()
     {
-        ini = std::make_unique<iniFressling>(*u);
+        zufall = std::make_unique<platform::MtRandomSource>(u->profil().zufallsKeim);
+        ini = std::make_unique<iniFressling>(*u, *zufall);
         ini->Main();
     }
 
@@ -73,6 +74,7 @@ protected:
     QRgb feld(int x, int y) { return f().pctScreen->bild().pixel(x, y); }
     QRgb sauber(int x, int y) { return f().zeichner().pctpicture().pixel(x, y); }
 
+    std::unique_ptr<platform::MtRandomSource> zufall;
     std::unique_ptr<iniFressling> ini;
 };
 

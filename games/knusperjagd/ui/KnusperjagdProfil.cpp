@@ -8,6 +8,7 @@ shell::Profil knusperjagdProfil(shell::Version version)
     p.programm = "knusperjagd";
     p.titelOk = "Knusperjagd Vers.: ";
     p.version = version;
+    p.zufallsKeim = 1; // the game never reseeds: every start repeats the ghosts' draws
     p.sounds = shell::standardSounds(7);
     p.alteFenster = true;
     p.handbuchOk = "meldefenster.pdf";

@@ -1,7 +1,6 @@
 #include "knusperjagd/ui/frmFressling.h"
 
 #include "knusperjagd/ui/Bildflaeche.h"
-#include "knusperjagd/ui/Messlauf.h"
 #include "knusperjagd/ui/Texte.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
@@ -17,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace knusperjagd {
 
@@ -60,15 +61,14 @@ frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
     tmrKeyBoard->setTimerType(Qt::PreciseTimer);
     connect(tmrKeyBoard, &QTimer::timeout, this, &frmFressling::tmrKeyBoard_Timer);
     tmrReady = new QTimer(this);
-    tmrReady->setInterval(500);
+    tmrReady->setInterval(kBereitTakt);
     connect(tmrReady, &QTimer::timeout, this, &frmFressling::tmrReady_Timer);
     zeichner_ =
         std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
                                    shell::bildImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
                                    shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
-    if (Messlauf::aktiv()) {
-        messlauf_ = new Messlauf(*this);
-    }
+    adjustSize();
+    setFixedSize(size()); // a fixed single border
 }
 
 frmFressling::~frmFressling() = default;
@@ -90,7 +90,6 @@ void frmFressling::aufbauen()
 
     pctScreen = new Bildflaeche(kFeldBreite, kFeldHoehe, flaeche);
     pctScreen->move(shell::tw(3510), shell::tw(90));
-    pctScreen->direktZeigen();
     pctScreen->hide();
     pctStats = new Bildflaeche(kFeldBreite, 32, flaeche);
     pctStats->move(shell::tw(3510), shell::tw(7530));
@@ -261,9 +260,6 @@ void frmFressling::tmrKeyBoard_Timer()
         tmrKeyBoard->stop();
         return;
     }
-    if (messlauf_ != nullptr) {
-        messlauf_->tick();
-    }
     zeigen(spiel_.tick(tastenLesen()));
 }
 
@@ -308,6 +304,9 @@ void frmFressling::PlayIntro()
 
 void frmFressling::tmrReady_Timer()
 {
+    if (tmrReady->interval() != kBereitTakt) {
+        tmrReady->setInterval(kBereitTakt); // after the rest of a step held by a modal window
+    }
     const Bereitschritt b = spiel_.BereitTakt();
     if (b.fertig) {
         // Hidden while empty: transparent labels would be repainted with every sprite under them.
@@ -316,9 +315,6 @@ void frmFressling::tmrReady_Timer()
         tmrReady->stop();
         gedrueckt_.fill(false);
         tmrKeyBoard->start();
-        if (messlauf_ != nullptr) {
-            messlauf_->loopGestartet();
-        }
         return;
     }
     lblReady->setText(b.text ? text(texte::Bereit) : QString());
@@ -336,7 +332,7 @@ void frmFressling::pause()
         tmrReady->stop();
         lblZeigeInfo->setText(text(texte::Pause));
     } else {
-        tmrReady->start();
+        tmrReady->start(kBereitTakt);
         lblZeigeInfo->clear();
     }
 }
@@ -347,9 +343,32 @@ void frmFressling::spielEnde()
     mnuSpiel[1]->setEnabled(true);
     lblZeigeInfo->setText(text(texte::SpielBeendet));
     tmrKeyBoard->stop();
-    shell::PruefeBestmarke(u_, spiel_.Spieler.Punktzahl);
+    modal([this] { shell::PruefeBestmarke(u_, spiel_.Spieler.Punktzahl); });
     if (!u_.beendet()) {
         lblZeigeInfo->setText(text(texte::SpielBeendetNeu));
+    }
+}
+
+// While a modal window is open the game cannot be steered: the loop and the ready
+// phase stand still and go on where they stopped when the last one closes.
+void frmFressling::modal(const std::function<void()>& fenster)
+{
+    if (modalOffen_++ == 0) {
+        loopLief_ = tmrKeyBoard->isActive();
+        bereitRest_ = tmrReady->isActive() ? std::max(tmrReady->remainingTime(), 0) : -1;
+        tmrKeyBoard->stop();
+        tmrReady->stop();
+    }
+    fenster();
+    if (--modalOffen_ > 0 || beendet_ || u_.beendet()) {
+        return;
+    }
+    if (loopLief_ && spiel_.Spiel.SpielAktiv) {
+        gedrueckt_.fill(false);
+        tmrKeyBoard->start();
+    }
+    if (bereitRest_ >= 0) {
+        tmrReady->start(bereitRest_);
     }
 }
 

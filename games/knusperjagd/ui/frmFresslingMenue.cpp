@@ -88,15 +88,18 @@ void frmFressling::mnuInfo_Click(int index)
     case 2:
         cmdInfo_Click();
         break;
-    case 4: {
-        frmTasten tasten(u_, this);
-        tasten.move(frameGeometry().topLeft() + QPoint(shell::tw(400), shell::tw(400)));
-        tasten.exec();
+    case 4:
+        modal([this] {
+            frmTasten tasten(u_, this);
+            tasten.move(frameGeometry().topLeft() + QPoint(shell::tw(400), shell::tw(400)));
+            tasten.exec();
+        });
         break;
-    }
     case 5:
-        u_.BesteEintragen = false;
-        shell::BesteAnsehen(u_, 400, 400);
+        modal([this] {
+            u_.BesteEintragen = false;
+            shell::BesteAnsehen(u_, 400, 400);
+        });
         break;
     default:
         break;
@@ -167,8 +170,10 @@ void frmFressling::handbuch(const std::string& name)
     if (u_.HandbuchOeffnen(relativ) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;
     }
-    u_.SpieleSound(3);
-    u_.Meldung(texte::KeinPdfOben, texte::KeinPdfUnten, shell::Platzierung::versatz(100, 100));
+    modal([this] {
+        u_.SpieleSound(3);
+        u_.Meldung(texte::KeinPdfOben, texte::KeinPdfUnten, shell::Platzierung::versatz(100, 100));
+    });
 }
 
 } // namespace knusperjagd
