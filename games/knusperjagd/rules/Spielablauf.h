@@ -48,9 +48,9 @@ public:
     explicit Spielablauf(platform::RandomSource& zufall);
 
     // New game in the chosen mode (1 or 2 players); refused while a game runs.
-    const Ergebnis& neuesSpiel(int spielerzahl);
+    Ergebnis neuesSpiel(int spielerzahl);
     // One tick of the game loop.
-    const Ergebnis& tick(const Tasten& tasten);
+    Ergebnis tick(const Tasten& tasten);
     Bereitschritt BereitTakt();
 
     // The state, named as the window and the tests read it.
@@ -70,7 +70,7 @@ public:
     void FigurenSetzen();
 
 private:
-    Ergebnis& beginne();
+    void beginne();
     void GeistBewegen(int i);
     void GeistImHaus(int i);
     void GeistDraussen(int i, bool& gehalten);

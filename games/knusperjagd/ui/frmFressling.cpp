@@ -30,19 +30,10 @@ QString text(const char* t)
     return QString::fromUtf8(t).remove(QLatin1Char('\r'));
 }
 
-QFont schrift(qreal pixel, bool fett)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
-    f.setPixelSize(qRound(pixel));
-    f.setBold(fett);
-    return f;
-}
-
-QLabel* gelbesLabel(QWidget* parent, qreal pixel, Qt::Alignment ausrichtung)
+QLabel* gelbesLabel(QWidget* parent, qreal punkte, Qt::Alignment ausrichtung)
 {
     auto* l = new QLabel(parent);
-    l->setFont(schrift(pixel, true));
+    l->setFont(shell::schrift(punkte, true, QStringLiteral("Tahoma")));
     l->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
     l->setAlignment(ausrichtung);
     return l;
@@ -93,12 +84,12 @@ void frmFressling::aufbauen()
     pctScreen->hide();
     pctStats = new Bildflaeche(kFeldBreite, 32, flaeche);
     pctStats->move(shell::tw(3510), shell::tw(7530));
-    lblReady = gelbesLabel(pctScreen, 21, Qt::AlignCenter);
+    lblReady = gelbesLabel(pctScreen, 15.75, Qt::AlignCenter);
     twPlace(lblReady, 2100, 3960, 2535, 495);
-    lblPlayer = gelbesLabel(pctScreen, 24, Qt::AlignCenter);
+    lblPlayer = gelbesLabel(pctScreen, 18, Qt::AlignCenter);
     twPlace(lblPlayer, 2100, 4680, 2535, 495);
     lblZeigeInfo = new QLabel(flaeche);
-    lblZeigeInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    lblZeigeInfo->setFont(shell::arial(12, true));
     lblZeigeInfo->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
     lblZeigeInfo->setAlignment(Qt::AlignCenter);
     twPlace(lblZeigeInfo, 3090, 8130, 6705, 765);
@@ -114,9 +105,9 @@ void frmFressling::anzeigen()
     Image5 = new QLabel(f);
     Image5->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/punkte.png")));
     twPlace(Image5, 300, 5490, 2865, 630);
-    lblHiscore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblHiscore = gelbesLabel(f, 15.75, Qt::AlignRight | Qt::AlignVCenter);
     lblHiscore->setGeometry(shell::tw(1890) - 4, shell::tw(4800) + 7, 78, 28);
-    lblScore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblScore = gelbesLabel(f, 15.75, Qt::AlignRight | Qt::AlignVCenter);
     lblScore->setGeometry(shell::tw(1890) - 4, shell::tw(5490) + 7, 78, 28);
 }
 

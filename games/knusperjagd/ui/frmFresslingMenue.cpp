@@ -112,7 +112,7 @@ void frmFressling::cmdNeuesSpiel_Click()
         return;
     }
     const int modus = zweiSpieler() ? 1 : 0;
-    const Ergebnis& e = spiel_.neuesSpiel(modus + 1);
+    const Ergebnis e = spiel_.neuesSpiel(modus + 1);
     pctScreen->show();
     imgSpielerAktiv[modus]->show();
     imgSpielerAktiv[1 - modus]->hide();
@@ -171,7 +171,7 @@ void frmFressling::handbuch(const std::string& name)
         return;
     }
     modal([this] {
-        u_.SpieleSound(3);
+        u_.SpieleSound(shell::Klang::Fehler);
         u_.Meldung(texte::KeinPdfOben, texte::KeinPdfUnten, shell::Platzierung::versatz(100, 100));
     });
 }
