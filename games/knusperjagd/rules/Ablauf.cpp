@@ -224,6 +224,13 @@ void Spielablauf::FressDied()
     e_.spielEnde = true;
 }
 
+void Spielablauf::laden(std::int32_t rekord)
+{
+    Spiel.Tempofaktor = 1;
+    Spiel.SpielAktiv = false;
+    Spiel.Rekord = rekord;
+}
+
 Bereitschritt Spielablauf::BereitTakt()
 {
     BereitPhase = true;

@@ -52,6 +52,17 @@ public:
     // One tick of the game loop.
     Ergebnis tick(const Tasten& tasten);
     Bereitschritt BereitTakt();
+    // The main window's load: no game runs, the high score is the best list's fifth.
+    void laden(std::int32_t rekord);
+
+    // Queries of the window.
+    bool spielAktiv() const { return Spiel.SpielAktiv; }
+    bool bereitPhase() const { return BereitPhase; }
+    std::int32_t punktzahl() const { return Spieler.Punktzahl; }
+    std::int32_t rekord() const { return Spiel.Rekord; }
+    int spielerzahl() const { return Spiel.Spielerzahl; }
+    int aktiverSpieler() const { return Spiel.AktiverSpieler; }
+    const Labyrinth& feld() const { return labyrinth; }
 
     // The state, named as the window and the tests read it.
     Labyrinth labyrinth;

@@ -67,14 +67,7 @@ protected:
 
 TEST_F(AnzeigeTest, AFinishedGameShowsTheMazeAsEatenWithoutTheStartPlaces)
 {
-    dialoge.bestaetige(); // "Ein Eintrag ... nicht möglich!"
-    for (int i = 0; i < 20000 && spiel().Spiel.SpielAktiv; ++i) {
-        if (f().tmrReady->isActive()) {
-            f().tmrReady_Timer();
-        } else {
-            ticks(1);
-        }
-    }
+    bisSpielende(); // closing "Ein Eintrag ... nicht möglich!"
     ASSERT_FALSE(spiel().Spiel.SpielAktiv);
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     const QImage erwartet = labyrinthWieGegessen();
@@ -113,7 +106,7 @@ TEST_F(AnzeigeTest, ModalWindowsHoldTheLoopAndTheReadyPhase)
     f().mnuInfo_Click(5);
     EXPECT_TRUE(bereitGehalten);
     EXPECT_TRUE(f().tmrReady->isActive());
-    EXPECT_LE(f().tmrReady->remainingTime(), kBereitTakt);
+    EXPECT_LE(f().tmrReady->interval(), kBereitTakt); // the rest of the held step
     EXPECT_EQ(spiel().BereitSchritt, schritt);
     f().tmrReady_Timer();
     EXPECT_EQ(f().tmrReady->interval(), kBereitTakt);

@@ -39,7 +39,7 @@ protected:
     }
 
     frmFressling& f() { return ini->hauptfenster(); }
-    Spielablauf& spiel() { return f().spiel(); }
+    const Spielablauf& spiel() { return f().spiel(); }
 
     std::string besteDatei() const { return datenOrdner() + "/fressling.txt"; }
 
@@ -60,6 +60,20 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             f().tmrKeyBoard_Timer();
+        }
+    }
+
+    // Plays on without steering until the game is over; the best-list check's message
+    // is closed.
+    void bisSpielende()
+    {
+        dialoge.bestaetige();
+        for (int i = 0; i < 40000 && spiel().Spiel.SpielAktiv; ++i) {
+            if (f().tmrReady->isActive()) {
+                f().tmrReady_Timer();
+            } else {
+                ticks(1);
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace knusperjagd {
 
@@ -14,10 +15,21 @@ Bildflaeche::Bildflaeche(int breite, int hoehe, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// Painted at once, in one pass: a posted repaint would wake the event loop a second
+// time in every tick of the game loop.
 void Bildflaeche::zeigen(const std::vector<QRect>& geaendert)
 {
+    if (geaendert.empty()) {
+        return;
+    }
+    QRegion region;
     for (const QRect& r : geaendert) {
-        update(r);
+        region += r;
+    }
+    if (isVisible()) {
+        repaint(region);
+    } else {
+        update(region);
     }
 }
 

@@ -28,11 +28,20 @@ void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
     const QRect teil = QRect(wo, aus.size()).intersected(ziel.rect());
     const QPoint versatz = teil.topLeft() - wo;
     aus = QRect(aus.topLeft() + versatz, teil.size()).intersected(quelle.rect());
+    if (aus.isEmpty()) {
+        return;
+    }
     const int breite = aus.width();
+    // The rows by their stride: scanLine() would check for a shared copy in every row.
+    const qsizetype zielZeile = ziel.bytesPerLine() / 4;
+    const qsizetype quellZeile = quelle.bytesPerLine() / 4;
+    auto* zielAnfang =
+        reinterpret_cast<quint32*>(ziel.bits()) + teil.top() * zielZeile + teil.left();
+    const auto* quellAnfang =
+        reinterpret_cast<const quint32*>(quelle.constBits()) + aus.top() * quellZeile + aus.left();
     for (int y = 0; y < aus.height(); ++y) {
-        const auto* q =
-            reinterpret_cast<const quint32*>(quelle.constScanLine(aus.top() + y)) + aus.left();
-        auto* z = reinterpret_cast<quint32*>(ziel.scanLine(teil.top() + y)) + teil.left();
+        const quint32* q = quellAnfang + y * quellZeile;
+        quint32* z = zielAnfang + y * zielZeile;
         if (rop == Rop::Copy) {
             std::copy_n(q, breite, z);
         } else if (rop == Rop::And) {

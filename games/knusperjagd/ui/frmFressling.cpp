@@ -156,10 +156,8 @@ void frmFressling::Form_Load()
     QCoreApplication::processEvents();
     spielerModus(0);
     tmrKeyBoard->stop();
-    spiel_.Spiel.Tempofaktor = 1;
-    spiel_.Spiel.SpielAktiv = false;
-    spiel_.Spiel.Rekord = fuenfterBester();
-    lblHiscore->setText(QString::number(spiel_.Spiel.Rekord));
+    spiel_.laden(fuenfterBester());
+    lblHiscore->setText(QString::number(spiel_.rekord()));
 }
 
 // The lowest score of the best list; a list that is damaged there gives the default.
@@ -192,9 +190,9 @@ void frmFressling::keyPressEvent(QKeyEvent* event)
     }
     if (key == Qt::Key_Escape) {
         SpielBeenden();
-    } else if (key == Qt::Key_S && !spiel_.Spiel.SpielAktiv) {
+    } else if (key == Qt::Key_S && !spiel_.spielAktiv()) {
         cmdNeuesSpiel_Click();
-    } else if (key == Qt::Key_P && spiel_.BereitPhase) {
+    } else if (key == Qt::Key_P && spiel_.bereitPhase()) {
         pause();
     } else {
         QMainWindow::keyPressEvent(event);
@@ -247,7 +245,7 @@ Tasten frmFressling::tastenLesen()
 
 void frmFressling::tmrKeyBoard_Timer()
 {
-    if (!spiel_.Spiel.SpielAktiv) {
+    if (!spiel_.spielAktiv()) {
         tmrKeyBoard->stop();
         return;
     }
@@ -256,7 +254,7 @@ void frmFressling::tmrKeyBoard_Timer()
 
 void frmFressling::zeigen(const Ergebnis& e)
 {
-    zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
+    zeichner_->ausfuehren(e.zeichnen, spiel_.feld());
     pctScreen->zeigen(zeichner_->feldGeaendert());
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
@@ -276,12 +274,12 @@ void frmFressling::zeigen(const Ergebnis& e)
 // The labels change only when their numbers do.
 void frmFressling::punkteZeigen()
 {
-    if (gezeigtPunkte_ != spiel_.Spieler.Punktzahl) {
-        gezeigtPunkte_ = spiel_.Spieler.Punktzahl;
+    if (gezeigtPunkte_ != spiel_.punktzahl()) {
+        gezeigtPunkte_ = spiel_.punktzahl();
         lblScore->setText(QString::number(gezeigtPunkte_));
     }
-    if (gezeigtRekord_ != spiel_.Spiel.Rekord) {
-        gezeigtRekord_ = spiel_.Spiel.Rekord;
+    if (gezeigtRekord_ != spiel_.rekord()) {
+        gezeigtRekord_ = spiel_.rekord();
         lblHiscore->setText(QString::number(gezeigtRekord_));
     }
 }
@@ -309,10 +307,9 @@ void frmFressling::tmrReady_Timer()
         return;
     }
     lblReady->setText(b.text ? text(texte::Bereit) : QString());
-    const bool nummer = b.text && spiel_.Spiel.Spielerzahl == 2;
-    lblPlayer->setText(nummer ? text(texte::SpielerNr) +
-                                    QString::number(spiel_.Spiel.AktiverSpieler + 1)
-                              : QString());
+    const bool nummer = b.text && spiel_.spielerzahl() == 2;
+    lblPlayer->setText(
+        nummer ? text(texte::SpielerNr) + QString::number(spiel_.aktiverSpieler() + 1) : QString());
     lblReady->show();
     lblPlayer->show();
 }
@@ -334,7 +331,7 @@ void frmFressling::spielEnde()
     mnuSpiel[1]->setEnabled(true);
     lblZeigeInfo->setText(text(texte::SpielBeendet));
     tmrKeyBoard->stop();
-    modal([this] { shell::PruefeBestmarke(u_, spiel_.Spieler.Punktzahl); });
+    modal([this] { shell::PruefeBestmarke(u_, spiel_.punktzahl()); });
     if (!u_.beendet()) {
         lblZeigeInfo->setText(text(texte::SpielBeendetNeu));
     }
@@ -354,7 +351,7 @@ void frmFressling::modal(const std::function<void()>& fenster)
     if (--modalOffen_ > 0 || beendet_ || u_.beendet()) {
         return;
     }
-    if (loopLief_ && spiel_.Spiel.SpielAktiv) {
+    if (loopLief_ && spiel_.spielAktiv()) {
         gedrueckt_.fill(false);
         tmrKeyBoard->start();
     }

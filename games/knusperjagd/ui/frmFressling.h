@@ -79,7 +79,6 @@ public:
     std::string SpieleOrdner() const;
     bool zweiSpieler() const;
     const Spielablauf& spiel() const { return spiel_; }
-    Spielablauf& spiel() { return spiel_; }
     const Zeichner& zeichner() const { return *zeichner_; }
     shell::Umgebung& umgebung() { return u_; }
 

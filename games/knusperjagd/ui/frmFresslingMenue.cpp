@@ -108,7 +108,7 @@ void frmFressling::mnuInfo_Click(int index)
 
 void frmFressling::cmdNeuesSpiel_Click()
 {
-    if (spiel_.Spiel.SpielAktiv) {
+    if (spiel_.spielAktiv()) {
         return;
     }
     const int modus = zweiSpieler() ? 1 : 0;
@@ -128,7 +128,7 @@ void frmFressling::cmdNeuesSpiel_Click()
 
 void frmFressling::imgSpielerAuswahl_Click(int i)
 {
-    if (spiel_.Spiel.SpielAktiv) {
+    if (spiel_.spielAktiv()) {
         mnuSpieler[zweiSpieler() ? 1 : 0]->setChecked(true);
         return;
     }
