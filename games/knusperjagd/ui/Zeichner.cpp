@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace knusperjagd {
 
@@ -56,6 +57,22 @@ void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
     }
 }
 
+// A whole sprite row, four pixels at a time.
+void zeileMaskieren(quint32* ziel, const quint32* maske, const quint32* bild)
+{
+    using Vier = quint32 __attribute__((vector_size(16)));
+    for (int x = 0; x < kSprite; x += 4) {
+        Vier z;
+        Vier m;
+        Vier b;
+        std::memcpy(&z, ziel + x, sizeof z);
+        std::memcpy(&m, maske + x, sizeof m);
+        std::memcpy(&b, bild + x, sizeof b);
+        z = (z & m) | b;
+        std::memcpy(ziel + x, &z, sizeof z);
+    }
+}
+
 // A sprite in one pass: each pixel ANDed with the mask, then ORed with the picture,
 // as the two transfers would leave it, but the target's rows are read and written once.
 // Where a source square is not whole in the sheet, the two transfers do it.
@@ -81,6 +98,10 @@ void maskiertBlt(QImage& ziel, QPoint wo, const QImage& blatt, QPoint maske, QPo
         quint32* __restrict zr = z + y * zielZeile;
         const quint32* __restrict mr = mq + y * blattZeile;
         const quint32* __restrict br = bq + y * blattZeile;
+        if (breite == kSprite) {
+            zeileMaskieren(zr, mr, br);
+            continue;
+        }
         for (int x = 0; x < breite; ++x) {
             zr[x] = (zr[x] & mr[x]) | br[x];
         }
