@@ -1,8 +1,8 @@
 #pragma once
 
+#include "knusperjagd/rules/Ergebnis.h"
 #include "knusperjagd/rules/Labyrinth.h"
 #include "knusperjagd/rules/Records.h"
-#include "knusperjagd/rules/Zeichnen.h"
 #include "platform/core/RandomSource.h"
 
 #include <array>
@@ -17,19 +17,6 @@ struct Tasten {
     bool unten = false;
     bool links = false;
     bool rechts = false;
-};
-
-// The named sounds of the "Spiele" sub-folder.
-enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik };
-const char* tonDatei(Ton ton);
-
-// What a command or tick did, for the window to draw and play.
-struct Ergebnis {
-    Zeichenliste zeichnen;
-    std::vector<Ton> toene;
-    bool intro = false;     // the ready phase begins: loop timer off, ready timer on
-    bool spielEnde = false; // game over: loop timer off, best-list check with the score
-    bool turnWechsel = false;
 };
 
 // One step of the ready timer.
@@ -98,7 +85,7 @@ private:
     void FressDied();
     void LevelGeschafft();
     void ExtraLeben();
-    void ton(Ton t) { e_.toene.push_back(t); }
+    void ton(Ton t) { e_.sounds.push_back(t); }
 
     platform::RandomSource& zufall_;
     Ergebnis e_;

@@ -249,17 +249,17 @@ void frmFressling::tmrKeyBoard_Timer()
         tmrKeyBoard->stop();
         return;
     }
-    zeigen(spiel_.tick(tastenLesen()));
+    nachBefehl(spiel_.tick(tastenLesen()));
 }
 
-void frmFressling::zeigen(const Ergebnis& e)
+void frmFressling::nachBefehl(const Ergebnis& e)
 {
     zeichner_->ausfuehren(e.zeichnen, spiel_.feld());
     pctScreen->zeigen(zeichner_->feldGeaendert());
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
     }
-    for (const Ton t : e.toene) {
+    for (const Ton t : e.sounds) {
         u_.SpieleSoundDatei(tonDatei(t));
     }
     punkteZeigen();
@@ -343,7 +343,8 @@ void frmFressling::modal(const std::function<void()>& fenster)
 {
     if (modalOffen_++ == 0) {
         loopLief_ = tmrKeyBoard->isActive();
-        bereitRest_ = tmrReady->isActive() ? std::max(tmrReady->remainingTime(), 0) : -1;
+        bereitRest_ =
+            tmrReady->isActive() ? std::clamp(tmrReady->remainingTime(), 0, kBereitTakt) : -1;
         tmrKeyBoard->stop();
         tmrReady->stop();
     }

@@ -99,7 +99,7 @@ private:
     Tasten tastenLesen();
     static int pfeilIndex(int key);
     std::int32_t fuenfterBester();
-    void zeigen(const Ergebnis& e);
+    void nachBefehl(const Ergebnis& e);
     void punkteZeigen();
     void PlayIntro();
     void spielEnde();

@@ -123,7 +123,7 @@ void frmFressling::cmdNeuesSpiel_Click()
     mnuSpielmodus->setEnabled(false);
     cmdNeuesSpiel->hide();
     mnuSpiel[1]->setEnabled(false);
-    zeigen(e);
+    nachBefehl(e);
 }
 
 void frmFressling::imgSpielerAuswahl_Click(int i)
