@@ -56,6 +56,10 @@ struct Profil {
     std::string titelJa; // of the question window; empty: as titelOk
     Version version;
 
+    // A fixed seed of the program's random source (a game that never reseeds repeats its
+    // draws at every start); 0: seeded from the clock.
+    std::uint32_t zufallsKeim = 0;
+
     // Numbered sounds: file of number n at index n - 1; numbers beyond play nothing.
     std::vector<std::string> sounds;
     bool besteSounds = true; // the best-list procedures play their sounds

@@ -66,7 +66,8 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
     deutscheTexteLaden(app);
     platform::RealPlatform plattform;
     FensterDialoge dialoge;
-    platform::MtRandomSource zufall(platform::clockSeed());
+    platform::MtRandomSource zufall(profil.zufallsKeim != 0 ? profil.zufallsKeim
+                                                            : platform::clockSeed());
     Umgebung u(plattform, profil, dialoge);
     const std::shared_ptr<void> spiel = start(u, zufall);
     if (u.beendet()) {

@@ -6,10 +6,6 @@
 int main(int argc, char** argv)
 {
     const shell::Version version{LVB_VERSION_MAJOR, LVB_VERSION_MINOR, LVB_VERSION_PATCH};
-    return shell::spieleProgramm(argc, argv, knusperjagd::knusperjagdProfil(version),
-                                 [](shell::Umgebung& u, platform::RandomSource&) {
-                                     auto ini = std::make_shared<knusperjagd::iniFressling>(u);
-                                     ini->Main();
-                                     return ini;
-                                 });
+    return shell::spieleProgramm<knusperjagd::iniFressling>(
+        argc, argv, knusperjagd::knusperjagdProfil(version));
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace knusperjagd {
 
@@ -36,27 +37,20 @@ const char* tonDatei(Ton ton)
     return "";
 }
 
-Spielablauf::Spielablauf(platform::RandomSource& zufall) : zufall_(zufall)
+Spielablauf::Spielablauf(platform::RandomSource& zufall) : zufall_(zufall) {}
+
+// A command gathers its result in e_ and hands it over whole.
+void Spielablauf::beginne()
 {
-    e_.zeichnen.reserve(64);
-    e_.toene.reserve(8);
+    e_ = Ergebnis{};
+    e_.zeichnen.reserve(16);
 }
 
-Ergebnis& Spielablauf::beginne()
-{
-    e_.zeichnen.clear();
-    e_.toene.clear();
-    e_.intro = false;
-    e_.spielEnde = false;
-    e_.turnWechsel = false;
-    return e_;
-}
-
-const Ergebnis& Spielablauf::neuesSpiel(int spielerzahl)
+Ergebnis Spielablauf::neuesSpiel(int spielerzahl)
 {
     beginne();
     if (Spiel.SpielAktiv) {
-        return e_;
+        return std::move(e_);
     }
     Spiel.Spielerzahl = spielerzahl == 2 ? 2 : 1;
     if (Spiel.Spielerzahl == 2) {
@@ -68,7 +62,7 @@ const Ergebnis& Spielablauf::neuesSpiel(int spielerzahl)
     SpielStarten();
     Spiel.SpielAktiv = true;
     Spiel.Tempofaktor = 1;
-    return e_;
+    return std::move(e_);
 }
 
 void Spielablauf::SpielStarten()
@@ -88,7 +82,7 @@ void Spielablauf::SpielStarten()
     PlayIntro();
 }
 
-const Ergebnis& Spielablauf::tick(const Tasten& tasten)
+Ergebnis Spielablauf::tick(const Tasten& tasten)
 {
     beginne();
     SpielerZustand& s = Spieler;
@@ -120,7 +114,7 @@ const Ergebnis& Spielablauf::tick(const Tasten& tasten)
     } else {
         LevelGeschafft();
     }
-    return e_;
+    return std::move(e_);
 }
 
 void Spielablauf::LevelGeschafft()
@@ -228,6 +222,13 @@ void Spielablauf::FressDied()
     Spiel.SpielAktiv = false;
     e_.zeichnen.push_back({Zeichenbefehl::Art::StatusLeer});
     e_.spielEnde = true;
+}
+
+void Spielablauf::laden(std::int32_t rekord)
+{
+    Spiel.Tempofaktor = 1;
+    Spiel.SpielAktiv = false;
+    Spiel.Rekord = rekord;
 }
 
 Bereitschritt Spielablauf::BereitTakt()

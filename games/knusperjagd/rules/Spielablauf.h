@@ -1,8 +1,8 @@
 #pragma once
 
+#include "knusperjagd/rules/Ergebnis.h"
 #include "knusperjagd/rules/Labyrinth.h"
 #include "knusperjagd/rules/Records.h"
-#include "knusperjagd/rules/Zeichnen.h"
 #include "platform/core/RandomSource.h"
 
 #include <array>
@@ -17,19 +17,6 @@ struct Tasten {
     bool unten = false;
     bool links = false;
     bool rechts = false;
-};
-
-// The named sounds of the "Spiele" sub-folder.
-enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik };
-const char* tonDatei(Ton ton);
-
-// What a command or tick did, for the window to draw and play.
-struct Ergebnis {
-    Zeichenliste zeichnen;
-    std::vector<Ton> toene;
-    bool intro = false;     // the ready phase begins: loop timer off, ready timer on
-    bool spielEnde = false; // game over: loop timer off, best-list check with the score
-    bool turnWechsel = false;
 };
 
 // One step of the ready timer.
@@ -48,10 +35,21 @@ public:
     explicit Spielablauf(platform::RandomSource& zufall);
 
     // New game in the chosen mode (1 or 2 players); refused while a game runs.
-    const Ergebnis& neuesSpiel(int spielerzahl);
+    Ergebnis neuesSpiel(int spielerzahl);
     // One tick of the game loop.
-    const Ergebnis& tick(const Tasten& tasten);
+    Ergebnis tick(const Tasten& tasten);
     Bereitschritt BereitTakt();
+    // The main window's load: no game runs, the high score is the best list's fifth.
+    void laden(std::int32_t rekord);
+
+    // Queries of the window.
+    bool spielAktiv() const { return Spiel.SpielAktiv; }
+    bool bereitPhase() const { return BereitPhase; }
+    std::int32_t punktzahl() const { return Spieler.Punktzahl; }
+    std::int32_t rekord() const { return Spiel.Rekord; }
+    int spielerzahl() const { return Spiel.Spielerzahl; }
+    int aktiverSpieler() const { return Spiel.AktiverSpieler; }
+    const Labyrinth& feld() const { return labyrinth; }
 
     // The state, named as the window and the tests read it.
     Labyrinth labyrinth;
@@ -70,7 +68,7 @@ public:
     void FigurenSetzen();
 
 private:
-    Ergebnis& beginne();
+    void beginne();
     void GeistBewegen(int i);
     void GeistImHaus(int i);
     void GeistDraussen(int i, bool& gehalten);
@@ -87,7 +85,7 @@ private:
     void FressDied();
     void LevelGeschafft();
     void ExtraLeben();
-    void ton(Ton t) { e_.toene.push_back(t); }
+    void ton(Ton t) { e_.sounds.push_back(t); }
 
     platform::RandomSource& zufall_;
     Ergebnis e_;

@@ -1,5 +1,6 @@
 #include "SpielFixture.h"
 
+#include <optional>
 #include <vector>
 
 namespace knusperjagd {
@@ -30,14 +31,14 @@ protected:
         return texte;
     }
 
-    const Zeichenbefehl* befehl(const Ergebnis& e, Art art, int k = -1)
+    static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Art art, int k = -1)
     {
         for (const Zeichenbefehl& b : e.zeichnen) {
             if (b.art == art && (k < 0 || b.k == k)) {
-                return &b;
+                return b;
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     // Every cell empty but (zeile, spalte).
@@ -61,7 +62,7 @@ TEST_F(AblaufTest, NewGameBlinksFourTimesThenRuns)
     EXPECT_TRUE(hat(e, Ton::Startmusik));
     EXPECT_EQ(zaehle(e, Art::Labyrinth), 1);
     EXPECT_EQ(zaehle(e, Art::Figur), 5);
-    ASSERT_NE(befehl(e, Art::Status), nullptr);
+    ASSERT_TRUE(befehl(e, Art::Status).has_value());
     EXPECT_EQ(befehl(e, Art::Status)->leben, 3);
     EXPECT_TRUE(spiel.Spiel.SpielAktiv);
     EXPECT_EQ(spiel.Spieler.PunkteUebrig, 244);
@@ -95,8 +96,8 @@ TEST_F(AblaufTest, DotEatenInTheCaughtTickIsErased)
     fangen();
     const Ergebnis& e = spiel.tick({});
     EXPECT_EQ(spiel.labyrinth.feld(29, 3).Inhalt, kLeer);
-    const Zeichenbefehl* zelle = befehl(e, Art::Zelle);
-    ASSERT_NE(zelle, nullptr);
+    const std::optional<Zeichenbefehl> zelle = befehl(e, Art::Zelle);
+    ASSERT_TRUE(zelle.has_value());
     EXPECT_EQ(zelle->x, 3 * 16);
     EXPECT_EQ(zelle->y, 29 * 16);
     EXPECT_EQ(spiel.Spieler.Leben, 2);
@@ -169,8 +170,8 @@ TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
     spiel.Spieler.Stufe = 3;
     spiel.Spieler.Takte = 3999;
     const Ergebnis& e = spiel.tick({});
-    const Zeichenbefehl* frucht = befehl(e, Art::Figur, 5);
-    ASSERT_NE(frucht, nullptr);
+    const std::optional<Zeichenbefehl> frucht = befehl(e, Art::Figur, 5);
+    ASSERT_TRUE(frucht.has_value());
     EXPECT_EQ(frucht->x, 216);
     EXPECT_EQ(frucht->y, 264);
     EXPECT_EQ(frucht->bildX, 64);
@@ -194,14 +195,14 @@ TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
     }
     figurAuf(23, 13, kRechts);
     const Ergebnis& weg = spiel.tick({}); // eaten: taken off the board
-    EXPECT_NE(befehl(weg, Art::Zurueck, 5), nullptr);
+    EXPECT_TRUE(befehl(weg, Art::Zurueck, 5).has_value());
     EXPECT_TRUE(spiel.Spieler.FruchtWeg);
-    EXPECT_EQ(befehl(spiel.tick({}), Art::Zurueck, 5), nullptr);
+    EXPECT_FALSE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
 
     spiel.Spieler.FruchtDa = true;
     spiel.Spieler.FruchtWeg = false;
     spiel.Spieler.Takte = 5000;
-    EXPECT_NE(befehl(spiel.tick({}), Art::Zurueck, 5), nullptr);
+    EXPECT_TRUE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
     EXPECT_TRUE(spiel.Spieler.FruchtWeg);
 }
 
@@ -270,7 +271,7 @@ TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
     const Ergebnis& e = spiel.tick({});
     EXPECT_EQ(spiel.Spieler.Leben, 2);
     EXPECT_EQ(spiel.Spieler.Stufe, 1);
-    EXPECT_NE(befehl(e, Art::Zelle), nullptr);
+    EXPECT_TRUE(befehl(e, Art::Zelle).has_value());
     EXPECT_EQ(bereitTexte().size(), 5u);
     spiel.tick({});
     EXPECT_EQ(spiel.Spieler.Stufe, 2);
@@ -364,8 +365,8 @@ TEST_F(AblaufTest, FrightenedGhostFlashesInItsLast200Ticks)
     spiel.Geist[2].Angst = 900;
     std::vector<int> bilder;
     for (int t = 0; t < 920; ++t) {
-        const Zeichenbefehl* g = befehl(spiel.tick({}), Art::Figur, 2);
-        ASSERT_NE(g, nullptr);
+        const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 2);
+        ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->maskeX, kGeistMaskeX);
         bilder.push_back(g->bildX);
     }
@@ -384,8 +385,8 @@ TEST_F(AblaufTest, EyesAreDrawnWithTheirOwnMask)
     geisterWeg();
     spiel.Geist[3].Augen = true;
     spiel.tick({});
-    const Zeichenbefehl* g = befehl(spiel.tick({}), Art::Figur, 3);
-    ASSERT_NE(g, nullptr);
+    const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 3);
+    ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->bildX, kAugenBildX);
     EXPECT_EQ(g->maskeX, kAugenMaskeX);
 }

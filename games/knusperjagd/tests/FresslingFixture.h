@@ -33,12 +33,13 @@ protected:
 
     void starten()
     {
-        ini = std::make_unique<iniFressling>(*u);
+        zufall = std::make_unique<platform::MtRandomSource>(u->profil().zufallsKeim);
+        ini = std::make_unique<iniFressling>(*u, *zufall);
         ini->Main();
     }
 
     frmFressling& f() { return ini->hauptfenster(); }
-    Spielablauf& spiel() { return f().spiel(); }
+    const Spielablauf& spiel() { return f().spiel(); }
 
     std::string besteDatei() const { return datenOrdner() + "/fressling.txt"; }
 
@@ -62,6 +63,20 @@ protected:
         }
     }
 
+    // Plays on without steering until the game is over; the best-list check's message
+    // is closed.
+    void bisSpielende()
+    {
+        dialoge.bestaetige();
+        for (int i = 0; i < 40000 && spiel().Spiel.SpielAktiv; ++i) {
+            if (f().tmrReady->isActive()) {
+                f().tmrReady_Timer();
+            } else {
+                ticks(1);
+            }
+        }
+    }
+
     // The figure runs left over the dots of row 23.
     void figurDurchPunkte()
     {
@@ -73,6 +88,7 @@ protected:
     QRgb feld(int x, int y) { return f().pctScreen->bild().pixel(x, y); }
     QRgb sauber(int x, int y) { return f().zeichner().pctpicture().pixel(x, y); }
 
+    std::unique_ptr<platform::MtRandomSource> zufall;
     std::unique_ptr<iniFressling> ini;
 };
 

@@ -219,18 +219,8 @@ TEST_F(FresslingFixture, GameOverGoesToTheBestListAndUnlocksTheMode)
     f().imgSpielerAuswahl_Click(1);
     taste(Qt::Key_S);
     bereitphase();
-    for (SpielerZustand& s : spiel().SpielerSpeicher) {
-        s.Leben = 0;
-    }
-    spiel().Spieler.Leben = 1;
-    spiel().Spieler.Punktzahl = 500;
-    GeistDaten& g = spiel().Geist[1];
-    g.Draussen = true;
-    g.Tempo = 0;
-    g.X = spiel().Spieler.X;
-    g.Y = spiel().Spieler.Y;
-    dialoge.bestaetige();
-    ticks(1);
+    bisSpielende(); // both players lose their lives without steering
+    ASSERT_LT(spiel().Spieler.Punktzahl, 10000);
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].unten, "Mehr Erfolg beim nächsten »Spiel«.");
     EXPECT_FALSE(spiel().Spiel.SpielAktiv);
@@ -315,7 +305,9 @@ TEST_F(FresslingFixture, EveryStartRepeatsTheGhostsChoices)
         starten();
         std::vector<int> w;
         for (int spiel_nr = 0; spiel_nr < 4; ++spiel_nr) {
-            f().spiel().Spiel.SpielAktiv = false;
+            if (spiel_nr > 0) {
+                bisSpielende();
+            }
             taste(Qt::Key_S);
             w.push_back(spiel().Geist[1].Richtung);
             bereitphase();

@@ -63,7 +63,7 @@ protected:
 
     static bool hat(const Ergebnis& e, Ton t)
     {
-        return std::find(e.toene.begin(), e.toene.end(), t) != e.toene.end();
+        return std::find(e.sounds.begin(), e.sounds.end(), t) != e.sounds.end();
     }
 
     static int zaehle(const Ergebnis& e, Zeichenbefehl::Art art)

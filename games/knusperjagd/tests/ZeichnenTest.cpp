@@ -1,47 +1,7 @@
-// The drawing of the field below the window: sprites on the pictures, rows for X.
-#include "knusperjagd/ui/X11Direkt.h"
+// The drawing of the field below the window: sprites on the pictures.
 #include "knusperjagd/ui/Zeichner.h"
 
 #include <gtest/gtest.h>
-
-namespace knusperjagd {
-namespace {
-
-// The rows sent to the X window: the rectangle's pixels without the picture's row
-// gaps, cut to the picture.
-TEST(ZeilenAuszug, CopiesTheRectanglesRowsCutToThePicture)
-{
-    QImage bild(8, 6, QImage::Format_RGB32);
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            bild.setPixel(x, y, qRgb(x, y, 7));
-        }
-    }
-    struct Fall {
-        QRect rect;
-        QRect erwartet;
-    };
-    for (const Fall& fall : {Fall{{2, 1, 3, 2}, {2, 1, 3, 2}}, Fall{{-2, 3, 5, 5}, {0, 3, 3, 3}},
-                             Fall{{6, -1, 4, 3}, {6, 0, 2, 2}}, Fall{{9, 0, 2, 2}, {}}}) {
-        std::vector<std::uint32_t> puffer(99, 1);
-        const QRect r = zeilenAuszug(bild, fall.rect, puffer);
-        EXPECT_EQ(r.isEmpty(), fall.erwartet.isEmpty()) << fall.rect.x();
-        if (r.isEmpty()) {
-            EXPECT_TRUE(puffer.empty());
-            continue;
-        }
-        EXPECT_EQ(r, fall.erwartet);
-        ASSERT_EQ(puffer.size(), static_cast<std::size_t>(r.width() * r.height()));
-        for (int i = 0; i < static_cast<int>(puffer.size()); ++i) {
-            EXPECT_EQ(puffer[static_cast<std::size_t>(i)],
-                      qRgb(r.left() + i % r.width(), r.top() + i / r.width(), 7))
-                << i;
-        }
-    }
-}
-
-} // namespace
-} // namespace knusperjagd
 
 namespace knusperjagd {
 namespace {

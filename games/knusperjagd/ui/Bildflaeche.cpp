@@ -1,9 +1,8 @@
 #include "knusperjagd/ui/Bildflaeche.h"
 
-#include "knusperjagd/ui/X11Direkt.h"
-
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace knusperjagd {
 
@@ -16,36 +15,21 @@ Bildflaeche::Bildflaeche(int breite, int hoehe, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-Bildflaeche::~Bildflaeche() = default;
-
-void Bildflaeche::direktZeigen()
-{
-    direkt_ = std::make_unique<X11Direkt>(*this);
-}
-
-// Labels on the box are drawn by Qt into the same window: while one shows, every
-// change goes Qt's way, so that none is painted over.
-bool Bildflaeche::kinderSichtbar() const
-{
-    for (const QObject* o : children()) {
-        const auto* w = qobject_cast<const QWidget*>(o);
-        if (w != nullptr && w->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
-
+// Painted at once, in one pass: a posted repaint would wake the event loop a second
+// time in every tick of the game loop.
 void Bildflaeche::zeigen(const std::vector<QRect>& geaendert)
 {
-    const bool direkt = direkt_ != nullptr && isVisible() && !kinderSichtbar();
-    for (const QRect& r : geaendert) {
-        if (!direkt || !direkt_->senden(bild_, r)) {
-            update(r);
-        }
+    if (geaendert.empty()) {
+        return;
     }
-    if (direkt_ != nullptr) {
-        direkt_->flush();
+    QRegion region;
+    for (const QRect& r : geaendert) {
+        region += r;
+    }
+    if (isVisible()) {
+        repaint(region);
+    } else {
+        update(region);
     }
 }
 

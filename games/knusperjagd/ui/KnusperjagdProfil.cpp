@@ -7,6 +7,7 @@ shell::Profil knusperjagdProfil(shell::Version version)
     shell::Profil p;
     p.titelOk = "Knusperjagd Vers.: ";
     p.version = version;
+    p.zufallsKeim = 1; // the game never reseeds: every start repeats the ghosts' draws
     p.sounds = shell::standardSounds(7);
     p.alteFenster = true;
     p.handbuchOk = "meldefenster.pdf";

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace knusperjagd {
 
@@ -28,11 +29,20 @@ void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
     const QRect teil = QRect(wo, aus.size()).intersected(ziel.rect());
     const QPoint versatz = teil.topLeft() - wo;
     aus = QRect(aus.topLeft() + versatz, teil.size()).intersected(quelle.rect());
+    if (aus.isEmpty()) {
+        return;
+    }
     const int breite = aus.width();
+    // The rows by their stride: scanLine() would check for a shared copy in every row.
+    const qsizetype zielZeile = ziel.bytesPerLine() / 4;
+    const qsizetype quellZeile = quelle.bytesPerLine() / 4;
+    auto* zielAnfang =
+        reinterpret_cast<quint32*>(ziel.bits()) + teil.top() * zielZeile + teil.left();
+    const auto* quellAnfang =
+        reinterpret_cast<const quint32*>(quelle.constBits()) + aus.top() * quellZeile + aus.left();
     for (int y = 0; y < aus.height(); ++y) {
-        const auto* q =
-            reinterpret_cast<const quint32*>(quelle.constScanLine(aus.top() + y)) + aus.left();
-        auto* z = reinterpret_cast<quint32*>(ziel.scanLine(teil.top() + y)) + teil.left();
+        const quint32* q = quellAnfang + y * quellZeile;
+        quint32* z = zielAnfang + y * zielZeile;
         if (rop == Rop::Copy) {
             std::copy_n(q, breite, z);
         } else if (rop == Rop::And) {
@@ -44,6 +54,22 @@ void blt(QImage& ziel, QPoint wo, const QImage& quelle, QRect aus, Rop rop)
                 z[x] |= q[x];
             }
         }
+    }
+}
+
+// A whole sprite row, four pixels at a time.
+void zeileMaskieren(quint32* ziel, const quint32* maske, const quint32* bild)
+{
+    using Vier = quint32 __attribute__((vector_size(16)));
+    for (int x = 0; x < kSprite; x += 4) {
+        Vier z;
+        Vier m;
+        Vier b;
+        std::memcpy(&z, ziel + x, sizeof z);
+        std::memcpy(&m, maske + x, sizeof m);
+        std::memcpy(&b, bild + x, sizeof b);
+        z = (z & m) | b;
+        std::memcpy(ziel + x, &z, sizeof z);
     }
 }
 
@@ -72,6 +98,10 @@ void maskiertBlt(QImage& ziel, QPoint wo, const QImage& blatt, QPoint maske, QPo
         quint32* __restrict zr = z + y * zielZeile;
         const quint32* __restrict mr = mq + y * blattZeile;
         const quint32* __restrict br = bq + y * blattZeile;
+        if (breite == kSprite) {
+            zeileMaskieren(zr, mr, br);
+            continue;
+        }
         for (int x = 0; x < breite; ++x) {
             zr[x] = (zr[x] & mr[x]) | br[x];
         }

@@ -1,7 +1,6 @@
 #include "knusperjagd/ui/frmFressling.h"
 
 #include "knusperjagd/ui/Bildflaeche.h"
-#include "knusperjagd/ui/Messlauf.h"
 #include "knusperjagd/ui/Texte.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
@@ -18,6 +17,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace knusperjagd {
 
 using shell::twPlace;
@@ -29,19 +30,10 @@ QString text(const char* t)
     return QString::fromUtf8(t).remove(QLatin1Char('\r'));
 }
 
-QFont schrift(qreal pixel, bool fett)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
-    f.setPixelSize(qRound(pixel));
-    f.setBold(fett);
-    return f;
-}
-
-QLabel* gelbesLabel(QWidget* parent, qreal pixel, Qt::Alignment ausrichtung)
+QLabel* gelbesLabel(QWidget* parent, qreal punkte, Qt::Alignment ausrichtung)
 {
     auto* l = new QLabel(parent);
-    l->setFont(schrift(pixel, true));
+    l->setFont(shell::schrift(punkte, true, QStringLiteral("Tahoma")));
     l->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
     l->setAlignment(ausrichtung);
     return l;
@@ -60,15 +52,14 @@ frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
     tmrKeyBoard->setTimerType(Qt::PreciseTimer);
     connect(tmrKeyBoard, &QTimer::timeout, this, &frmFressling::tmrKeyBoard_Timer);
     tmrReady = new QTimer(this);
-    tmrReady->setInterval(500);
+    tmrReady->setInterval(kBereitTakt);
     connect(tmrReady, &QTimer::timeout, this, &frmFressling::tmrReady_Timer);
     zeichner_ =
         std::make_unique<Zeichner>(pctScreen->bild(), pctStats->bild(),
                                    shell::bildImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
                                    shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
-    if (Messlauf::aktiv()) {
-        messlauf_ = new Messlauf(*this);
-    }
+    adjustSize();
+    setFixedSize(size()); // a fixed single border
 }
 
 frmFressling::~frmFressling() = default;
@@ -90,16 +81,15 @@ void frmFressling::aufbauen()
 
     pctScreen = new Bildflaeche(kFeldBreite, kFeldHoehe, flaeche);
     pctScreen->move(shell::tw(3510), shell::tw(90));
-    pctScreen->direktZeigen();
     pctScreen->hide();
     pctStats = new Bildflaeche(kFeldBreite, 32, flaeche);
     pctStats->move(shell::tw(3510), shell::tw(7530));
-    lblReady = gelbesLabel(pctScreen, 21, Qt::AlignCenter);
+    lblReady = gelbesLabel(pctScreen, 15.75, Qt::AlignCenter);
     twPlace(lblReady, 2100, 3960, 2535, 495);
-    lblPlayer = gelbesLabel(pctScreen, 24, Qt::AlignCenter);
+    lblPlayer = gelbesLabel(pctScreen, 18, Qt::AlignCenter);
     twPlace(lblPlayer, 2100, 4680, 2535, 495);
     lblZeigeInfo = new QLabel(flaeche);
-    lblZeigeInfo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    lblZeigeInfo->setFont(shell::arial(12, true));
     lblZeigeInfo->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
     lblZeigeInfo->setAlignment(Qt::AlignCenter);
     twPlace(lblZeigeInfo, 3090, 8130, 6705, 765);
@@ -115,9 +105,9 @@ void frmFressling::anzeigen()
     Image5 = new QLabel(f);
     Image5->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/punkte.png")));
     twPlace(Image5, 300, 5490, 2865, 630);
-    lblHiscore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblHiscore = gelbesLabel(f, 15.75, Qt::AlignRight | Qt::AlignVCenter);
     lblHiscore->setGeometry(shell::tw(1890) - 4, shell::tw(4800) + 7, 78, 28);
-    lblScore = gelbesLabel(f, 21, Qt::AlignRight | Qt::AlignVCenter);
+    lblScore = gelbesLabel(f, 15.75, Qt::AlignRight | Qt::AlignVCenter);
     lblScore->setGeometry(shell::tw(1890) - 4, shell::tw(5490) + 7, 78, 28);
 }
 
@@ -166,10 +156,8 @@ void frmFressling::Form_Load()
     QCoreApplication::processEvents();
     spielerModus(0);
     tmrKeyBoard->stop();
-    spiel_.Spiel.Tempofaktor = 1;
-    spiel_.Spiel.SpielAktiv = false;
-    spiel_.Spiel.Rekord = fuenfterBester();
-    lblHiscore->setText(QString::number(spiel_.Spiel.Rekord));
+    spiel_.laden(fuenfterBester());
+    lblHiscore->setText(QString::number(spiel_.rekord()));
 }
 
 // The lowest score of the best list; a list that is damaged there gives the default.
@@ -202,9 +190,9 @@ void frmFressling::keyPressEvent(QKeyEvent* event)
     }
     if (key == Qt::Key_Escape) {
         SpielBeenden();
-    } else if (key == Qt::Key_S && !spiel_.Spiel.SpielAktiv) {
+    } else if (key == Qt::Key_S && !spiel_.spielAktiv()) {
         cmdNeuesSpiel_Click();
-    } else if (key == Qt::Key_P && spiel_.BereitPhase) {
+    } else if (key == Qt::Key_P && spiel_.bereitPhase()) {
         pause();
     } else {
         QMainWindow::keyPressEvent(event);
@@ -257,24 +245,21 @@ Tasten frmFressling::tastenLesen()
 
 void frmFressling::tmrKeyBoard_Timer()
 {
-    if (!spiel_.Spiel.SpielAktiv) {
+    if (!spiel_.spielAktiv()) {
         tmrKeyBoard->stop();
         return;
     }
-    if (messlauf_ != nullptr) {
-        messlauf_->tick();
-    }
-    zeigen(spiel_.tick(tastenLesen()));
+    nachBefehl(spiel_.tick(tastenLesen()));
 }
 
-void frmFressling::zeigen(const Ergebnis& e)
+void frmFressling::nachBefehl(const Ergebnis& e)
 {
-    zeichner_->ausfuehren(e.zeichnen, spiel_.labyrinth);
+    zeichner_->ausfuehren(e.zeichnen, spiel_.feld());
     pctScreen->zeigen(zeichner_->feldGeaendert());
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
     }
-    for (const Ton t : e.toene) {
+    for (const Ton t : e.sounds) {
         u_.SpieleSoundDatei(tonDatei(t));
     }
     punkteZeigen();
@@ -289,12 +274,12 @@ void frmFressling::zeigen(const Ergebnis& e)
 // The labels change only when their numbers do.
 void frmFressling::punkteZeigen()
 {
-    if (gezeigtPunkte_ != spiel_.Spieler.Punktzahl) {
-        gezeigtPunkte_ = spiel_.Spieler.Punktzahl;
+    if (gezeigtPunkte_ != spiel_.punktzahl()) {
+        gezeigtPunkte_ = spiel_.punktzahl();
         lblScore->setText(QString::number(gezeigtPunkte_));
     }
-    if (gezeigtRekord_ != spiel_.Spiel.Rekord) {
-        gezeigtRekord_ = spiel_.Spiel.Rekord;
+    if (gezeigtRekord_ != spiel_.rekord()) {
+        gezeigtRekord_ = spiel_.rekord();
         lblHiscore->setText(QString::number(gezeigtRekord_));
     }
 }
@@ -308,6 +293,9 @@ void frmFressling::PlayIntro()
 
 void frmFressling::tmrReady_Timer()
 {
+    if (tmrReady->interval() != kBereitTakt) {
+        tmrReady->setInterval(kBereitTakt); // after the rest of a step held by a modal window
+    }
     const Bereitschritt b = spiel_.BereitTakt();
     if (b.fertig) {
         // Hidden while empty: transparent labels would be repainted with every sprite under them.
@@ -316,16 +304,12 @@ void frmFressling::tmrReady_Timer()
         tmrReady->stop();
         gedrueckt_.fill(false);
         tmrKeyBoard->start();
-        if (messlauf_ != nullptr) {
-            messlauf_->loopGestartet();
-        }
         return;
     }
     lblReady->setText(b.text ? text(texte::Bereit) : QString());
-    const bool nummer = b.text && spiel_.Spiel.Spielerzahl == 2;
-    lblPlayer->setText(nummer ? text(texte::SpielerNr) +
-                                    QString::number(spiel_.Spiel.AktiverSpieler + 1)
-                              : QString());
+    const bool nummer = b.text && spiel_.spielerzahl() == 2;
+    lblPlayer->setText(
+        nummer ? text(texte::SpielerNr) + QString::number(spiel_.aktiverSpieler() + 1) : QString());
     lblReady->show();
     lblPlayer->show();
 }
@@ -336,7 +320,7 @@ void frmFressling::pause()
         tmrReady->stop();
         lblZeigeInfo->setText(text(texte::Pause));
     } else {
-        tmrReady->start();
+        tmrReady->start(kBereitTakt);
         lblZeigeInfo->clear();
     }
 }
@@ -347,9 +331,33 @@ void frmFressling::spielEnde()
     mnuSpiel[1]->setEnabled(true);
     lblZeigeInfo->setText(text(texte::SpielBeendet));
     tmrKeyBoard->stop();
-    shell::PruefeBestmarke(u_, spiel_.Spieler.Punktzahl);
+    modal([this] { shell::PruefeBestmarke(u_, spiel_.punktzahl()); });
     if (!u_.beendet()) {
         lblZeigeInfo->setText(text(texte::SpielBeendetNeu));
+    }
+}
+
+// While a modal window is open the game cannot be steered: the loop and the ready
+// phase stand still and go on where they stopped when the last one closes.
+void frmFressling::modal(const std::function<void()>& fenster)
+{
+    if (modalOffen_++ == 0) {
+        loopLief_ = tmrKeyBoard->isActive();
+        bereitRest_ =
+            tmrReady->isActive() ? std::clamp(tmrReady->remainingTime(), 0, kBereitTakt) : -1;
+        tmrKeyBoard->stop();
+        tmrReady->stop();
+    }
+    fenster();
+    if (--modalOffen_ > 0 || beendet_ || u_.beendet()) {
+        return;
+    }
+    if (loopLief_ && spiel_.spielAktiv()) {
+        gedrueckt_.fill(false);
+        tmrKeyBoard->start();
+    }
+    if (bereitRest_ >= 0) {
+        tmrReady->start(bereitRest_);
     }
 }
 

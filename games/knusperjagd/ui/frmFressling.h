@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -22,13 +23,14 @@ class Umgebung;
 namespace knusperjagd {
 
 class Bildflaeche;
-class Messlauf;
 class Zeichner;
 
 // The maze game's main window: the playing field and status bar, the score plates,
 // the player-mode pictures, the buttons, menus and the two timers. The game loop
 // polls the keys held; every tick goes to the rules, and the window draws and plays
 // what the tick returns.
+inline constexpr int kBereitTakt = 500; // ms of a ready step
+
 class frmFressling : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
@@ -77,7 +79,6 @@ public:
     std::string SpieleOrdner() const;
     bool zweiSpieler() const;
     const Spielablauf& spiel() const { return spiel_; }
-    Spielablauf& spiel() { return spiel_; }
     const Zeichner& zeichner() const { return *zeichner_; }
     shell::Umgebung& umgebung() { return u_; }
 
@@ -98,22 +99,25 @@ private:
     Tasten tastenLesen();
     static int pfeilIndex(int key);
     std::int32_t fuenfterBester();
-    void zeigen(const Ergebnis& e);
+    void nachBefehl(const Ergebnis& e);
     void punkteZeigen();
     void PlayIntro();
     void spielEnde();
     void spielerModus(int i);
     void handbuch(const std::string& name);
     void pause();
+    void modal(const std::function<void()>& fenster);
 
     shell::Umgebung& u_;
     Spielablauf spiel_;
     std::unique_ptr<Zeichner> zeichner_;
-    Messlauf* messlauf_ = nullptr;
     std::array<bool, 4> gedrueckt_{}; // pressed since the last reading
     std::int32_t gezeigtPunkte_ = -1;
     std::int32_t gezeigtRekord_ = -1;
     bool beendet_ = false;
+    int modalOffen_ = 0;
+    bool loopLief_ = false;
+    int bereitRest_ = -1; // ms left of the ready step a modal window held, -1 none
 };
 
 } // namespace knusperjagd

@@ -88,15 +88,18 @@ void frmFressling::mnuInfo_Click(int index)
     case 2:
         cmdInfo_Click();
         break;
-    case 4: {
-        frmTasten tasten(u_, this);
-        tasten.move(frameGeometry().topLeft() + QPoint(shell::tw(400), shell::tw(400)));
-        tasten.exec();
+    case 4:
+        modal([this] {
+            frmTasten tasten(u_, this);
+            tasten.move(frameGeometry().topLeft() + QPoint(shell::tw(400), shell::tw(400)));
+            tasten.exec();
+        });
         break;
-    }
     case 5:
-        u_.BesteEintragen = false;
-        shell::BesteAnsehen(u_, 400, 400);
+        modal([this] {
+            u_.BesteEintragen = false;
+            shell::BesteAnsehen(u_, 400, 400);
+        });
         break;
     default:
         break;
@@ -105,11 +108,11 @@ void frmFressling::mnuInfo_Click(int index)
 
 void frmFressling::cmdNeuesSpiel_Click()
 {
-    if (spiel_.Spiel.SpielAktiv) {
+    if (spiel_.spielAktiv()) {
         return;
     }
     const int modus = zweiSpieler() ? 1 : 0;
-    const Ergebnis& e = spiel_.neuesSpiel(modus + 1);
+    const Ergebnis e = spiel_.neuesSpiel(modus + 1);
     pctScreen->show();
     imgSpielerAktiv[modus]->show();
     imgSpielerAktiv[1 - modus]->hide();
@@ -120,12 +123,12 @@ void frmFressling::cmdNeuesSpiel_Click()
     mnuSpielmodus->setEnabled(false);
     cmdNeuesSpiel->hide();
     mnuSpiel[1]->setEnabled(false);
-    zeigen(e);
+    nachBefehl(e);
 }
 
 void frmFressling::imgSpielerAuswahl_Click(int i)
 {
-    if (spiel_.Spiel.SpielAktiv) {
+    if (spiel_.spielAktiv()) {
         mnuSpieler[zweiSpieler() ? 1 : 0]->setChecked(true);
         return;
     }
@@ -167,8 +170,10 @@ void frmFressling::handbuch(const std::string& name)
     if (u_.HandbuchOeffnen(relativ) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;
     }
-    u_.SpieleSound(3);
-    u_.Meldung(texte::KeinPdfOben, texte::KeinPdfUnten, shell::Platzierung::versatz(100, 100));
+    modal([this] {
+        u_.SpieleSound(shell::Klang::Fehler);
+        u_.Meldung(texte::KeinPdfOben, texte::KeinPdfUnten, shell::Platzierung::versatz(100, 100));
+    });
 }
 
 } // namespace knusperjagd

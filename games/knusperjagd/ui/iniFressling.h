@@ -1,37 +1,16 @@
 #pragma once
 
-#include "platform/core/RandomSource.h"
-
-#include <memory>
-
-namespace shell {
-class Umgebung;
-class frmHintergrund;
-} // namespace shell
+#include "knusperjagd/ui/frmFressling.h"
+#include "shell/Spielstart.h"
 
 namespace knusperjagd {
 
-class frmFressling;
-
-// The seed of the ghosts' draws: the game never reseeds, so every start repeats them.
-inline constexpr std::uint32_t kZufallsKeim = 1;
-
-// The start of the program; its windows live as long as this object.
-class iniFressling {
+// The start procedure: data folder, best list, main window, sound test, background.
+class iniFressling : public shell::Spielstart<frmFressling> {
 public:
-    explicit iniFressling(shell::Umgebung& u);
-    ~iniFressling();
+    using Spielstart::Spielstart;
 
-    void Main();
-
-    frmFressling& hauptfenster() { return *frmFressling_; }
-    shell::frmHintergrund* hintergrund() { return frmHintergrund_.get(); }
-
-private:
-    shell::Umgebung& u_;
-    platform::MtRandomSource zufall_{kZufallsKeim};
-    std::unique_ptr<frmFressling> frmFressling_;
-    std::unique_ptr<shell::frmHintergrund> frmHintergrund_;
+    bool Main() override;
 };
 
 } // namespace knusperjagd
