@@ -38,14 +38,70 @@ endfunction()
 
 # Pictures drawn by the asset tool and embedded as Qt resources under :/<group>/, each
 # a.png as :/<group>/a.bild, uncompressed and ready to draw (load with shell::bild).
+# The resource file (rcc --binary) goes into the program as data by the assembler's
+# .incbin, 4-byte aligned so that the pictures are used in place, and registers itself
+# at start: the object is linked into every program and test that links <target>.
 #   add_picture_assets(<target> GROUP <group> FILES a.png b.png ...)
 function(add_picture_assets target)
   cmake_parse_arguments(A "" "GROUP" "FILES" ${ARGN})
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/pictures/${A_GROUP})
   list(TRANSFORM A_FILES REPLACE "\\.png$" ".bild")
   lvb_make_assets(${A_GROUP} ${outdir} "${A_FILES}" outputs)
-  qt_add_resources(${target} "${target}_${A_GROUP}_pictures"
-    PREFIX "/${A_GROUP}" BASE ${outdir} FILES ${outputs} OPTIONS --no-compress)
+
+  set(name ${target}_${A_GROUP}_pictures)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name})
+  set(entries "")
+  foreach(f IN LISTS A_FILES)
+    string(APPEND entries "<file alias=\"${f}\">${A_GROUP}/${f}</file>\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${base}.qrc
+    CONTENT "<RCC><qresource prefix=\"/${A_GROUP}\">\n${entries}</qresource></RCC>\n")
+  add_custom_command(
+    OUTPUT ${base}.rcc
+    COMMAND Qt6::rcc --binary --no-compress --output ${base}.rcc ${base}.qrc
+    DEPENDS ${base}.qrc ${outputs} Qt6::rcc
+    COMMENT "Making the ${A_GROUP} pictures' resource file"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "lvb_${name}" symbol)
+  file(CONFIGURE OUTPUT ${base}.cpp @ONLY CONTENT [[
+// Made by add_picture_assets: the pictures of @A_GROUP@ as data, registered at start.
+#include <QResource>
+
+asm(R"(
+    .pushsection .rodata.@symbol@, "a"
+    .balign 16
+    .globl @symbol@
+    .hidden @symbol@
+    .type @symbol@, %object
+@symbol@:
+    .incbin "@base@.rcc"
+    .size @symbol@, . - @symbol@
+    .popsection
+)");
+
+extern "C" const uchar @symbol@[];
+
+namespace {
+struct Registration {
+    Registration() { QResource::registerResource(@symbol@); }
+    ~Registration() { QResource::unregisterResource(@symbol@); }
+} registration;
+} // namespace
+]])
+  set_source_files_properties(${base}.cpp PROPERTIES OBJECT_DEPENDS ${base}.rcc)
+  add_library(${name} OBJECT ${base}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    # As Qt's own resources of static libraries: the object goes to the consumers' links.
+    target_link_libraries(${target} INTERFACE
+      "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>>:$<TARGET_OBJECTS:${name}>>"
+      ${name})
+  else()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}>)
+  endif()
 endfunction()
 
 # Files the asset tool writes into a program folder (sounds).
