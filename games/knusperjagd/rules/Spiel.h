@@ -54,12 +54,11 @@ public:
     // The game set up at a given position, as if play had reached it; nothing is drawn.
     void aufstellen(const Stellung& stellung);
 
-    // The parts of a tick, in their order; each changes the state as in the tick.
+    // Steps of a tick, each changing the state as it does there.
     void SpielerBewegen(const Tasten& tasten);
     void GeisterBewegen();
     void KollisionenPruefen();
     void PunkteAddieren(std::int32_t punkte);
-    void FigurenSetzen();
 
     // Queries of the window.
     bool spielAktiv() const { return m_Spiel.SpielAktiv; }
@@ -80,6 +79,7 @@ public:
 
 private:
     void beginne();
+    void FigurenSetzen();
     void GeistBewegen(int i);
     void GeistImHaus(int i);
     void GeistDraussen(int i, bool& gehalten);

@@ -141,8 +141,7 @@ TEST_F(BewegungTest, TunnelWrapsWithoutLosingTheOffset)
     bewegen(7);
     EXPECT_EQ(spiel.spieler().X, 424); // centre of column 26
     EXPECT_EQ(spiel.spieler().Versatz, 0);
-    spielerStellen([](SpielerZustand& s) { s.Richtung = kRechts; });
-    bewegen(7);
+    bewegen(7, {.rechts = true}); // turns on the centre, then runs on to the edge
     EXPECT_EQ(spiel.spieler().X, 431);
     bewegen(1);
     EXPECT_EQ(spiel.spieler().X, 16);

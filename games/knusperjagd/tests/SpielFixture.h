@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace knusperjagd {
 
@@ -83,6 +84,30 @@ protected:
         for (int i = 1; i <= 4; ++i) {
             geistAuf(i, 29, 1, kOben, [](GeistDaten& g) { g.Tempo = 0; });
         }
+    }
+
+    // Ghost 1 standing on the figure, not frightened.
+    void fangen()
+    {
+        stellen([](Stellung& s) {
+            GeistDaten& g = s.Geist[1];
+            g.Draussen = true;
+            g.Augen = false;
+            g.Angst = 0;
+            g.Tempo = 0;
+            g.X = s.Spieler.X;
+            g.Y = s.Spieler.Y;
+        });
+    }
+
+    // The ready phase to its end: whether each step shows the text.
+    std::vector<bool> bereitTexte()
+    {
+        std::vector<bool> texte;
+        for (Bereitschritt b = spiel.BereitTakt(); !b.fertig; b = spiel.BereitTakt()) {
+            texte.push_back(b.text);
+        }
+        return texte;
     }
 
     static bool hat(const Ergebnis& e, Ton t)
