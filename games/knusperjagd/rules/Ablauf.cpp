@@ -1,5 +1,5 @@
 // The game loop: a tick, collisions, scoring, lives, levels, turns and the ready phase.
-#include "knusperjagd/rules/Spielablauf.h"
+#include "knusperjagd/rules/Spiel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,44 +37,44 @@ const char* tonDatei(Ton ton)
     return "";
 }
 
-Spielablauf::Spielablauf(platform::RandomSource& zufall) : zufall_(zufall) {}
+Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall) {}
 
 // A command gathers its result in e_ and hands it over whole.
-void Spielablauf::beginne()
+void Spiel::beginne()
 {
     e_ = Ergebnis{};
     e_.zeichnen.reserve(16);
 }
 
-Ergebnis Spielablauf::neuesSpiel(int spielerzahl)
+Ergebnis Spiel::neuesSpiel(int spielerzahl)
 {
     beginne();
-    if (Spiel.SpielAktiv) {
+    if (m_Spiel.SpielAktiv) {
         return std::move(e_);
     }
-    Spiel.Spielerzahl = spielerzahl == 2 ? 2 : 1;
-    if (Spiel.Spielerzahl == 2) {
-        Spiel.AktiverSpieler = 0;
-        SpielerSpeicher[1].Leben = 3;
-        SpielerSpeicher[1].NeuStart = true;
+    m_Spiel.Spielerzahl = spielerzahl == 2 ? 2 : 1;
+    if (m_Spiel.Spielerzahl == 2) {
+        m_Spiel.AktiverSpieler = 0;
+        m_SpielerSpeicher[1].Leben = 3;
+        m_SpielerSpeicher[1].NeuStart = true;
     }
-    Spieler.Punktzahl = 0;
+    m_Spieler.Punktzahl = 0;
     SpielStarten();
-    Spiel.SpielAktiv = true;
-    Spiel.Tempofaktor = 1;
+    m_Spiel.SpielAktiv = true;
+    m_Spiel.Tempofaktor = 1;
     return std::move(e_);
 }
 
-void Spielablauf::SpielStarten()
+void Spiel::SpielStarten()
 {
-    Spieler.Leben = 3;
-    Spieler.Stufe = 1;
-    Spieler.Punktzahl = 0;
-    Spieler.NeuStart = true;
-    Spieler.Takte = 0;
+    m_Spieler.Leben = 3;
+    m_Spieler.Stufe = 1;
+    m_Spieler.Punktzahl = 0;
+    m_Spieler.NeuStart = true;
+    m_Spieler.Takte = 0;
     // A fruit left over from an earlier game must not be eaten unseen.
-    Spieler.FruchtDa = false;
-    Spieler.FruchtWeg = false;
+    m_Spieler.FruchtDa = false;
+    m_Spieler.FruchtWeg = false;
     LabyrinthAufbauen();
     FigurenSetzen();
     StatusZeichnen();
@@ -82,15 +82,15 @@ void Spielablauf::SpielStarten()
     PlayIntro();
 }
 
-Ergebnis Spielablauf::tick(const Tasten& tasten)
+Ergebnis Spiel::tick(const Tasten& tasten)
 {
     beginne();
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     SpielerBewegen(tasten);
     GeisterBewegen();
     KollisionenPruefen();
     FigurenLoeschen();
-    const float tf = static_cast<float>(Spiel.Tempofaktor);
+    const float tf = static_cast<float>(m_Spiel.Tempofaktor);
     if (s.Takte == 5000.0f / tf || (s.Takte >= 4000.0f / tf && !s.FruchtDa && !s.FruchtWeg)) {
         HintergrundZurueck(kFruchtX, kFruchtY, 5);
         s.FruchtWeg = true;
@@ -99,8 +99,9 @@ Ergebnis Spielablauf::tick(const Tasten& tasten)
     if (s.Gefressen && (s.Erwischt || s.PunkteUebrig > 0)) {
         // Also in the tick the figure is caught, so that no eaten dot stays on screen.
         const int r = s.Richtung;
-        e_.zeichnen.push_back({Zeichenbefehl::Art::Zelle, Figur[0].AltX + RichtungX[u(r)] * 16 + 8,
-                               Figur[0].AltY + RichtungY[u(r)] * 16 + 8});
+        e_.zeichnen.push_back({Zeichenbefehl::Art::Zelle,
+                               m_Figur[0].AltX + RichtungX[u(r)] * 16 + 8,
+                               m_Figur[0].AltY + RichtungY[u(r)] * 16 + 8});
     }
     if (s.Erwischt) {
         FressDied();
@@ -117,9 +118,9 @@ Ergebnis Spielablauf::tick(const Tasten& tasten)
     return std::move(e_);
 }
 
-void Spielablauf::LevelGeschafft()
+void Spiel::LevelGeschafft()
 {
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     s.Takte = 0;
     s.Stufe = std::min(s.Stufe + 1, 8);
     s.NeuStart = true;
@@ -133,11 +134,11 @@ void Spielablauf::LevelGeschafft()
     PlayIntro();
 }
 
-void Spielablauf::KollisionenPruefen()
+void Spiel::KollisionenPruefen()
 {
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     for (int i = 1; i <= 4; ++i) {
-        GeistDaten& g = Geist[u(i)];
+        GeistDaten& g = m_Geist[u(i)];
         if (std::abs(g.X - s.X) < 16 && std::abs(g.Y - s.Y) < 16) {
             if (g.Angst > 0) {
                 ton(Ton::EsseGeist);
@@ -146,7 +147,7 @@ void Spielablauf::KollisionenPruefen()
                 g.Augen = true;
                 g.Angst = 0;
                 g.Tempo *= 2;
-                if (Spiel.Tempofaktor == 1) {
+                if (m_Spiel.Tempofaktor == 1) {
                     // Eyes move two pixels a tick: they must meet the centres and the door.
                     g.X &= ~1;
                     g.Y &= ~1;
@@ -158,7 +159,7 @@ void Spielablauf::KollisionenPruefen()
             }
         }
         if (g.Augen) {
-            Figur[u(i)].BildX = kAugenBildX;
+            m_Figur[u(i)].BildX = kAugenBildX;
         }
     }
     if (s.FruchtDa && !s.FruchtWeg && std::abs(s.X - 232) <= 15 && s.Y == 280) {
@@ -168,9 +169,9 @@ void Spielablauf::KollisionenPruefen()
     }
 }
 
-void Spielablauf::PunkteAddieren(std::int32_t punkte)
+void Spiel::PunkteAddieren(std::int32_t punkte)
 {
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     const std::int32_t vorher = s.Punktzahl;
     s.Punktzahl += punkte;
     for (const std::int32_t schwelle : kExtraLebenAb) {
@@ -178,69 +179,98 @@ void Spielablauf::PunkteAddieren(std::int32_t punkte)
             ExtraLeben();
         }
     }
-    if (Spiel.Rekord < s.Punktzahl) {
-        Spiel.Rekord = s.Punktzahl;
+    if (m_Spiel.Rekord < s.Punktzahl) {
+        m_Spiel.Rekord = s.Punktzahl;
     }
 }
 
-void Spielablauf::ExtraLeben()
+void Spiel::ExtraLeben()
 {
-    ++Spieler.Leben;
+    ++m_Spieler.Leben;
     ton(Ton::ExtraLeben);
     StatusZeichnen();
 }
 
-void Spielablauf::FressDied()
+void Spiel::FressDied()
 {
-    Spieler.Erwischt = false;
-    --Spieler.Leben;
-    const int aktiv = Spiel.AktiverSpieler;
-    SpielerSpeicher[u(aktiv)] = Spieler;
-    if (Spiel.Spielerzahl == 2 && SpielerSpeicher[u(1 - aktiv)].Leben > 0) {
-        labyrinth.inhalteTauschen();
+    m_Spieler.Erwischt = false;
+    --m_Spieler.Leben;
+    const int aktiv = m_Spiel.AktiverSpieler;
+    m_SpielerSpeicher[u(aktiv)] = m_Spieler;
+    if (m_Spiel.Spielerzahl == 2 && m_SpielerSpeicher[u(1 - aktiv)].Leben > 0) {
+        m_labyrinth.inhalteTauschen();
         PunkteZeichnen();
-        Spiel.AktiverSpieler = 1 - aktiv;
-        Spieler = SpielerSpeicher[u(Spiel.AktiverSpieler)];
+        m_Spiel.AktiverSpieler = 1 - aktiv;
+        m_Spieler = m_SpielerSpeicher[u(m_Spiel.AktiverSpieler)];
         e_.turnWechsel = true;
-        if (Spieler.FruchtDa) {
+        if (m_Spieler.FruchtDa) {
             // The maze was painted anew without the fruit: it is off the board.
-            Spieler.FruchtDa = false;
-            Spieler.FruchtWeg = true;
+            m_Spieler.FruchtDa = false;
+            m_Spieler.FruchtWeg = true;
         }
-        if (Spieler.NeuStart) {
+        if (m_Spieler.NeuStart) {
             SpielStarten();
             return;
         }
     }
-    if (Spieler.Leben > 0) {
+    if (m_Spieler.Leben > 0) {
         StatusZeichnen();
         PunkteAddieren(0);
         FigurenSetzen();
         PlayIntro();
         return;
     }
-    Spiel.SpielAktiv = false;
+    m_Spiel.SpielAktiv = false;
     e_.zeichnen.push_back({Zeichenbefehl::Art::StatusLeer});
     e_.spielEnde = true;
 }
 
-void Spielablauf::laden(std::int32_t rekord)
+void Spiel::laden(std::int32_t rekord)
 {
-    Spiel.Tempofaktor = 1;
-    Spiel.SpielAktiv = false;
-    Spiel.Rekord = rekord;
+    m_Spiel.Tempofaktor = 1;
+    m_Spiel.SpielAktiv = false;
+    m_Spiel.Rekord = rekord;
 }
 
-Bereitschritt Spielablauf::BereitTakt()
+void Spiel::aufstellen(const Stellung& stellung)
 {
-    BereitPhase = true;
-    ++BereitSchritt;
-    if (BereitSchritt >= (Spieler.NeuStart ? 9 : 6)) {
-        BereitSchritt = 0;
-        BereitPhase = false;
+    m_Spieler = stellung.Spieler;
+    m_SpielerSpeicher = stellung.SpielerSpeicher;
+    m_Spiel = stellung.Spiel;
+    m_Geist = stellung.Geist;
+    m_labyrinth = stellung.labyrinth;
+}
+
+Stellung Spiel::stellung() const
+{
+    return {m_Spieler, m_SpielerSpeicher, m_Spiel, m_Geist, m_labyrinth};
+}
+
+SpielerZustand Spiel::spielerSpeicher(int i) const
+{
+    return m_SpielerSpeicher.at(u(i));
+}
+
+GeistDaten Spiel::geist(int i) const
+{
+    return m_Geist.at(u(i));
+}
+
+FigurBild Spiel::figur(int k) const
+{
+    return m_Figur.at(u(k));
+}
+
+Bereitschritt Spiel::BereitTakt()
+{
+    m_BereitPhase = true;
+    ++m_BereitSchritt;
+    if (m_BereitSchritt >= (m_Spieler.NeuStart ? 9 : 6)) {
+        m_BereitSchritt = 0;
+        m_BereitPhase = false;
         return {false, true};
     }
-    return {BereitSchritt % 2 == 1, false};
+    return {m_BereitSchritt % 2 == 1, false};
 }
 
 } // namespace knusperjagd

@@ -1,5 +1,5 @@
 // The figure's and the ghosts' step of one tick.
-#include "knusperjagd/rules/Spielablauf.h"
+#include "knusperjagd/rules/Spiel.h"
 
 #include <cstdlib>
 
@@ -24,17 +24,17 @@ int vorzeichen(int v)
 
 } // namespace
 
-void Spielablauf::SpielerBewegen(const Tasten& tasten)
+void Spiel::SpielerBewegen(const Tasten& tasten)
 {
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     s.Gefressen = false;
     s.NeuStart = false;
-    Figur[0].AltX = s.X - 16;
-    Figur[0].AltY = s.Y - 16;
+    m_Figur[0].AltX = s.X - 16;
+    m_Figur[0].AltY = s.Y - 16;
     const bool gedrueckt[4] = {tasten.oben, tasten.unten, tasten.links, tasten.rechts};
     for (int d = 0; d < 4; ++d) {
         if (gedrueckt[d] && s.Versatz == 0 &&
-            labyrinth.inhalt(zelleVon(s.Y) + RichtungY[u(d)], zelleVon(s.X) + RichtungX[u(d)]) !=
+            m_labyrinth.inhalt(zelleVon(s.Y) + RichtungY[u(d)], zelleVon(s.X) + RichtungX[u(d)]) !=
                 kWand) {
             s.Richtung = d;
         }
@@ -44,22 +44,22 @@ void Spielablauf::SpielerBewegen(const Tasten& tasten)
     const int vorZeile = zelleVon(s.Y + RichtungY[u(r)] * 16);
     bool steht = false;
     if (s.Versatz == 0) {
-        const int inhalt = labyrinth.inhalt(vorZeile, vorSpalte);
+        const int inhalt = m_labyrinth.inhalt(vorZeile, vorSpalte);
         steht = inhalt == kWand;
         if (inhalt == kPunkt || inhalt == kPille) {
             if (inhalt == kPille) {
                 s.GeisterKette = 0;
             }
             --s.PunkteUebrig;
-            labyrinth.feld(vorZeile, vorSpalte).Inhalt = kLeer;
+            m_labyrinth.feld(vorZeile, vorSpalte).Inhalt = kLeer;
             ton(inhalt == kPunkt ? Ton::EssePunkt : Ton::EsseFrucht);
             s.Gefressen = true;
             PunkteAddieren(10);
         }
         if (inhalt == kPille) {
-            const int angst = rundeGerade((1000.0 - s.Stufe * 100) / Spiel.Tempofaktor);
+            const int angst = rundeGerade((1000.0 - s.Stufe * 100) / m_Spiel.Tempofaktor);
             for (int i = 1; i <= 4; ++i) {
-                GeistDaten& g = Geist[u(i)];
+                GeistDaten& g = m_Geist[u(i)];
                 if (g.Draussen && !g.Augen) {
                     g.Angst = angst;
                     g.Richtung = Gegenrichtung[u(g.Richtung)];
@@ -79,24 +79,24 @@ void Spielablauf::SpielerBewegen(const Tasten& tasten)
             s.MundSchritt = -s.MundSchritt;
         }
     }
-    Figur[0].NeuX = s.X - 16;
-    Figur[0].NeuY = s.Y - 16;
-    Figur[0].BildX = r * 32;
-    Figur[0].BildY = 128 + s.MundBild * 32;
+    m_Figur[0].NeuX = s.X - 16;
+    m_Figur[0].NeuY = s.Y - 16;
+    m_Figur[0].BildX = r * 32;
+    m_Figur[0].BildY = 128 + s.MundBild * 32;
 }
 
-void Spielablauf::GeisterBewegen()
+void Spiel::GeisterBewegen()
 {
     for (int i = 1; i <= 4; ++i) {
         GeistBewegen(i);
     }
 }
 
-void Spielablauf::GeistBewegen(int i)
+void Spiel::GeistBewegen(int i)
 {
-    GeistDaten& g = Geist[u(i)];
-    Figur[u(i)].AltX = g.X - 16;
-    Figur[u(i)].AltY = g.Y - 16;
+    GeistDaten& g = m_Geist[u(i)];
+    m_Figur[u(i)].AltX = g.X - 16;
+    m_Figur[u(i)].AltY = g.Y - 16;
     bool gehalten = false;
     if (!g.Draussen) {
         GeistImHaus(i);
@@ -113,16 +113,16 @@ void Spielablauf::GeistBewegen(int i)
     if (g.Angst > 0) {
         --g.Angst;
     }
-    Figur[u(i)].NeuX = g.X - 16;
-    Figur[u(i)].NeuY = g.Y - 16;
-    Figur[u(i)].BildX = (i - 1) * 32;
-    Figur[u(i)].BildY = g.Richtung * 32;
+    m_Figur[u(i)].NeuX = g.X - 16;
+    m_Figur[u(i)].NeuY = g.Y - 16;
+    m_Figur[u(i)].BildX = (i - 1) * 32;
+    m_Figur[u(i)].BildY = g.Richtung * 32;
 }
 
 // Inside the house only coordinates count: bounce, rise from the centre, leave by the door.
-void Spielablauf::GeistImHaus(int i)
+void Spiel::GeistImHaus(int i)
 {
-    GeistDaten& g = Geist[u(i)];
+    GeistDaten& g = m_Geist[u(i)];
     const bool senkrecht = g.Richtung == kOben || g.Richtung == kUnten;
     if ((g.Y == 224 || g.Y == 240) && senkrecht) {
         g.Richtung = 1 - g.Richtung;
@@ -131,10 +131,10 @@ void Spielablauf::GeistImHaus(int i)
     if (g.X == 224 && g.Y == 224 && ++g.HausZaehler > 1) {
         g.Richtung = kOben;
     }
-    if (g.X == 192 && Geist[3].Draussen) {
+    if (g.X == 192 && m_Geist[3].Draussen) {
         g.Richtung = kRechts;
     }
-    if (g.X == 256 && Geist[2].Draussen) {
+    if (g.X == 256 && m_Geist[2].Draussen) {
         g.Richtung = kLinks;
     }
     if (g.X == 224 && (g.Richtung == kLinks || g.Richtung == kRechts)) {
@@ -147,9 +147,9 @@ void Spielablauf::GeistImHaus(int i)
     }
 }
 
-void Spielablauf::GeistDraussen(int i, bool& gehalten)
+void Spiel::GeistDraussen(int i, bool& gehalten)
 {
-    GeistDaten& g = Geist[u(i)];
+    GeistDaten& g = m_Geist[u(i)];
     if (g.X == 224 && g.Y == 184 && g.Augen) {
         g.Tempo = rundeGerade(g.Tempo / 2.0);
         g.Draussen = false;
@@ -168,23 +168,23 @@ void Spielablauf::GeistDraussen(int i, bool& gehalten)
 
 // The direction a ghost on a cell centre takes; -1 when it is held back. Off a
 // junction it keeps its direction.
-int Spielablauf::GeistWaehlt(int i) const
+int Spiel::GeistWaehlt(int i) const
 {
-    const GeistDaten& g = Geist[u(i)];
+    const GeistDaten& g = m_Geist[u(i)];
     const int m = g.X / 16;
     const int l = g.Y / 16;
-    const FeldDaten& f = labyrinth.feld(l, m);
+    const FeldDaten& f = m_labyrinth.feld(l, m);
     if (!f.Kreuzung) {
         return g.Richtung;
     }
-    int ziel = Spieler.X / 16;
-    int zielZeile = Spieler.Y / 16;
+    int ziel = m_Spieler.X / 16;
+    int zielZeile = m_Spieler.Y / 16;
     const int weite = std::abs(ziel - m) + std::abs(zielZeile - l);
     static constexpr int kAbstand[5] = {0, 0, 2, 3, 4};
     static constexpr int kVoraus[5] = {0, 0, 4, 8, 12};
     if (i > 1 && weite > kAbstand[i]) {
-        ziel += RichtungX[u(Spieler.Richtung)] * kVoraus[i];
-        zielZeile += RichtungY[u(Spieler.Richtung)] * kVoraus[i];
+        ziel += RichtungX[u(m_Spieler.Richtung)] * kVoraus[i];
+        zielZeile += RichtungY[u(m_Spieler.Richtung)] * kVoraus[i];
     }
     if (g.Augen) {
         ziel = 14;

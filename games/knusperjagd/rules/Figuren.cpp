@@ -1,5 +1,5 @@
 // The sprites: start places, drawing over saved backgrounds, the status bar.
-#include "knusperjagd/rules/Spielablauf.h"
+#include "knusperjagd/rules/Spiel.h"
 
 namespace knusperjagd {
 
@@ -12,48 +12,48 @@ std::size_t u(int i)
 
 } // namespace
 
-void Spielablauf::FigurZeichnen(int x, int y, int bildX, int bildY, int k)
+void Spiel::FigurZeichnen(int x, int y, int bildX, int bildY, int k)
 {
     int maske = bildX + 128;
     if (k >= 1 && k <= 4) {
-        maske = Geist[u(k)].Augen ? kAugenMaskeX : kGeistMaskeX;
+        maske = m_Geist[u(k)].Augen ? kAugenMaskeX : kGeistMaskeX;
     }
     e_.zeichnen.push_back({Zeichenbefehl::Art::Figur, x, y, bildX, bildY, maske, k});
 }
 
-void Spielablauf::HintergrundZurueck(int x, int y, int k)
+void Spiel::HintergrundZurueck(int x, int y, int k)
 {
     e_.zeichnen.push_back({Zeichenbefehl::Art::Zurueck, x, y, 0, 0, 0, k});
 }
 
-void Spielablauf::FigurenLoeschen()
+void Spiel::FigurenLoeschen()
 {
     for (int k = 4; k >= 0; --k) {
-        HintergrundZurueck(Figur[u(k)].AltX, Figur[u(k)].AltY, k);
+        HintergrundZurueck(m_Figur[u(k)].AltX, m_Figur[u(k)].AltY, k);
     }
 }
 
-void Spielablauf::FigurenZeichnen()
+void Spiel::FigurenZeichnen()
 {
-    SpielerZustand& s = Spieler;
+    SpielerZustand& s = m_Spieler;
     s.BlinkTakt = (s.BlinkTakt + 1) % 16;
-    const FigurBild& f = Figur[0];
+    const FigurBild& f = m_Figur[0];
     FigurZeichnen(f.NeuX, f.NeuY, f.BildX, f.BildY, 0);
-    const int blinkAb = 200 / Spiel.Tempofaktor;
+    const int blinkAb = 200 / m_Spiel.Tempofaktor;
     for (int k = 1; k <= 4; ++k) {
-        const int angst = Geist[u(k)].Angst;
+        const int angst = m_Geist[u(k)].Angst;
         if (angst > 0 && (angst >= blinkAb || s.BlinkTakt > 7)) {
-            Figur[u(k)].BildX = kAngstBildX;
+            m_Figur[u(k)].BildX = kAngstBildX;
         }
-        const FigurBild& g = Figur[u(k)];
+        const FigurBild& g = m_Figur[u(k)];
         FigurZeichnen(g.NeuX, g.NeuY, g.BildX, g.BildY, k);
     }
 }
 
-void Spielablauf::FigurenSetzen()
+void Spiel::FigurenSetzen()
 {
-    const int tempo = Spiel.Tempofaktor;
-    SpielerZustand& s = Spieler;
+    const int tempo = m_Spiel.Tempofaktor;
+    SpielerZustand& s = m_Spieler;
     s.X = 224;
     s.Y = 376;
     s.Richtung = kRechts;
@@ -71,7 +71,7 @@ void Spielablauf::FigurenSetzen()
                             {224, 240, kUnten, 8},
                             {256, 224, kOben, 0}};
     for (int i = 1; i <= 4; ++i) {
-        GeistDaten& g = Geist[u(i)];
+        GeistDaten& g = m_Geist[u(i)];
         g.X = start[i].x;
         g.Y = start[i].y;
         g.Richtung = start[i].richtung;
@@ -85,30 +85,31 @@ void Spielablauf::FigurenSetzen()
         }
     }
     auto setze = [this](int k, int x, int y, int bildX, int bildY) {
-        Figur[u(k)] = {x, y, x, y, bildX, bildY};
+        m_Figur[u(k)] = {x, y, x, y, bildX, bildY};
         FigurZeichnen(x, y, bildX, bildY, k);
     };
     setze(0, 208, 360, kLebenBildX, kLebenBildY);
     for (int k = 1; k <= 4; ++k) {
-        setze(k, Geist[u(k)].X - 16, Geist[u(k)].Y - 16, (k - 1) * 32, Geist[u(k)].Richtung * 32);
+        setze(k, m_Geist[u(k)].X - 16, m_Geist[u(k)].Y - 16, (k - 1) * 32,
+              m_Geist[u(k)].Richtung * 32);
     }
 }
 
-void Spielablauf::StatusZeichnen()
+void Spiel::StatusZeichnen()
 {
     Zeichenbefehl b{Zeichenbefehl::Art::Status};
-    b.leben = Spieler.Leben;
-    b.stufe = Spieler.Stufe;
+    b.leben = m_Spieler.Leben;
+    b.stufe = m_Spieler.Stufe;
     e_.zeichnen.push_back(b);
 }
 
-void Spielablauf::LabyrinthAufbauen()
+void Spiel::LabyrinthAufbauen()
 {
-    Spieler.PunkteUebrig = labyrinth.aufbauen();
+    m_Spieler.PunkteUebrig = m_labyrinth.aufbauen();
     PunkteZeichnen();
 }
 
-void Spielablauf::PunkteZeichnen()
+void Spiel::PunkteZeichnen()
 {
     e_.zeichnen.push_back({Zeichenbefehl::Art::Labyrinth});
 }

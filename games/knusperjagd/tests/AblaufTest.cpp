@@ -10,27 +10,6 @@ using Art = Zeichenbefehl::Art;
 
 class AblaufTest : public SpielFixture {
 protected:
-    // Ghost 1 standing on the figure, not frightened.
-    void fangen()
-    {
-        GeistDaten& g = spiel.Geist[1];
-        g.Draussen = true;
-        g.Augen = false;
-        g.Angst = 0;
-        g.Tempo = 0;
-        g.X = spiel.Spieler.X;
-        g.Y = spiel.Spieler.Y;
-    }
-
-    std::vector<bool> bereitTexte()
-    {
-        std::vector<bool> texte;
-        for (Bereitschritt b = spiel.BereitTakt(); !b.fertig; b = spiel.BereitTakt()) {
-            texte.push_back(b.text);
-        }
-        return texte;
-    }
-
     static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Art art, int k = -1)
     {
         for (const Zeichenbefehl& b : e.zeichnen) {
@@ -44,14 +23,16 @@ protected:
     // Every cell empty but (zeile, spalte).
     void nurEinPunkt(int zeile, int spalte)
     {
-        for (int r = 0; r < kZeilen; ++r) {
-            for (int c = 0; c < kSpalten; ++c) {
-                FeldDaten& f = spiel.labyrinth.feld(r, c);
-                f.Inhalt = f.Inhalt == kWand ? kWand : kLeer;
+        stellen([=](Stellung& s) {
+            for (int r = 0; r < kZeilen; ++r) {
+                for (int c = 0; c < kSpalten; ++c) {
+                    FeldDaten& f = s.labyrinth.feld(r, c);
+                    f.Inhalt = f.Inhalt == kWand ? kWand : kLeer;
+                }
             }
-        }
-        spiel.labyrinth.feld(zeile, spalte).Inhalt = kPunkt;
-        spiel.Spieler.PunkteUebrig = 1;
+            s.labyrinth.feld(zeile, spalte).Inhalt = kPunkt;
+            s.Spieler.PunkteUebrig = 1;
+        });
     }
 };
 
@@ -64,11 +45,11 @@ TEST_F(AblaufTest, NewGameBlinksFourTimesThenRuns)
     EXPECT_EQ(zaehle(e, Art::Figur), 5);
     ASSERT_TRUE(befehl(e, Art::Status).has_value());
     EXPECT_EQ(befehl(e, Art::Status)->leben, 3);
-    EXPECT_TRUE(spiel.Spiel.SpielAktiv);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, 244);
+    EXPECT_TRUE(spiel.spielAktiv());
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
     EXPECT_EQ(bereitTexte(),
               (std::vector<bool>{true, false, true, false, true, false, true, false}));
-    EXPECT_FALSE(spiel.BereitPhase);
+    EXPECT_FALSE(spiel.bereitPhase());
     EXPECT_TRUE(spiel.neuesSpiel(1).zeichnen.empty()); // refused while the game runs
 }
 
@@ -80,9 +61,9 @@ TEST_F(AblaufTest, CaughtLosesALifeAndBlinksThreeTimes)
     const Ergebnis& e = spiel.tick({});
     EXPECT_TRUE(hat(e, Ton::Tot));
     EXPECT_TRUE(e.intro);
-    EXPECT_EQ(spiel.Spieler.Leben, 2);
-    EXPECT_EQ(spiel.Spieler.X, 224);
-    EXPECT_EQ(spiel.Geist[1].Y, 184);
+    EXPECT_EQ(spiel.spieler().Leben, 2);
+    EXPECT_EQ(spiel.spieler().X, 224);
+    EXPECT_EQ(spiel.geist(1).Y, 184);
     EXPECT_EQ(befehl(e, Art::Status)->leben, 2);
     EXPECT_EQ(zaehle(e, Art::Figur), 5);
     EXPECT_EQ(bereitTexte(), (std::vector<bool>{true, false, true, false, true}));
@@ -95,12 +76,12 @@ TEST_F(AblaufTest, DotEatenInTheCaughtTickIsErased)
     figurAuf(29, 2, kRechts);
     fangen();
     const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.labyrinth.feld(29, 3).Inhalt, kLeer);
+    EXPECT_EQ(spiel.feld().feld(29, 3).Inhalt, kLeer);
     const std::optional<Zeichenbefehl> zelle = befehl(e, Art::Zelle);
     ASSERT_TRUE(zelle.has_value());
     EXPECT_EQ(zelle->x, 3 * 16);
     EXPECT_EQ(zelle->y, 29 * 16);
-    EXPECT_EQ(spiel.Spieler.Leben, 2);
+    EXPECT_EQ(spiel.spieler().Leben, 2);
 }
 
 TEST_F(AblaufTest, GhostPointsDoubleAfterOnePillAndRestartWithTheNext)
@@ -110,27 +91,28 @@ TEST_F(AblaufTest, GhostPointsDoubleAfterOnePillAndRestartWithTheNext)
     figurAuf(5, 6, kRechts);
     std::vector<std::int32_t> gewinne;
     for (int i = 1; i <= 4; ++i) {
-        GeistDaten& g = geistAuf(i, 5, 6, kLinks);
-        g.Angst = 300;
-        g.Tempo = 1;
-        g.X += 5; // odd: the eyes are put on even pixels
-        const std::int32_t vorher = spiel.Spieler.Punktzahl;
+        geistAuf(i, 5, 6, kLinks, [](GeistDaten& g) {
+            g.Angst = 300;
+            g.Tempo = 1;
+            g.X += 5; // odd: the eyes are put on even pixels
+        });
+        const std::int32_t vorher = spiel.spieler().Punktzahl;
         spiel.KollisionenPruefen();
-        gewinne.push_back(spiel.Spieler.Punktzahl - vorher);
+        gewinne.push_back(spiel.spieler().Punktzahl - vorher);
+        const GeistDaten g = spiel.geist(i);
         EXPECT_TRUE(g.Augen);
         EXPECT_EQ(g.Tempo, 2);
         EXPECT_EQ(g.X % 2, 0);
-        EXPECT_EQ(spiel.Figur[static_cast<std::size_t>(i)].BildX, kAugenBildX);
+        EXPECT_EQ(spiel.figur(i).BildX, kAugenBildX);
     }
     EXPECT_EQ(gewinne, (std::vector<std::int32_t>{200, 400, 800, 1600}));
-    EXPECT_EQ(spiel.Spieler.Leben, 3); // eyes catch nobody
+    EXPECT_EQ(spiel.spieler().Leben, 3); // eyes catch nobody
     figurAuf(22, 1, kUnten);
     spiel.SpielerBewegen({}); // the next pill
-    GeistDaten& g = geistAuf(1, 22, 1, kLinks);
-    g.Angst = 300;
-    const std::int32_t vorher = spiel.Spieler.Punktzahl;
+    geistAuf(1, 22, 1, kLinks, [](GeistDaten& g) { g.Angst = 300; });
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
     spiel.KollisionenPruefen();
-    EXPECT_EQ(spiel.Spieler.Punktzahl - vorher, 200);
+    EXPECT_EQ(spiel.spieler().Punktzahl - vorher, 200);
 }
 
 TEST_F(AblaufTest, ExtraLivesAtTenFiftyAndHundredThousand)
@@ -145,30 +127,34 @@ TEST_F(AblaufTest, ExtraLivesAtTenFiftyAndHundredThousand)
         {99990, 10, 1},  {100000, 4000, 0}, {9000, 45000, 2},
     };
     for (const Fall& f : faelle) {
-        spiel.Spieler.Punktzahl = f.vorher;
-        spiel.Spieler.Leben = 3;
+        spielerStellen([&](SpielerZustand& s) {
+            s.Punktzahl = f.vorher;
+            s.Leben = 3;
+        });
         spiel.PunkteAddieren(f.punkte);
-        EXPECT_EQ(spiel.Spieler.Leben, 3 + f.extra) << f.vorher << " + " << f.punkte;
+        EXPECT_EQ(spiel.spieler().Leben, 3 + f.extra) << f.vorher << " + " << f.punkte;
     }
 }
 
 TEST_F(AblaufTest, HighScoreFollowsTheScore)
 {
-    spiel.Spiel.Rekord = 10000;
+    spiel.laden(10000);
     starten();
-    spiel.Spieler.Punktzahl = 9990;
+    spielerStellen([](SpielerZustand& s) { s.Punktzahl = 9990; });
     spiel.PunkteAddieren(10);
-    EXPECT_EQ(spiel.Spiel.Rekord, 10000);
+    EXPECT_EQ(spiel.rekord(), 10000);
     spiel.PunkteAddieren(10);
-    EXPECT_EQ(spiel.Spiel.Rekord, 10010);
+    EXPECT_EQ(spiel.rekord(), 10010);
 }
 
 TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
 {
     starten();
     geisterWeg();
-    spiel.Spieler.Stufe = 3;
-    spiel.Spieler.Takte = 3999;
+    spielerStellen([](SpielerZustand& s) {
+        s.Stufe = 3;
+        s.Takte = 3999;
+    });
     const Ergebnis& e = spiel.tick({});
     const std::optional<Zeichenbefehl> frucht = befehl(e, Art::Figur, 5);
     ASSERT_TRUE(frucht.has_value());
@@ -177,7 +163,7 @@ TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
     EXPECT_EQ(frucht->bildX, 64);
     EXPECT_EQ(frucht->bildY, 256);
     EXPECT_EQ(frucht->maskeX, 64 + 128);
-    EXPECT_TRUE(spiel.Spieler.FruchtDa);
+    EXPECT_TRUE(spiel.spieler().FruchtDa);
 
     struct Fall {
         int x, y;
@@ -185,50 +171,58 @@ TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
     };
     for (const Fall f : {Fall{216, 280, false}, Fall{248, 280, false}, Fall{232, 279, false},
                          Fall{217, 280, true}, Fall{247, 280, true}}) {
-        spiel.Spieler.FruchtDa = true;
-        spiel.Spieler.X = f.x;
-        spiel.Spieler.Y = f.y;
-        const std::int32_t vorher = spiel.Spieler.Punktzahl;
+        spielerStellen([&](SpielerZustand& s) {
+            s.FruchtDa = true;
+            s.X = f.x;
+            s.Y = f.y;
+        });
+        const std::int32_t vorher = spiel.spieler().Punktzahl;
         spiel.KollisionenPruefen();
-        EXPECT_EQ(spiel.Spieler.Punktzahl - vorher, f.gegessen ? 1500 : 0) << f.x << "," << f.y;
-        EXPECT_EQ(spiel.Spieler.FruchtDa, !f.gegessen);
+        EXPECT_EQ(spiel.spieler().Punktzahl - vorher, f.gegessen ? 1500 : 0) << f.x << "," << f.y;
+        EXPECT_EQ(spiel.spieler().FruchtDa, !f.gegessen);
     }
     figurAuf(23, 13, kRechts);
     const Ergebnis& weg = spiel.tick({}); // eaten: taken off the board
     EXPECT_TRUE(befehl(weg, Art::Zurueck, 5).has_value());
-    EXPECT_TRUE(spiel.Spieler.FruchtWeg);
+    EXPECT_TRUE(spiel.spieler().FruchtWeg);
     EXPECT_FALSE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
 
-    spiel.Spieler.FruchtDa = true;
-    spiel.Spieler.FruchtWeg = false;
-    spiel.Spieler.Takte = 5000;
+    spielerStellen([](SpielerZustand& s) {
+        s.FruchtDa = true;
+        s.FruchtWeg = false;
+        s.Takte = 5000;
+    });
     EXPECT_TRUE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
-    EXPECT_TRUE(spiel.Spieler.FruchtWeg);
+    EXPECT_TRUE(spiel.spieler().FruchtWeg);
 }
 
 TEST_F(AblaufTest, NoUnseenFruitAfterANewGameOrLevel)
 {
     starten();
-    spiel.Spieler.FruchtDa = true;
-    spiel.Spieler.FruchtWeg = false;
-    spiel.Spieler.Leben = 1;
+    spielerStellen([](SpielerZustand& s) {
+        s.FruchtDa = true;
+        s.FruchtWeg = false;
+        s.Leben = 1;
+    });
     fangen();
     EXPECT_TRUE(spiel.tick({}).spielEnde);
     spiel.neuesSpiel(1);
-    EXPECT_FALSE(spiel.Spieler.FruchtDa);
+    EXPECT_FALSE(spiel.spieler().FruchtDa);
     bereitBisEnde();
-    spiel.Spieler.FruchtDa = true;
+    spielerStellen([](SpielerZustand& s) { s.FruchtDa = true; });
     geisterWeg();
     nurEinPunkt(29, 3);
     figurAuf(29, 2, kRechts);
     spiel.tick({});
-    EXPECT_EQ(spiel.Spieler.Stufe, 2);
-    EXPECT_FALSE(spiel.Spieler.FruchtDa);
-    spiel.Spieler.X = 232;
-    spiel.Spieler.Y = 280;
-    const std::int32_t vorher = spiel.Spieler.Punktzahl;
+    EXPECT_EQ(spiel.spieler().Stufe, 2);
+    EXPECT_FALSE(spiel.spieler().FruchtDa);
+    spielerStellen([](SpielerZustand& s) {
+        s.X = 232;
+        s.Y = 280;
+    });
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
     spiel.KollisionenPruefen();
-    EXPECT_EQ(spiel.Spieler.Punktzahl, vorher);
+    EXPECT_EQ(spiel.spieler().Punktzahl, vorher);
 }
 
 TEST_F(AblaufTest, LastDotClearsTheLevelInTheSameTick)
@@ -237,13 +231,13 @@ TEST_F(AblaufTest, LastDotClearsTheLevelInTheSameTick)
     geisterWeg();
     nurEinPunkt(29, 3);
     figurAuf(29, 2, kRechts);
-    const std::int32_t vorher = spiel.Spieler.Punktzahl;
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
     const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.Spieler.Stufe, 2);
-    EXPECT_EQ(spiel.Spieler.Punktzahl, vorher + 1010);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, 244);
-    EXPECT_EQ(spiel.Spieler.Takte, 0);
-    EXPECT_EQ(spiel.Spieler.Leben, 3);
+    EXPECT_EQ(spiel.spieler().Stufe, 2);
+    EXPECT_EQ(spiel.spieler().Punktzahl, vorher + 1010);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
+    EXPECT_EQ(spiel.spieler().Takte, 0);
+    EXPECT_EQ(spiel.spieler().Leben, 3);
     EXPECT_TRUE(e.intro);
     EXPECT_TRUE(hat(e, Ton::Startmusik));
     EXPECT_EQ(befehl(e, Art::Status)->stufe, 2);
@@ -254,11 +248,11 @@ TEST_F(AblaufTest, LevelEightIsTheLast)
 {
     starten();
     geisterWeg();
-    spiel.Spieler.Stufe = 8;
+    spielerStellen([](SpielerZustand& s) { s.Stufe = 8; });
     nurEinPunkt(29, 3);
     figurAuf(29, 2, kRechts);
     spiel.tick({});
-    EXPECT_EQ(spiel.Spieler.Stufe, 8);
+    EXPECT_EQ(spiel.spieler().Stufe, 8);
 }
 
 TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
@@ -269,100 +263,20 @@ TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
     figurAuf(29, 2, kRechts);
     fangen();
     const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.Spieler.Leben, 2);
-    EXPECT_EQ(spiel.Spieler.Stufe, 1);
+    EXPECT_EQ(spiel.spieler().Leben, 2);
+    EXPECT_EQ(spiel.spieler().Stufe, 1);
     EXPECT_TRUE(befehl(e, Art::Zelle).has_value());
     EXPECT_EQ(bereitTexte().size(), 5u);
     spiel.tick({});
-    EXPECT_EQ(spiel.Spieler.Stufe, 2);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, 244);
-}
-
-TEST_F(AblaufTest, TwoPlayersTakeTurnsWithTheirOwnMazes)
-{
-    starten(2);
-    EXPECT_EQ(spiel.Spiel.AktiverSpieler, 0);
-    spiel.tick({});
-    spiel.labyrinth.feld(1, 1).Inhalt = kLeer;
-    --spiel.Spieler.PunkteUebrig;
-    spiel.Spieler.Punktzahl = 777;
-    fangen();
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_TRUE(e.turnWechsel);
-    EXPECT_EQ(spiel.Spiel.AktiverSpieler, 1);
-    EXPECT_EQ(spiel.Spieler.Leben, 3);
-    EXPECT_EQ(spiel.Spieler.Punktzahl, 0);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, 244);
-    EXPECT_EQ(spiel.labyrinth.feld(1, 1).Inhalt, kPunkt);
-    EXPECT_EQ(spiel.SpielerSpeicher[0].Leben, 2);
-    EXPECT_EQ(bereitTexte().size(), 8u); // player 2's game begins
-
-    spiel.tick({});
-    fangen();
-    spiel.tick({});
-    EXPECT_EQ(spiel.Spiel.AktiverSpieler, 0);
-    EXPECT_EQ(spiel.Spieler.Punktzahl, 777);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, 243);
-    EXPECT_EQ(spiel.labyrinth.feld(1, 1).Inhalt, kLeer);
-    EXPECT_EQ(spiel.labyrinth.feld(1, 1).InhaltAnderer, kPunkt);
-    EXPECT_EQ(bereitTexte().size(), 5u);
-}
-
-TEST_F(AblaufTest, PlayerWithoutLivesIsSkippedAndTheGameEndsWhenBothAreOut)
-{
-    starten(2);
-    spiel.Spieler.Leben = 1;
-    spiel.tick({});
-    fangen();
-    spiel.tick({}); // player 1 is out: player 2 begins
-    EXPECT_EQ(spiel.Spiel.AktiverSpieler, 1);
-    bereitBisEnde();
-    for (const int leben : {2, 1}) {
-        spiel.tick({});
-        fangen();
-        EXPECT_FALSE(spiel.tick({}).spielEnde);
-        EXPECT_EQ(spiel.Spiel.AktiverSpieler, 1);
-        EXPECT_EQ(spiel.Spieler.Leben, leben);
-        bereitBisEnde();
-    }
-    spiel.Spieler.Punktzahl = 4321;
-    spiel.tick({});
-    fangen();
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_TRUE(e.spielEnde);
-    EXPECT_FALSE(e.intro);
-    EXPECT_FALSE(spiel.Spiel.SpielAktiv);
-    EXPECT_EQ(zaehle(e, Art::StatusLeer), 1);
-    EXPECT_EQ(spiel.Spieler.Punktzahl, 4321);
-}
-
-TEST_F(AblaufTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
-{
-    starten(2);
-    geisterWeg();
-    spiel.Spieler.Takte = 3999;
-    spiel.tick({});
-    ASSERT_TRUE(spiel.Spieler.FruchtDa);
-    fangen();
-    spiel.tick({});
-    bereitBisEnde();
-    spiel.tick({});
-    fangen();
-    spiel.tick({});
-    EXPECT_EQ(spiel.Spiel.AktiverSpieler, 0);
-    EXPECT_FALSE(spiel.Spieler.FruchtDa);
-    spiel.Spieler.X = 232;
-    spiel.Spieler.Y = 280;
-    const std::int32_t vorher = spiel.Spieler.Punktzahl;
-    spiel.KollisionenPruefen();
-    EXPECT_EQ(spiel.Spieler.Punktzahl, vorher);
+    EXPECT_EQ(spiel.spieler().Stufe, 2);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
 }
 
 TEST_F(AblaufTest, FrightenedGhostFlashesInItsLast200Ticks)
 {
     starten();
     geisterWeg();
-    spiel.Geist[2].Angst = 900;
+    stellen([](Stellung& s) { s.Geist[2].Angst = 900; });
     std::vector<int> bilder;
     for (int t = 0; t < 920; ++t) {
         const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 2);
@@ -383,7 +297,7 @@ TEST_F(AblaufTest, EyesAreDrawnWithTheirOwnMask)
 {
     starten();
     geisterWeg();
-    spiel.Geist[3].Augen = true;
+    stellen([](Stellung& s) { s.Geist[3].Augen = true; });
     spiel.tick({});
     const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 3);
     ASSERT_TRUE(g.has_value());

@@ -40,7 +40,7 @@ protected:
         QImage stats(kFeldBreite, 32, QImage::Format_RGB32);
         Zeichner z(screen, stats, f().zeichner().pctpicture(),
                    shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
-        z.ausfuehren({{Zeichenbefehl::Art::Labyrinth}}, spiel().labyrinth);
+        z.ausfuehren({{Zeichenbefehl::Art::Labyrinth}}, spiel().feld());
         return screen;
     }
 
@@ -68,7 +68,7 @@ protected:
 TEST_F(AnzeigeTest, AFinishedGameShowsTheMazeAsEatenWithoutTheStartPlaces)
 {
     bisSpielende(); // closing "Ein Eintrag ... nicht möglich!"
-    ASSERT_FALSE(spiel().Spiel.SpielAktiv);
+    ASSERT_FALSE(spiel().spielAktiv());
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     const QImage erwartet = labyrinthWieGegessen();
     EXPECT_EQ(f().pctScreen->bild(), erwartet);
@@ -79,9 +79,9 @@ TEST_F(AnzeigeTest, AFinishedGameShowsTheMazeAsEatenWithoutTheStartPlaces)
 TEST_F(AnzeigeTest, EatenDotsStayEatenAfterTheKeyHelpCoveredTheField)
 {
     bereitphase();
-    steuern(Qt::Key_Right, [this] { return spiel().Spieler.X == 21 * 16 + 8; });
-    steuern(Qt::Key_Up, [this] { return spiel().Spieler.Y <= 17 * 16 + 8; });
-    ASSERT_EQ(spiel().labyrinth.feld(19, 21).Inhalt, kLeer);
+    steuern(Qt::Key_Right, [this] { return spiel().spieler().X == 21 * 16 + 8; });
+    steuern(Qt::Key_Up, [this] { return spiel().spieler().Y <= 17 * 16 + 8; });
+    ASSERT_EQ(spiel().feld().feld(19, 21).Inhalt, kLeer);
     bool gehalten = false;
     imFenster([&] { gehalten = !f().tmrKeyBoard->isActive() && !f().tmrReady->isActive(); });
     f().mnuInfo_Click(4);
@@ -97,7 +97,7 @@ TEST_F(AnzeigeTest, EatenDotsStayEatenAfterTheKeyHelpCoveredTheField)
 TEST_F(AnzeigeTest, ModalWindowsHoldTheLoopAndTheReadyPhase)
 {
     f().tmrReady_Timer();
-    const int schritt = spiel().BereitSchritt;
+    const int schritt = spiel().bereitSchritt();
     dialoge.schliesseBeste();
     bool bereitGehalten = false;
     dialoge.beimOeffnen = [&] {
@@ -107,13 +107,13 @@ TEST_F(AnzeigeTest, ModalWindowsHoldTheLoopAndTheReadyPhase)
     EXPECT_TRUE(bereitGehalten);
     EXPECT_TRUE(f().tmrReady->isActive());
     EXPECT_LE(f().tmrReady->interval(), kBereitTakt); // the rest of the held step
-    EXPECT_EQ(spiel().BereitSchritt, schritt);
+    EXPECT_EQ(spiel().bereitSchritt(), schritt);
     f().tmrReady_Timer();
     EXPECT_EQ(f().tmrReady->interval(), kBereitTakt);
 
     bereitphase();
     ticks(5);
-    const int x = spiel().Spieler.X;
+    const int x = spiel().spieler().X;
     plattform->setDocumentsOpen(false);
     std::ofstream(programm.file("Spiele/knusperjagd.pdf")) << "%PDF";
     dialoge.bestaetige();
@@ -122,7 +122,7 @@ TEST_F(AnzeigeTest, ModalWindowsHoldTheLoopAndTheReadyPhase)
     dialoge.beimOeffnen = [&] {
         loopGehalten = !f().tmrKeyBoard->isActive();
         QCoreApplication::processEvents();
-        xImFenster = spiel().Spieler.X;
+        xImFenster = spiel().spieler().X;
     };
     f().cmdHilfe_Click();
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);

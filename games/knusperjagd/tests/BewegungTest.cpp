@@ -25,34 +25,34 @@ TEST_F(BewegungTest, HeldKeyTurnsOnlyAtACentreWithAnOpenSide)
     // Start (224, 376) heading right; above column 14 is a wall, above column 15 a dot.
     const Tasten hoch{.oben = true};
     bewegen(8, hoch);
-    EXPECT_EQ(spiel.Spieler.X, 232);
-    EXPECT_EQ(spiel.Spieler.Richtung, kRechts);
+    EXPECT_EQ(spiel.spieler().X, 232);
+    EXPECT_EQ(spiel.spieler().Richtung, kRechts);
     bewegen(16, hoch);
-    EXPECT_EQ(spiel.Spieler.X, 248);
-    EXPECT_EQ(spiel.Spieler.Y, 376);
+    EXPECT_EQ(spiel.spieler().X, 248);
+    EXPECT_EQ(spiel.spieler().Y, 376);
     bewegen(1, hoch);
-    EXPECT_EQ(spiel.Spieler.Richtung, kOben);
-    EXPECT_EQ(spiel.Spieler.X, 248);
-    EXPECT_EQ(spiel.Spieler.Y, 375);
+    EXPECT_EQ(spiel.spieler().Richtung, kOben);
+    EXPECT_EQ(spiel.spieler().X, 248);
+    EXPECT_EQ(spiel.spieler().Y, 375);
 }
 
 TEST_F(BewegungTest, KeyReleasedBetweenCentresIsLostAndReversingWaitsForACentre)
 {
     bewegen(3, {.oben = true}); // not on a centre
     bewegen(30);
-    EXPECT_EQ(spiel.Spieler.Richtung, kRechts);
-    const int x = spiel.Spieler.X;
+    EXPECT_EQ(spiel.spieler().Richtung, kRechts);
+    const int x = spiel.spieler().X;
     bewegen(1, {.links = true}); // offset 9: no reversal yet
-    EXPECT_EQ(spiel.Spieler.X, x + 1);
+    EXPECT_EQ(spiel.spieler().X, x + 1);
     bewegen(9, {.links = true});
-    EXPECT_EQ(spiel.Spieler.Richtung, kLinks);
+    EXPECT_EQ(spiel.spieler().Richtung, kLinks);
 }
 
 TEST_F(BewegungTest, LaterOpenKeyWinsOverEarlier)
 {
     figurAuf(5, 6, kRechts); // a crossing open on all four sides
     bewegen(1, {.oben = true, .unten = true, .links = true});
-    EXPECT_EQ(spiel.Spieler.Richtung, kLinks);
+    EXPECT_EQ(spiel.spieler().Richtung, kLinks);
 }
 
 TEST_F(BewegungTest, StandsAtAWallWhileTheMouthMoves)
@@ -61,9 +61,9 @@ TEST_F(BewegungTest, StandsAtAWallWhileTheMouthMoves)
     std::vector<int> muender;
     for (int i = 0; i < 40; ++i) {
         bewegen(1);
-        muender.push_back(spiel.Spieler.MundBild);
+        muender.push_back(spiel.spieler().MundBild);
     }
-    EXPECT_EQ(spiel.Spieler.X, 21 * 16 + 8);
+    EXPECT_EQ(spiel.spieler().X, 21 * 16 + 8);
     std::vector<int> erwartet;
     for (const int m : {0, 1, 2, 3, 2, 1, 0, 1}) {
         erwartet.insert(erwartet.end(), 5, m);
@@ -72,23 +72,23 @@ TEST_F(BewegungTest, StandsAtAWallWhileTheMouthMoves)
     erwartet.erase(erwartet.begin());
     muender.pop_back();
     EXPECT_EQ(muender, erwartet);
-    EXPECT_EQ(spiel.Figur[0].BildY, 128 + spiel.Spieler.MundBild * 32);
-    EXPECT_EQ(spiel.Figur[0].BildX, kRechts * 32);
+    EXPECT_EQ(spiel.figur(0).BildY, 128 + spiel.spieler().MundBild * 32);
+    EXPECT_EQ(spiel.figur(0).BildX, kRechts * 32);
 }
 
 TEST_F(BewegungTest, DotAheadIsEatenFromTheCentreBeforeIt)
 {
     figurAuf(29, 2, kRechts);
-    const int vorher = spiel.Spieler.PunkteUebrig;
-    const std::int32_t punkte = spiel.Spieler.Punktzahl;
+    const int vorher = spiel.spieler().PunkteUebrig;
+    const std::int32_t punkte = spiel.spieler().Punktzahl;
     spiel.SpielerBewegen({});
-    EXPECT_EQ(spiel.labyrinth.feld(29, 3).Inhalt, kLeer);
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, vorher - 1);
-    EXPECT_EQ(spiel.Spieler.Punktzahl, punkte + 10);
-    EXPECT_TRUE(spiel.Spieler.Gefressen);
+    EXPECT_EQ(spiel.feld().feld(29, 3).Inhalt, kLeer);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, vorher - 1);
+    EXPECT_EQ(spiel.spieler().Punktzahl, punkte + 10);
+    EXPECT_TRUE(spiel.spieler().Gefressen);
     spiel.SpielerBewegen({});
-    EXPECT_FALSE(spiel.Spieler.Gefressen); // nothing more until the next centre
-    EXPECT_EQ(spiel.Spieler.PunkteUebrig, vorher - 1);
+    EXPECT_FALSE(spiel.spieler().Gefressen); // nothing more until the next centre
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, vorher - 1);
 }
 
 TEST_F(BewegungTest, PowerPillFrightensTheGhostsOutsideByLevel)
@@ -97,53 +97,54 @@ TEST_F(BewegungTest, PowerPillFrightensTheGhostsOutsideByLevel)
         int stufe, angst;
     };
     for (const Fall f : {Fall{1, 900}, Fall{3, 700}, Fall{8, 200}}) {
-        spiel.labyrinth.aufbauen();
-        spiel.Spieler.Stufe = f.stufe;
-        spiel.Spieler.GeisterKette = 3;
+        stellen([&](Stellung& s) {
+            s.labyrinth.aufbauen();
+            s.Spieler.Stufe = f.stufe;
+            s.Spieler.GeisterKette = 3;
+            s.Geist[3].Draussen = false;
+            s.Geist[3].Richtung = kOben;
+        });
         figurAuf(22, 1, kUnten); // the pill at (23, 1) lies ahead
         geistAuf(1, 5, 1, kRechts);
-        geistAuf(2, 5, 3, kLinks).Augen = true;
-        spiel.Geist[3].Draussen = false;
-        spiel.Geist[3].Richtung = kOben;
-        const std::int32_t punkte = spiel.Spieler.Punktzahl;
+        geistAuf(2, 5, 3, kLinks, [](GeistDaten& g) { g.Augen = true; });
+        const std::int32_t punkte = spiel.spieler().Punktzahl;
         spiel.SpielerBewegen({});
-        EXPECT_EQ(spiel.Spieler.Punktzahl, punkte + 10);
-        EXPECT_EQ(spiel.Spieler.GeisterKette, 0);
-        EXPECT_EQ(spiel.Geist[1].Angst, f.angst) << "level " << f.stufe;
-        EXPECT_EQ(spiel.Geist[1].Richtung, kLinks);
-        EXPECT_EQ(spiel.Geist[2].Angst, 0);
-        EXPECT_EQ(spiel.Geist[2].Richtung, kLinks);
-        EXPECT_EQ(spiel.Geist[3].Angst, 0);
-        EXPECT_EQ(spiel.Geist[3].Richtung, kOben);
+        EXPECT_EQ(spiel.spieler().Punktzahl, punkte + 10);
+        EXPECT_EQ(spiel.spieler().GeisterKette, 0);
+        EXPECT_EQ(spiel.geist(1).Angst, f.angst) << "level " << f.stufe;
+        EXPECT_EQ(spiel.geist(1).Richtung, kLinks);
+        EXPECT_EQ(spiel.geist(2).Angst, 0);
+        EXPECT_EQ(spiel.geist(2).Richtung, kLinks);
+        EXPECT_EQ(spiel.geist(3).Angst, 0);
+        EXPECT_EQ(spiel.geist(3).Richtung, kOben);
     }
 }
 
 TEST_F(BewegungTest, SecondPillRestartsFrightAndReversesAgain)
 {
     figurAuf(22, 1, kUnten);
-    geistAuf(1, 5, 1, kRechts).Angst = 123;
+    geistAuf(1, 5, 1, kRechts, [](GeistDaten& g) { g.Angst = 123; });
     spiel.SpielerBewegen({});
-    EXPECT_EQ(spiel.Geist[1].Angst, 900);
-    EXPECT_EQ(spiel.Geist[1].Richtung, kLinks);
+    EXPECT_EQ(spiel.geist(1).Angst, 900);
+    EXPECT_EQ(spiel.geist(1).Richtung, kLinks);
 }
 
 TEST_F(BewegungTest, TunnelWrapsWithoutLosingTheOffset)
 {
     figurAuf(14, 1, kLinks);
     bewegen(8);
-    EXPECT_EQ(spiel.Spieler.X, 16);
-    EXPECT_EQ(spiel.Spieler.Versatz, 8);
+    EXPECT_EQ(spiel.spieler().X, 16);
+    EXPECT_EQ(spiel.spieler().Versatz, 8);
     bewegen(1);
-    EXPECT_EQ(spiel.Spieler.X, 431);
-    EXPECT_EQ(spiel.Spieler.Versatz, 7);
+    EXPECT_EQ(spiel.spieler().X, 431);
+    EXPECT_EQ(spiel.spieler().Versatz, 7);
     bewegen(7);
-    EXPECT_EQ(spiel.Spieler.X, 424); // centre of column 26
-    EXPECT_EQ(spiel.Spieler.Versatz, 0);
-    spiel.Spieler.Richtung = kRechts;
-    bewegen(7);
-    EXPECT_EQ(spiel.Spieler.X, 431);
+    EXPECT_EQ(spiel.spieler().X, 424); // centre of column 26
+    EXPECT_EQ(spiel.spieler().Versatz, 0);
+    bewegen(7, {.rechts = true}); // turns on the centre, then runs on to the edge
+    EXPECT_EQ(spiel.spieler().X, 431);
     bewegen(1);
-    EXPECT_EQ(spiel.Spieler.X, 16);
+    EXPECT_EQ(spiel.spieler().X, 16);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     }
 
     frmFressling& f() { return ini->hauptfenster(); }
-    const Spielablauf& spiel() { return f().spiel(); }
+    const Spiel& spiel() { return f().spiel(); }
 
     std::string besteDatei() const { return datenOrdner() + "/fressling.txt"; }
 
@@ -68,7 +68,7 @@ protected:
     void bisSpielende()
     {
         dialoge.bestaetige();
-        for (int i = 0; i < 40000 && spiel().Spiel.SpielAktiv; ++i) {
+        for (int i = 0; i < 40000 && spiel().spielAktiv(); ++i) {
             if (f().tmrReady->isActive()) {
                 f().tmrReady_Timer();
             } else {

@@ -52,7 +52,7 @@ TEST_F(FresslingFixture, HighScoreIsTheFifthScoreOrTheDefaultWhenDamaged)
         }
         starten();
         EXPECT_EQ(f().lblHiscore->text(), fall.erwartet) << fall.fuenfter;
-        EXPECT_EQ(spiel().Spiel.Rekord, fall.erwartet.toInt());
+        EXPECT_EQ(spiel().rekord(), fall.erwartet.toInt());
         EXPECT_EQ(dialoge.gezeigt.size(), fall.meldung ? 1u : 0u);
     }
 }
@@ -61,7 +61,7 @@ TEST_F(FresslingFixture, NewGameBlinksTheReadyTextThenRunsTheLoop)
 {
     starten();
     taste(Qt::Key_S);
-    EXPECT_TRUE(spiel().Spiel.SpielAktiv);
+    EXPECT_TRUE(spiel().spielAktiv());
     EXPECT_TRUE(f().cmdNeuesSpiel->isHidden());
     EXPECT_FALSE(f().mnuSpiel[1]->isEnabled());
     EXPECT_FALSE(f().mnuSpielmodus->isEnabled());
@@ -90,17 +90,17 @@ TEST_F(FresslingFixture, ArrowKeysHeldSteerTheFigure)
     bereitphase();
     QTest::keyPress(&f(), Qt::Key_Left);
     ticks(20);
-    EXPECT_EQ(spiel().Spieler.Richtung, kLinks);
+    EXPECT_EQ(spiel().spieler().Richtung, kLinks);
     EXPECT_TRUE(plattform->keys().isDown(Qt::Key_Left));
     QTest::keyRelease(&f(), Qt::Key_Left);
     EXPECT_FALSE(plattform->keys().isDown(Qt::Key_Left));
     // A press and release between two ticks counts at the next tick, here a centre.
-    while (spiel().Spieler.Versatz != 0) {
+    while (spiel().spieler().Versatz != 0) {
         ticks(1);
     }
     QTest::keyClick(&f(), Qt::Key_Right);
     ticks(1);
-    EXPECT_EQ(spiel().Spieler.Richtung, kRechts);
+    EXPECT_EQ(spiel().spieler().Richtung, kRechts);
 }
 
 TEST_F(FresslingFixture, EatenDotVanishesFromTheFieldAndSpritesLeaveNoTrace)
@@ -115,11 +115,11 @@ TEST_F(FresslingFixture, EatenDotVanishesFromTheFieldAndSpritesLeaveNoTrace)
     plattform->keys().press(Qt::Key_Left);
     ticks(70); // the figure passes the dot and moves on
     plattform->keys().release(Qt::Key_Left);
-    EXPECT_EQ(spiel().labyrinth.feld(23, 12).Inhalt, kLeer);
+    EXPECT_EQ(spiel().feld().feld(23, 12).Inhalt, kLeer);
     EXPECT_EQ(feld(punkt.x(), punkt.y()), sauber(punkt.x(), punkt.y()));
     // The figure is drawn masked: yellow at its centre, the maze at its square's corner.
-    const int x = spiel().Spieler.X;
-    const int y = spiel().Spieler.Y;
+    const int x = spiel().spieler().X;
+    const int y = spiel().spieler().Y;
     EXPECT_GT(qRed(feld(x, y + 6)), 200);
     EXPECT_GT(qGreen(feld(x, y + 6)), 150);
     EXPECT_LT(qBlue(feld(x, y + 6)), 120);
@@ -192,9 +192,9 @@ TEST_F(FresslingFixture, PauseOnlyWhileTheReadyTextBlinks)
     taste(Qt::Key_P);
     EXPECT_TRUE(f().tmrKeyBoard->isActive());
     EXPECT_FALSE(f().tmrReady->isActive());
-    const int stufe = spiel().Spieler.Stufe;
+    const int stufe = spiel().spieler().Stufe;
     taste(Qt::Key_S); // no new game while one runs
-    EXPECT_EQ(spiel().Spieler.Stufe, stufe);
+    EXPECT_EQ(spiel().spieler().Stufe, stufe);
     EXPECT_TRUE(f().cmdNeuesSpiel->isHidden());
 }
 
@@ -206,7 +206,7 @@ TEST_F(FresslingFixture, PlayerModeChangesOnlyBetweenGames)
     EXPECT_TRUE(f().mnuSpieler[1]->isChecked());
     EXPECT_FALSE(f().imgSpielerAuswahl[0]->isHidden());
     taste(Qt::Key_S);
-    EXPECT_EQ(spiel().Spiel.Spielerzahl, 2);
+    EXPECT_EQ(spiel().spielerzahl(), 2);
     f().imgSpielerAuswahl_Click(0);
     EXPECT_TRUE(f().zweiSpieler());
     f().tmrReady_Timer();
@@ -220,10 +220,10 @@ TEST_F(FresslingFixture, GameOverGoesToTheBestListAndUnlocksTheMode)
     taste(Qt::Key_S);
     bereitphase();
     bisSpielende(); // both players lose their lives without steering
-    ASSERT_LT(spiel().Spieler.Punktzahl, 10000);
+    ASSERT_LT(spiel().spieler().Punktzahl, 10000);
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].unten, "Mehr Erfolg beim nächsten »Spiel«.");
-    EXPECT_FALSE(spiel().Spiel.SpielAktiv);
+    EXPECT_FALSE(spiel().spielAktiv());
     EXPECT_FALSE(f().tmrKeyBoard->isActive());
     EXPECT_FALSE(f().cmdNeuesSpiel->isHidden());
     EXPECT_TRUE(f().mnuSpielmodus->isEnabled());
@@ -309,10 +309,10 @@ TEST_F(FresslingFixture, EveryStartRepeatsTheGhostsChoices)
                 bisSpielende();
             }
             taste(Qt::Key_S);
-            w.push_back(spiel().Geist[1].Richtung);
+            w.push_back(spiel().geist(1).Richtung);
             bereitphase();
             ticks(1);
-            w.push_back(spiel().Geist[1].Richtung);
+            w.push_back(spiel().geist(1).Richtung);
         }
         ini.reset();
         return w;

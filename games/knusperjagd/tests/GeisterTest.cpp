@@ -9,7 +9,7 @@ class GeisterTest : public SpielFixture {
 protected:
     void SetUp() override { starten(); }
 
-    GeistDaten& g(int i) { return spiel.Geist[static_cast<std::size_t>(i)]; }
+    GeistDaten g(int i) const { return spiel.geist(i); }
 
     // One step of the ghosts; returns the direction ghost i chose.
     int schritt(int i)
@@ -42,12 +42,12 @@ TEST_F(GeisterTest, GhostOneLeavesTheDoorAsTheSourceSays)
 {
     for (const int wahl : {kLinks, kRechts}) {
         platform::ScriptedRandomSource quelle({kRechts, wahl});
-        Spielablauf s(quelle);
+        Spiel s(quelle);
         s.neuesSpiel(1);
         s.GeisterBewegen();
-        EXPECT_TRUE(s.Geist[1].Draussen);
-        EXPECT_EQ(s.Geist[1].Richtung, wahl);
-        EXPECT_EQ(s.Geist[1].X, 224 + RichtungX[static_cast<std::size_t>(wahl)]);
+        EXPECT_TRUE(s.geist(1).Draussen);
+        EXPECT_EQ(s.geist(1).Richtung, wahl);
+        EXPECT_EQ(s.geist(1).X, 224 + RichtungX[static_cast<std::size_t>(wahl)]);
         EXPECT_EQ(quelle.remaining(), 0u);
     }
 }
@@ -84,7 +84,8 @@ TEST_F(GeisterTest, FrightenedGhostRunsAwayFromTheFigure)
     };
     for (const Fall& f : faelle) {
         figurAuf(1, f.spalte, kLinks); // straight above
-        geistAuf(1, f.zeile, f.spalte, f.richtung).Angst = f.angst ? 500 : 0;
+        geistAuf(1, f.zeile, f.spalte, f.richtung,
+                 [&](GeistDaten& g) { g.Angst = f.angst ? 500 : 0; });
         EXPECT_EQ(schritt(1), f.erwartet) << f.zeile << "," << f.spalte << " " << f.angst;
     }
 }
@@ -108,48 +109,47 @@ TEST_F(GeisterTest, LaterGhostsAimAheadOfTheFigure)
 TEST_F(GeisterTest, FrightenedGhostMovesEverySecondTick)
 {
     figurAuf(29, 26, kLinks);
-    GeistDaten& geist = geistAuf(1, 1, 1, kRechts);
-    geist.Angst = 900;
+    geistAuf(1, 1, 1, kRechts, [](GeistDaten& g) { g.Angst = 900; });
     int schritte = 0;
     for (int t = 0; t < 900; ++t) {
-        const int x = geist.X;
-        const int y = geist.Y;
+        const GeistDaten vorher = g(1);
         spiel.GeisterBewegen();
-        schritte += (geist.X != x || geist.Y != y) ? 1 : 0;
+        schritte += (g(1).X != vorher.X || g(1).Y != vorher.Y) ? 1 : 0;
     }
     EXPECT_EQ(schritte, 450);
-    EXPECT_EQ(geist.Angst, 0);
+    EXPECT_EQ(g(1).Angst, 0);
 }
 
 TEST_F(GeisterTest, EyesReturnHomeAndLeaveWhole)
 {
     figurAuf(29, 26, kLinks);
-    GeistDaten& geist = geistAuf(2, 5, 6, kRechts);
-    geist.Augen = true;
-    geist.Tempo = 2;
-    geist.HausZaehler = 2;
+    geistAuf(2, 5, 6, kRechts, [](GeistDaten& g) {
+        g.Augen = true;
+        g.Tempo = 2;
+        g.HausZaehler = 2;
+    });
     int t = 0;
-    while (geist.Draussen && t < 3000) {
+    while (g(2).Draussen && t < 3000) {
         spiel.GeisterBewegen();
         ++t;
     }
-    ASSERT_FALSE(geist.Draussen);
-    EXPECT_EQ(geist.X, 224);
-    EXPECT_EQ(geist.Y, 184 + 1);
-    EXPECT_EQ(geist.Tempo, 1);
-    EXPECT_TRUE(geist.Augen);
-    while (geist.Augen && t < 4000) {
+    ASSERT_FALSE(g(2).Draussen);
+    EXPECT_EQ(g(2).X, 224);
+    EXPECT_EQ(g(2).Y, 184 + 1);
+    EXPECT_EQ(g(2).Tempo, 1);
+    EXPECT_TRUE(g(2).Augen);
+    while (g(2).Augen && t < 4000) {
         spiel.GeisterBewegen();
         ++t;
     }
-    EXPECT_EQ(geist.Y, 224 - 1); // whole again at y 224, already rising
-    while (!geist.Draussen && t < 5000) {
+    EXPECT_EQ(g(2).Y, 224 - 1); // whole again at y 224, already rising
+    while (!g(2).Draussen && t < 5000) {
         spiel.GeisterBewegen();
         ++t;
     }
-    EXPECT_TRUE(geist.Draussen);
-    EXPECT_FALSE(geist.Augen);
-    EXPECT_EQ(geist.Tempo, 1);
+    EXPECT_TRUE(g(2).Draussen);
+    EXPECT_FALSE(g(2).Augen);
+    EXPECT_EQ(g(2).Tempo, 1);
 }
 
 } // namespace

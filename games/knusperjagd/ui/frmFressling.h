@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knusperjagd/rules/Spielablauf.h"
+#include "knusperjagd/rules/Spiel.h"
 #include "shell/Hauptfenster.h"
 
 #include <QMainWindow>
@@ -78,7 +78,7 @@ public:
     // The manuals' folder, with a trailing separator.
     std::string SpieleOrdner() const;
     bool zweiSpieler() const;
-    const Spielablauf& spiel() const { return spiel_; }
+    const Spiel& spiel() const { return spiel_; }
     const Zeichner& zeichner() const { return *zeichner_; }
     shell::Umgebung& umgebung() { return u_; }
 
@@ -109,7 +109,7 @@ private:
     void modal(const std::function<void()>& fenster);
 
     shell::Umgebung& u_;
-    Spielablauf spiel_;
+    Spiel spiel_;
     std::unique_ptr<Zeichner> zeichner_;
     std::array<bool, 4> gedrueckt_{}; // pressed since the last reading
     std::int32_t gezeigtPunkte_ = -1;
