@@ -24,32 +24,32 @@ int alsZahl(const std::string& text)
 // each that is their numeric order. A tie at the top moves nothing and the user begins.
 Ergebnis Spiel::RundeAuswerten()
 {
-    std::vector<std::string> lstErgebnis(lblErgebnis.begin(), lblErgebnis.end());
+    std::vector<std::string> lstErgebnis(m_lblErgebnis.begin(), m_lblErgebnis.end());
     std::sort(lstErgebnis.begin(), lstErgebnis.end());
     const int hoechste = alsZahl(lstErgebnis[3]);
     const int zweite = alsZahl(lstErgebnis[2]);
     std::size_t gewinner = 0;
     if (hoechste != zweite) {
         for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
-            if (alsZahl(lblErgebnis[i]) == hoechste) {
+            if (alsZahl(m_lblErgebnis[i]) == hoechste) {
                 gewinner = i;
             }
         }
-        lblGewonnen = SpielerName[gewinner] + std::string(texte::HatMit) +
-                      std::to_string(hoechste) + std::string(texte::Gewonnen);
+        m_lblGewonnen = m_SpielerName[gewinner] + std::string(texte::HatMit) +
+                        std::to_string(hoechste) + std::string(texte::Gewonnen);
         for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
-            Guthaben[i] += i == gewinner ? 3 : -1;
+            m_Guthaben[i] += i == gewinner ? 3 : -1;
         }
     }
-    imgNaechsterLevel = true;
-    imgNeuerWurf = true;
-    lblInfo = texte::KlickeNaechsterLevel;
-    RundenBeginner.fill(false);
-    Wurfsumme.fill(0);
-    RundenBeginner[gewinner] = true;
-    Punktestand = Guthaben[0];
-    if (shell::IstBestmarke(Punktestand, FuenfterBester)) {
-        imgBeste = true;
+    m_imgNaechsterLevel = true;
+    m_imgNeuerWurf = true;
+    m_lblInfo = texte::KlickeNaechsterLevel;
+    m_RundenBeginner.fill(false);
+    m_Wurfsumme.fill(0);
+    m_RundenBeginner[gewinner] = true;
+    m_Punktestand = m_Guthaben[0];
+    if (shell::IstBestmarke(m_Punktestand, m_FuenfterBester)) {
+        m_imgBeste = true;
     }
     ZeigeGuthaben();
     return GuthabenAufgebraucht();
@@ -59,13 +59,13 @@ Ergebnis Spiel::RundeAuswerten()
 Ergebnis Spiel::GuthabenAufgebraucht()
 {
     Ergebnis e;
-    if (Punktestand < 1) {
+    if (m_Punktestand < 1) {
         e.sounds.push_back(shell::Klang::Fehler);
         e.meldung = Meldung::SpielerOhneGuthaben;
         return e;
     }
     for (int c = SpielerAnzahl - 1; c >= 1; --c) {
-        if (Guthaben[static_cast<std::size_t>(c)] < 1) {
+        if (m_Guthaben[static_cast<std::size_t>(c)] < 1) {
             e.sounds.push_back(shell::Klang::Fehler);
             e.meldung = Meldung::ComputerOhneGuthaben;
             e.verlierer = c;
@@ -77,20 +77,20 @@ Ergebnis Spiel::GuthabenAufgebraucht()
 
 Ergebnis Spiel::NeueSpielrunde()
 {
-    imgWurf.fill(LeererWuerfel);
-    StelleBelegt.fill(false);
+    m_imgWurf.fill(LeererWuerfel);
+    m_StelleBelegt.fill(false);
     for (int c = 1; c < SpielerAnzahl; ++c) {
-        Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
-        WurfText[static_cast<std::size_t>(c)].clear();
+        m_Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
+        m_WurfText[static_cast<std::size_t>(c)].clear();
     }
     int beginner = 0;
     for (int i = 0; i < SpielerAnzahl; ++i) {
-        if (RundenBeginner[static_cast<std::size_t>(i)]) {
+        if (m_RundenBeginner[static_cast<std::size_t>(i)]) {
             beginner = i;
         }
     }
-    SpielerWurfNr = 0;
-    lblGewonnen = SpielerName[static_cast<std::size_t>(beginner)] + std::string(texte::Beginnt);
+    m_SpielerWurfNr = 0;
+    m_lblGewonnen = m_SpielerName[static_cast<std::size_t>(beginner)] + std::string(texte::Beginnt);
     if (beginner == 0) {
         ZeigeWuerfeln();
         return {};

@@ -8,40 +8,40 @@ namespace augenspitz {
 
 Spiel::Spiel(platform::RandomSource& random) : random_(random)
 {
-    imgDiggi.fill(LeereZiffer);
-    lblInfo = texte::KlickeNeuesSpiel;
+    m_imgDiggi.fill(LeereZiffer);
+    m_lblInfo = texte::KlickeNeuesSpiel;
 }
 
 void Spiel::NeuesSpielVorbereiten()
 {
-    SpielerName = {"Spieler", "Helga", "Konrad", "Marlene"};
-    Wurfsumme.fill(0);
-    Guthaben.fill(Startguthaben);
-    RundenBeginner.fill(false);
-    ComputerDreht.fill(false);
+    m_SpielerName = {"Spieler", "Helga", "Konrad", "Marlene"};
+    m_Wurfsumme.fill(0);
+    m_Guthaben.fill(Startguthaben);
+    m_RundenBeginner.fill(false);
+    m_ComputerDreht.fill(false);
     ZeigeGuthaben();
-    RundenBeginner[0] = true;
-    imgNaechsterLevel = false;
+    m_RundenBeginner[0] = true;
+    m_imgNaechsterLevel = false;
 }
 
 void Spiel::SpielfeldZuruecksetzen()
 {
-    SpielerWurfNr = 0;
-    imgBeste = false;
-    imgDiggi.fill(LeereZiffer);
+    m_SpielerWurfNr = 0;
+    m_imgBeste = false;
+    m_imgDiggi.fill(LeereZiffer);
     for (int c = 1; c < SpielerAnzahl; ++c) {
-        WurfText[static_cast<std::size_t>(c)].clear();
-        Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
+        m_WurfText[static_cast<std::size_t>(c)].clear();
+        m_Platz[static_cast<std::size_t>(c)].fill(LeererWuerfel);
     }
-    StelleBelegt.fill(false);
+    m_StelleBelegt.fill(false);
 }
 
 Ergebnis Spiel::ErstesSpielStarten()
 {
-    if (!imgNeu) {
+    if (!m_imgNeu) {
         return abgelehnt();
     }
-    imgNeu = false;
+    m_imgNeu = false;
     ZeigeWuerfeln();
     ZeigeGuthaben();
     return {};
@@ -49,28 +49,33 @@ Ergebnis Spiel::ErstesSpielStarten()
 
 Ergebnis Spiel::NaechsterLevel()
 {
-    if (!imgNaechsterLevel) {
+    if (!m_imgNaechsterLevel) {
         return abgelehnt();
     }
-    lblInfo.clear();
-    imgNaechsterLevel = false;
-    imgNeuerWurf = false;
+    m_lblInfo.clear();
+    m_imgNaechsterLevel = false;
+    m_imgNeuerWurf = false;
     return NeueSpielrunde();
 }
 
-void Spiel::BesteGeklickt()
+Ergebnis Spiel::BesteGeklickt()
 {
-    imgBeste = false;
+    if (!m_imgBeste) {
+        return abgelehnt();
+    }
+    m_imgBeste = false;
+    return {};
 }
 
-void Spiel::Aktiviert()
+Ergebnis Spiel::Aktiviert()
 {
-    imgDiggi.fill(LeereZiffer);
+    m_imgDiggi.fill(LeereZiffer);
+    return {};
 }
 
 bool Spiel::NeuesSpielAnbieten() const
 {
-    for (std::int32_t g : Guthaben) {
+    for (std::int32_t g : m_Guthaben) {
         if (g == 0) {
             return true;
         }
@@ -88,13 +93,18 @@ Ergebnis Spiel::NeuesSpiel()
 
 void Spiel::ZeigeGuthaben()
 {
-    imgDiggi.fill(LeereZiffer);
+    m_imgDiggi.fill(LeereZiffer);
     for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
-        // A credit of 0 shows the digit 0; a negative one shows nothing.
-        const std::vector<int> ziffern = shell::ziffernFuer(Guthaben[i], 2, {.mindestStellen = 1});
-        imgDiggi[2 * i] = ziffern[0];
-        imgDiggi[2 * i + 1] = ziffern[1];
+        const std::array<int, 2> ziffern = GuthabenZiffern(m_Guthaben[i]);
+        m_imgDiggi[2 * i] = ziffern[0];
+        m_imgDiggi[2 * i + 1] = ziffern[1];
     }
+}
+
+std::array<int, 2> GuthabenZiffern(std::int32_t guthaben)
+{
+    const std::vector<int> ziffern = shell::ziffernFuer(guthaben, 2, {.mindestStellen = 1});
+    return {ziffern[0], ziffern[1]};
 }
 
 } // namespace augenspitz

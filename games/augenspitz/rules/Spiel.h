@@ -34,20 +34,20 @@ public:
     // Set-up of a game and of the round display.
     void NeuesSpielVorbereiten();
     void SpielfeldZuruecksetzen();
-    void setFuenfterBester(std::int32_t wert) { FuenfterBester = wert; }
+    void setFuenfterBester(std::int32_t wert) { m_FuenfterBester = wert; }
 
     // Commands of the main window.
     Ergebnis ErstesSpielStarten(); // imgNeu, "&Neues Spiel"
     Ergebnis NaechsterLevel();     // imgNaechsterLevel
-    void BesteGeklickt();          // imgBeste, after its dialogs
+    Ergebnis BesteGeklickt();      // imgBeste, after its dialogs
     Ergebnis Wuerfeln();           // imgWuerfeln
     Ergebnis Auswahl(int index);   // imgAuswahl(1..3)
-    void Aktiviert();              // the window became active: the credits go blank
+    Ergebnis Aktiviert();          // the window became active: the credits go blank
     // After the best-list dialogs: true when a credit is used up and a new game is offered.
     bool NeuesSpielAnbieten() const;
     Ergebnis NeuesSpiel(); // yes to that offer
     // The end button asks only while the user has credit.
-    bool BeendenFragen() const { return Guthaben[0] != 0; }
+    bool BeendenFragen() const { return m_Guthaben[0] != 0; }
 
     // Timer ticks.
     void SpielerWuerfelDrehen();    // timDrehen
@@ -55,42 +55,41 @@ public:
     void ComputerWuerfelDrehen();   // timComputerDrehe
     Ergebnis ComputerWurfStoppen(); // timComputerStopp
 
-    // Shared state, named as in the game's modules.
-    std::array<std::string, SpielerAnzahl> SpielerName{};
-    std::array<std::int32_t, SpielerAnzahl> Guthaben{};
-    std::array<std::int32_t, SpielerAnzahl> Wurfsumme{};
-    std::array<bool, SpielerAnzahl> RundenBeginner{};
-    std::array<bool, 4> StelleBelegt{}; // 1 units, 2 tens, 3 hundreds
-    int SpielerWurfNr = 0;
-    int AktuellerComputer = 0;
-    std::int32_t FuenfterBester = 0;
-    std::int32_t Punktestand = 0;
-    int Wurfwert = 0;
-    int Drehphase = 0;
+    // The state, named as in the game's modules.
+    std::string SpielerName(int i) const { return m_SpielerName[index(i)]; }
+    std::array<std::int32_t, SpielerAnzahl> Guthaben() const { return m_Guthaben; }
+    std::array<std::int32_t, SpielerAnzahl> Wurfsumme() const { return m_Wurfsumme; }
+    std::array<bool, SpielerAnzahl> RundenBeginner() const { return m_RundenBeginner; }
+    int SpielerWurfNr() const { return m_SpielerWurfNr; }
+    int AktuellerComputer() const { return m_AktuellerComputer; }
+    std::int32_t FuenfterBester() const { return m_FuenfterBester; }
+    std::int32_t Punktestand() const { return m_Punktestand; }
+    int Drehphase() const { return m_Drehphase; }
 
     // What the controls show.
-    std::array<int, 4> imgWurf{};              // the user's die 0, places 1..3
-    std::array<std::array<int, 3>, 4> Platz{}; // computer c's places 0..2 at index c
-    std::array<bool, 4> ComputerDreht{};       // imgWurf(c + 3) visible, c = 1..3
-    std::array<std::string, SpielerAnzahl> lblErgebnis{};
-    std::array<std::string, SpielerAnzahl> WurfText{}; // lblHelga, lblKonrad, lblMarlene at 1..3
-    std::array<int, 8> imgDiggi{};                     // the credits' digits, units then tens
-    std::string lblGewonnen;
-    std::string lblInfo;
-    bool imgWuerfeln = false;
-    std::array<bool, 4> imgAuswahl{}; // 1..3
-    bool imgAuswahlTreffen = false;   // the arrow at the choice buttons
-    bool imgNeuerWurf = false;        // the arrow at the throw or next-round button
-    bool imgNaechsterLevel = false;
-    bool imgBeste = false;
-    bool imgNeu = true;  // the start of the first game, offered once
-    bool spinnt = false; // the user's die spins
+    std::array<int, 4> imgWurf() const { return m_imgWurf; } // the user's die 0, places 1..3
+    std::array<int, 3> Platz(int c) const { return m_Platz[index(c)]; }   // computer c's places
+    bool ComputerDreht(int c) const { return m_ComputerDreht[index(c)]; } // imgWurf(c + 3)
+    std::array<std::string, SpielerAnzahl> lblErgebnis() const { return m_lblErgebnis; }
+    // lblHelga, lblKonrad, lblMarlene at 1..3.
+    std::array<std::string, SpielerAnzahl> WurfText() const { return m_WurfText; }
+    std::array<int, 8> imgDiggi() const { return m_imgDiggi; } // units then tens per player
+    std::string lblGewonnen() const { return m_lblGewonnen; }
+    std::string lblInfo() const { return m_lblInfo; }
+    bool imgWuerfeln() const { return m_imgWuerfeln; }
+    std::array<bool, 4> imgAuswahl() const { return m_imgAuswahl; } // 1..3
+    bool imgAuswahlTreffen() const { return m_imgAuswahlTreffen; }  // the arrow at the choice
+    bool imgNeuerWurf() const { return m_imgNeuerWurf; } // the arrow at throw or next round
+    bool imgNaechsterLevel() const { return m_imgNaechsterLevel; }
+    bool imgBeste() const { return m_imgBeste; }
+    bool imgNeu() const { return m_imgNeu; } // the start of the first game, offered once
+    bool spinnt() const { return m_spinnt; } // the user's die spins
 
+private:
+    static std::size_t index(int i) { return static_cast<std::size_t>(i); }
     void ZeigeGuthaben();
     // Evaluates the round from the four numbers in lblErgebnis; the last throw calls it.
     Ergebnis RundeAuswerten();
-
-private:
     void ZeigeWuerfeln();
     Ergebnis ComputerAnimation(int computer);
     Ergebnis ComputerWuerfelt(int c);
@@ -98,11 +97,44 @@ private:
     Ergebnis GuthabenAufgebraucht();
     void DrehphaseWeiter();
 
+    std::array<std::string, SpielerAnzahl> m_SpielerName{};
+    std::array<std::int32_t, SpielerAnzahl> m_Guthaben{};
+    std::array<std::int32_t, SpielerAnzahl> m_Wurfsumme{};
+    std::array<bool, SpielerAnzahl> m_RundenBeginner{};
+    std::array<bool, 4> m_StelleBelegt{}; // 1 units, 2 tens, 3 hundreds
+    int m_SpielerWurfNr = 0;
+    int m_AktuellerComputer = 0;
+    std::int32_t m_FuenfterBester = 0;
+    std::int32_t m_Punktestand = 0;
+    int m_Wurfwert = 0;
+    int m_Drehphase = 0;
+
+    std::array<int, 4> m_imgWurf{};
+    std::array<std::array<int, 3>, 4> m_Platz{}; // computer c's places 0..2 at index c
+    std::array<bool, 4> m_ComputerDreht{};
+    std::array<std::string, SpielerAnzahl> m_lblErgebnis{};
+    std::array<std::string, SpielerAnzahl> m_WurfText{};
+    std::array<int, 8> m_imgDiggi{};
+    std::string m_lblGewonnen;
+    std::string m_lblInfo;
+    bool m_imgWuerfeln = false;
+    std::array<bool, 4> m_imgAuswahl{};
+    bool m_imgAuswahlTreffen = false;
+    bool m_imgNeuerWurf = false;
+    bool m_imgNaechsterLevel = false;
+    bool m_imgBeste = false;
+    bool m_imgNeu = true;
+    bool m_spinnt = false;
+
     platform::RandomSource& random_;
 };
 
 // The place (0 units, 1 tens, 2 hundreds) in which a computer player tries a die
 // value first, second and third; a 5 goes to the hundreds first at SpielerWurfNr 2.
 std::array<int, 3> Platzfolge(int wert, int SpielerWurfNr);
+
+// The two digit pictures of a credit, units then tens: a credit below 10 leaves the tens
+// blank (0 shows the digit 0), a negative one shows none.
+std::array<int, 2> GuthabenZiffern(std::int32_t guthaben);
 
 } // namespace augenspitz

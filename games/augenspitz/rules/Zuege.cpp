@@ -34,71 +34,71 @@ std::array<int, 3> Platzfolge(int wert, int SpielerWurfNr)
 
 void Spiel::ZeigeWuerfeln()
 {
-    imgNeuerWurf = true;
-    imgWuerfeln = true;
-    lblInfo = texte::KlickeWuerfeln;
+    m_imgNeuerWurf = true;
+    m_imgWuerfeln = true;
+    m_lblInfo = texte::KlickeWuerfeln;
 }
 
 Ergebnis Spiel::Wuerfeln()
 {
-    if (!imgWuerfeln) {
+    if (!m_imgWuerfeln) {
         return abgelehnt();
     }
-    lblInfo.clear();
-    imgWuerfeln = false;
-    imgNeuerWurf = false;
-    spinnt = true;
+    m_lblInfo.clear();
+    m_imgWuerfeln = false;
+    m_imgNeuerWurf = false;
+    m_spinnt = true;
     return mitAnimation(Animation::Spieler);
 }
 
 void Spiel::DrehphaseWeiter()
 {
-    Drehphase = (Drehphase + 1) % DrehBilder;
+    m_Drehphase = (m_Drehphase + 1) % DrehBilder;
 }
 
 void Spiel::SpielerWuerfelDrehen()
 {
-    if (spinnt) {
+    if (m_spinnt) {
         DrehphaseWeiter();
-        imgWurf[0] = Dreh + Drehphase;
+        m_imgWurf[0] = Dreh + m_Drehphase;
     }
 }
 
 Ergebnis Spiel::SpielerWuerfelt()
 {
-    if (!spinnt) {
+    if (!m_spinnt) {
         return abgelehnt();
     }
-    spinnt = false;
-    lblGewonnen.clear();
-    imgNeuerWurf = false;
-    imgWuerfeln = false;
-    Wurfwert = shell::ZufallsWurf(random_);
-    SpielerWurfNr += 1;
-    imgWurf[0] = Wurfwert;
+    m_spinnt = false;
+    m_lblGewonnen.clear();
+    m_imgNeuerWurf = false;
+    m_imgWuerfeln = false;
+    m_Wurfwert = shell::ZufallsWurf(random_);
+    m_SpielerWurfNr += 1;
+    m_imgWurf[0] = m_Wurfwert;
     for (int c = 1; c < SpielerAnzahl; ++c) {
-        WurfText[static_cast<std::size_t>(c)].clear();
+        m_WurfText[static_cast<std::size_t>(c)].clear();
     }
-    imgAuswahl.fill(false);
-    if (SpielerWurfNr > 2) {
+    m_imgAuswahl.fill(false);
+    if (m_SpielerWurfNr > 2) {
         for (std::size_t i = 1; i <= 3; ++i) {
-            if (imgWurf[i] == LeererWuerfel) {
-                Wurfsumme[0] += Wurfwert * Multiplikator[i];
-                lblErgebnis[0] = std::to_string(Wurfsumme[0]);
-                imgWurf[i] = Wurfwert;
+            if (m_imgWurf[i] == LeererWuerfel) {
+                m_Wurfsumme[0] += m_Wurfwert * Multiplikator[i];
+                m_lblErgebnis[0] = std::to_string(m_Wurfsumme[0]);
+                m_imgWurf[i] = m_Wurfwert;
                 break;
             }
         }
-        if (RundenBeginner[1]) {
+        if (m_RundenBeginner[1]) {
             return RundeAuswerten();
         }
         return ComputerAnimation(1);
     }
     for (std::size_t i = 1; i <= 3; ++i) {
-        if (imgWurf[i] == LeererWuerfel) {
-            imgAuswahl[i] = !StelleBelegt[i];
-            lblInfo = texte::TreffeAuswahl;
-            imgAuswahlTreffen = true;
+        if (m_imgWurf[i] == LeererWuerfel) {
+            m_imgAuswahl[i] = !m_StelleBelegt[i];
+            m_lblInfo = texte::TreffeAuswahl;
+            m_imgAuswahlTreffen = true;
         }
     }
     return {};
@@ -106,42 +106,42 @@ Ergebnis Spiel::SpielerWuerfelt()
 
 Ergebnis Spiel::Auswahl(int index)
 {
-    if (index < 1 || index > 3 || !imgAuswahl[static_cast<std::size_t>(index)]) {
+    if (index < 1 || index > 3 || !m_imgAuswahl[static_cast<std::size_t>(index)]) {
         return abgelehnt();
     }
     const auto i = static_cast<std::size_t>(index);
-    imgWurf[0] = LeererWuerfel;
-    imgAuswahlTreffen = false;
-    StelleBelegt[i] = true;
-    Wurfsumme[0] += Wurfwert * Multiplikator[i];
-    lblErgebnis[0] = std::to_string(Wurfsumme[0]);
-    imgWurf[i] = Wurfwert;
-    imgAuswahl.fill(false);
-    imgWuerfeln = false;
-    lblInfo.clear();
+    m_imgWurf[0] = LeererWuerfel;
+    m_imgAuswahlTreffen = false;
+    m_StelleBelegt[i] = true;
+    m_Wurfsumme[0] += m_Wurfwert * Multiplikator[i];
+    m_lblErgebnis[0] = std::to_string(m_Wurfsumme[0]);
+    m_imgWurf[i] = m_Wurfwert;
+    m_imgAuswahl.fill(false);
+    m_imgWuerfeln = false;
+    m_lblInfo.clear();
     return ComputerAnimation(1);
 }
 
 Ergebnis Spiel::ComputerAnimation(int computer)
 {
-    AktuellerComputer = computer;
+    m_AktuellerComputer = computer;
     return mitAnimation(Animation::Computer);
 }
 
 void Spiel::ComputerWuerfelDrehen()
 {
-    if (AktuellerComputer < 1 || AktuellerComputer >= SpielerAnzahl) {
+    if (m_AktuellerComputer < 1 || m_AktuellerComputer >= SpielerAnzahl) {
         return;
     }
-    ComputerDreht[static_cast<std::size_t>(AktuellerComputer)] = true;
+    m_ComputerDreht[static_cast<std::size_t>(m_AktuellerComputer)] = true;
     DrehphaseWeiter();
 }
 
 Ergebnis Spiel::ComputerWurfStoppen()
 {
-    ComputerDreht.fill(false);
-    if (AktuellerComputer >= 1 && AktuellerComputer < SpielerAnzahl) {
-        return ComputerWuerfelt(AktuellerComputer);
+    m_ComputerDreht.fill(false);
+    if (m_AktuellerComputer >= 1 && m_AktuellerComputer < SpielerAnzahl) {
+        return ComputerWuerfelt(m_AktuellerComputer);
     }
     ZeigeWuerfeln();
     return {};
@@ -151,20 +151,20 @@ Ergebnis Spiel::ComputerWurfStoppen()
 Ergebnis Spiel::ComputerWuerfelt(int c)
 {
     const auto ci = static_cast<std::size_t>(c);
-    imgWuerfeln = false;
+    m_imgWuerfeln = false;
     const int wert = shell::ZufallsWurf(random_);
-    WurfText[ci] = SpielerName[ci] + std::string(texte::WuerfeltEine) + std::to_string(wert);
-    for (int k : Platzfolge(wert, SpielerWurfNr)) {
-        int& platz = Platz[ci][static_cast<std::size_t>(k)];
+    m_WurfText[ci] = m_SpielerName[ci] + std::string(texte::WuerfeltEine) + std::to_string(wert);
+    for (int k : Platzfolge(wert, m_SpielerWurfNr)) {
+        int& platz = m_Platz[ci][static_cast<std::size_t>(k)];
         if (platz == LeererWuerfel) {
             platz = wert;
-            Wurfsumme[ci] += wert * Stellenwert[static_cast<std::size_t>(k)];
+            m_Wurfsumme[ci] += wert * Stellenwert[static_cast<std::size_t>(k)];
             break;
         }
     }
-    lblErgebnis[ci] = std::to_string(Wurfsumme[ci]);
+    m_lblErgebnis[ci] = std::to_string(m_Wurfsumme[ci]);
     const std::size_t naechster = (ci + 1) % SpielerAnzahl;
-    if (SpielerWurfNr >= 3 && RundenBeginner[naechster]) {
+    if (m_SpielerWurfNr >= 3 && m_RundenBeginner[naechster]) {
         return RundeAuswerten();
     }
     if (c < SpielerAnzahl - 1) {

@@ -3,12 +3,15 @@
 
 #include <numeric>
 
+using RundenTest = SpielFixture;
+
 using augenspitz::Animation;
 using augenspitz::Ergebnis;
+using augenspitz::GuthabenZiffern;
 using augenspitz::LeereZiffer;
 using augenspitz::Meldung;
 
-TEST_F(SpielTest, RoundWinnerGainsThreeTheOthersLoseOne)
+TEST_F(RundenTest, RoundWinnerGainsThreeTheOthersLoseOne)
 {
     struct Fall {
         std::array<int, 4> zahlen;
@@ -17,56 +20,56 @@ TEST_F(SpielTest, RoundWinnerGainsThreeTheOthersLoseOne)
         int beginner;
     };
     const Fall faelle[] = {
-        {{521, 612, 643, 315}, {11, 11, 15, 11}, "Konrad hat mit 643 gewonnen!", 2},
+        {{521, 612, 643, 351}, {11, 11, 15, 11}, "Konrad hat mit 643 gewonnen!", 2},
         {{111, 222, 333, 666}, {11, 11, 11, 15}, "Marlene hat mit 666 gewonnen!", 3},
         {{666, 111, 111, 222}, {15, 11, 11, 11}, "Spieler hat mit 666 gewonnen!", 0},
         {{654, 654, 321, 111}, {12, 12, 12, 12}, "", 0}, // a tie at the top: the user begins
         {{321, 654, 654, 111}, {12, 12, 12, 12}, "", 0},
     };
     for (const Fall& f : faelle) {
-        spiel.NeuesSpielVorbereiten();
-        spiel.lblGewonnen.clear();
+        spiel.NeuesSpiel();
         const Ergebnis e = auswerten(f.zahlen);
         EXPECT_EQ(guthaben(), f.guthaben) << f.zeile;
-        EXPECT_EQ(spiel.lblGewonnen, f.zeile);
-        EXPECT_EQ(std::accumulate(spiel.Guthaben.begin(), spiel.Guthaben.end(), 0), 48);
+        EXPECT_EQ(spiel.lblGewonnen(), f.zeile);
+        const std::array<std::int32_t, 4> nachher = guthaben();
+        EXPECT_EQ(std::accumulate(nachher.begin(), nachher.end(), 0), 48);
         std::array<bool, 4> beginner{};
         beginner[static_cast<std::size_t>(f.beginner)] = true;
-        EXPECT_EQ(spiel.RundenBeginner, beginner) << f.zeile;
-        EXPECT_EQ(spiel.Punktestand, f.guthaben[0]);
+        EXPECT_EQ(spiel.RundenBeginner(), beginner) << f.zeile;
+        EXPECT_EQ(spiel.Punktestand(), f.guthaben[0]);
         EXPECT_EQ(e.meldung, Meldung::Keine);
         EXPECT_TRUE(e.sounds.empty());
     }
 }
 
-TEST_F(SpielTest, EvaluationOffersTheNextRound)
+TEST_F(RundenTest, EvaluationOffersTheNextRound)
 {
-    auswerten({521, 612, 643, 315});
-    EXPECT_TRUE(spiel.imgNaechsterLevel);
-    EXPECT_TRUE(spiel.imgNeuerWurf);
-    EXPECT_EQ(spiel.lblInfo, "Klicke auf »Nächster Level«");
-    EXPECT_EQ(spiel.Wurfsumme, (std::array<std::int32_t, 4>{}));
+    auswerten({521, 612, 643, 351});
+    EXPECT_TRUE(spiel.imgNaechsterLevel());
+    EXPECT_TRUE(spiel.imgNeuerWurf());
+    EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Nächster Level«");
+    EXPECT_EQ(spiel.Wurfsumme(), (std::array<std::int32_t, 4>{}));
 
     const Ergebnis e = spiel.NaechsterLevel();
-    EXPECT_EQ(spiel.lblGewonnen, "Konrad beginnt die neue Spielrunde");
+    EXPECT_EQ(spiel.lblGewonnen(), "Konrad beginnt die neue Spielrunde");
     EXPECT_EQ(e.animation, Animation::Computer);
-    EXPECT_EQ(spiel.AktuellerComputer, 2);
-    EXPECT_FALSE(spiel.imgWuerfeln);
-    EXPECT_FALSE(spiel.imgNaechsterLevel);
+    EXPECT_EQ(spiel.AktuellerComputer(), 2);
+    EXPECT_FALSE(spiel.imgWuerfeln());
+    EXPECT_FALSE(spiel.imgNaechsterLevel());
     EXPECT_FALSE(spiel.NaechsterLevel().angenommen) << "offered once per round";
 }
 
-TEST_F(SpielTest, RoundTheUserBeginsShowsTheThrowButtonAtOnce)
+TEST_F(RundenTest, RoundTheUserBeginsShowsTheThrowButtonAtOnce)
 {
     auswerten({654, 654, 321, 111});
     const Ergebnis e = spiel.NaechsterLevel();
-    EXPECT_EQ(spiel.lblGewonnen, "Spieler beginnt die neue Spielrunde");
+    EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
     EXPECT_EQ(e.animation, Animation::Keine);
-    EXPECT_TRUE(spiel.imgWuerfeln);
-    EXPECT_EQ(spiel.lblInfo, "Klicke auf »Würfeln«");
+    EXPECT_TRUE(spiel.imgWuerfeln());
+    EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Würfeln«");
 }
 
-TEST_F(SpielTest, CreditDigitsUnitsThenTens)
+TEST_F(RundenTest, CreditDigitsUnitsThenTens)
 {
     struct Fall {
         std::int32_t guthaben;
@@ -75,33 +78,68 @@ TEST_F(SpielTest, CreditDigitsUnitsThenTens)
     const Fall faelle[] = {{7, {7, LeereZiffer}}, {45, {5, 4}}, {10, {0, 1}},
                            {0, {0, LeereZiffer}}, {12, {2, 1}}, {-1, {LeereZiffer, LeereZiffer}}};
     for (const Fall& f : faelle) {
-        spiel.Guthaben = {f.guthaben, 12, 12, 12};
-        spiel.ZeigeGuthaben();
-        EXPECT_EQ(spiel.imgDiggi[0], f.ziffern[0]) << f.guthaben;
-        EXPECT_EQ(spiel.imgDiggi[1], f.ziffern[1]) << f.guthaben;
-        EXPECT_EQ(spiel.imgDiggi[6], 2);
-        EXPECT_EQ(spiel.imgDiggi[7], 1);
+        EXPECT_EQ(GuthabenZiffern(f.guthaben), f.ziffern) << f.guthaben;
     }
 }
 
-TEST_F(SpielTest, CreditUsedUpEndsTheGame)
+// Helga wins round after round: each player's credit in his two digits, units first.
+TEST_F(RundenTest, CreditDigitsOfEveryPlayerFollowHisCredit)
 {
+    constexpr int L = LeereZiffer;
+    struct Stand {
+        int runden; // won by Helga so far
+        std::array<int, 8> imgDiggi;
+    };
+    const Stand staende[] = {
+        {0, {2, 1, 2, 1, 2, 1, 2, 1}},  {2, {0, 1, 8, 1, 0, 1, 0, 1}},
+        {5, {7, L, 7, 2, 7, L, 7, L}},  {11, {1, L, 5, 4, 1, L, 1, L}},
+        {12, {0, L, 8, 4, 0, L, 0, L}}, // the game is over
+    };
+    spiel.ErstesSpielStarten();
+    int gespielt = 0;
+    for (const Stand& s : staende) {
+        for (; gespielt < s.runden; ++gespielt) {
+            gewinnen({1});
+        }
+        EXPECT_EQ(spiel.imgDiggi(), s.imgDiggi) << s.runden;
+    }
+}
+
+// The credits before the last round are reached by rounds won with 666 against 111.
+TEST_F(RundenTest, CreditUsedUpEndsTheGame)
+{
+    const std::vector<int> userAufEins{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
     struct Fall {
+        std::vector<int> gewinner;
         std::array<std::int32_t, 4> vorher;
         std::array<int, 4> zahlen;
         Meldung ende;
         int verlierer;
     };
     const Fall faelle[] = {
-        {{1, 12, 12, 23}, {111, 222, 333, 444}, Meldung::SpielerOhneGuthaben, 0},
-        {{12, 1, 1, 34}, {111, 222, 333, 444}, Meldung::ComputerOhneGuthaben, 2},
-        {{12, 12, 12, 12}, {111, 222, 333, 444}, Meldung::Keine, 0},
-        {{1, 1, 12, 34}, {111, 222, 333, 444}, Meldung::SpielerOhneGuthaben, 0},
-        {{20, 1, 13, 14}, {666, 222, 333, 444}, Meldung::ComputerOhneGuthaben, 1},
-        {{1, 12, 12, 23}, {444, 444, 333, 111}, Meldung::Keine, 0}, // a tie takes nothing
+        {userAufEins, {1, 17, 17, 13}, {111, 222, 333, 444}, Meldung::SpielerOhneGuthaben, 0},
+        {{0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         {9, 1, 1, 37},
+         {111, 222, 333, 444},
+         Meldung::ComputerOhneGuthaben,
+         2},
+        {{}, {12, 12, 12, 12}, {111, 222, 333, 444}, Meldung::Keine, 0},
+        {{2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3},
+         {1, 1, 13, 33},
+         {111, 222, 333, 444},
+         Meldung::SpielerOhneGuthaben,
+         0},
+        {{0, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3},
+         {21, 1, 13, 13},
+         {666, 222, 333, 444},
+         Meldung::ComputerOhneGuthaben,
+         1},
+        {userAufEins, {1, 17, 17, 13}, {444, 444, 333, 111}, Meldung::Keine, 0}, // a tie
     };
     for (const Fall& f : faelle) {
-        spiel.Guthaben = f.vorher;
+        spiel.NeuesSpiel();
+        gewinnen(f.gewinner);
+        ASSERT_EQ(guthaben(), f.vorher);
         const Ergebnis e = auswerten(f.zahlen);
         EXPECT_EQ(e.meldung, f.ende) << f.vorher[0] << "," << f.vorher[1];
         EXPECT_EQ(e.verlierer, f.verlierer);
@@ -115,11 +153,12 @@ TEST_F(SpielTest, CreditUsedUpEndsTheGame)
 
 // The early entry is offered after any evaluation whose credit beats the fifth best
 // score, and stays offered until it is used or a new game begins.
-TEST_F(SpielTest, BestListButtonFollowsTheFifthBestScore)
+TEST_F(RundenTest, BestListButtonFollowsTheFifthBestScore)
 {
     const std::array<int, 4> userWins{666, 222, 333, 444};
     const std::array<int, 4> userLoses{111, 222, 333, 444};
-    spiel.Guthaben = {17, 12, 12, 7};
+    gewinnen({1, 0, 0});
+    ASSERT_EQ(guthaben(), (std::array<std::int32_t, 4>{17, 13, 9, 9}));
     struct Schritt {
         const std::array<int, 4>& runde;
         bool vorherGeklickt;
@@ -137,37 +176,37 @@ TEST_F(SpielTest, BestListButtonFollowsTheFifthBestScore)
             spiel.BesteGeklickt();
         }
         auswerten(s.runde);
-        EXPECT_EQ(spiel.Punktestand, s.guthaben);
-        EXPECT_EQ(spiel.imgBeste, s.imgBeste) << s.guthaben;
+        EXPECT_EQ(spiel.Punktestand(), s.guthaben);
+        EXPECT_EQ(spiel.imgBeste(), s.imgBeste) << s.guthaben;
     }
     spiel.NeuesSpiel();
-    EXPECT_FALSE(spiel.imgBeste);
+    EXPECT_FALSE(spiel.imgBeste());
 }
 
-TEST_F(SpielTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
+TEST_F(RundenTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
 {
     spiel.ErstesSpielStarten();
-    spiel.Guthaben = {1, 12, 12, 23};
+    gewinnen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3});
     auswerten({111, 222, 333, 444});
     ASSERT_TRUE(spiel.NeuesSpielAnbieten());
     const Ergebnis e = spiel.NeuesSpiel();
     EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{12, 12, 12, 12}));
-    EXPECT_EQ(spiel.imgDiggi, (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
     EXPECT_EQ(e.animation, Animation::Keine);
-    EXPECT_TRUE(spiel.imgWuerfeln);
-    EXPECT_EQ(spiel.lblGewonnen, "Spieler beginnt die neue Spielrunde");
+    EXPECT_TRUE(spiel.imgWuerfeln());
+    EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
     EXPECT_FALSE(spiel.NeuesSpielAnbieten());
 }
 
-TEST_F(SpielTest, FirstGameShowsTheCreditsOnceAndOnlyOnce)
+TEST_F(RundenTest, FirstGameShowsTheCreditsOnceAndOnlyOnce)
 {
     spiel.Aktiviert(); // the window's first showing
-    EXPECT_EQ(spiel.imgDiggi, (std::array<int, 8>{10, 10, 10, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{10, 10, 10, 10, 10, 10, 10, 10}));
     EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
-    EXPECT_EQ(spiel.imgDiggi, (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
-    EXPECT_TRUE(spiel.imgWuerfeln);
-    EXPECT_FALSE(spiel.imgNeu);
+    EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
+    EXPECT_TRUE(spiel.imgWuerfeln());
+    EXPECT_FALSE(spiel.imgNeu());
     EXPECT_FALSE(spiel.ErstesSpielStarten().angenommen);
     spiel.Aktiviert();
-    EXPECT_EQ(spiel.imgDiggi[0], LeereZiffer) << "activation blanks the credits";
+    EXPECT_EQ(spiel.imgDiggi()[0], LeereZiffer) << "activation blanks the credits";
 }

@@ -5,6 +5,8 @@
 using namespace augenspitz;
 using namespace augenspitz::testing_support;
 
+using SpielEndeTest = SpielfeldFixture;
+
 namespace {
 // The user 666 against 111 from every computer player.
 constexpr std::array<int, 3> Sechsen{6, 6, 6};
@@ -15,7 +17,7 @@ constexpr std::array<int, 3> UserEinsen{1, 1, 1};
 constexpr std::array<int, 9> MarleneSechsen{1, 1, 6, 1, 1, 6, 1, 1, 6};
 } // namespace
 
-TEST_F(SpielfeldTest, RoundEndsWithTheWinnerAndTheNextRoundButton)
+TEST_F(SpielEndeTest, RoundEndsWithTheWinnerAndTheNextRoundButton)
 {
     starten();
     klick(f().imgNeu);
@@ -38,11 +40,12 @@ TEST_F(SpielfeldTest, RoundEndsWithTheWinnerAndTheNextRoundButton)
 
 // The early entry: offered while the credit beats the fifth best score; its dialogs
 // end in ExternesEnde, which leaves a running game alone.
-TEST_F(SpielfeldTest, EarlyEntryWithTheCreditOfTheLastRound)
+TEST_F(SpielEndeTest, EarlyEntryWithTheCreditOfTheLastRound)
 {
     starten();
     klick(f().imgNeu);
-    f().spiel().Guthaben = {14, 12, 12, 10};
+    erspielen({0, 1, -1});
+    ASSERT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{14, 14, 10, 10}));
     runde(Sechsen, HundertZehn, Einsen);
     EXPECT_FALSE(f().imgBeste->isVisible()) << "17 does not beat 18";
     klick(f().imgNaechsterLevel);
@@ -62,14 +65,15 @@ TEST_F(SpielfeldTest, EarlyEntryWithTheCreditOfTheLastRound)
 
 // The user's credit runs out: the end message, no best-list check, then the new-game
 // question; any answer but yes ends the program.
-class UserOhneGuthaben : public SpielfeldTest, public ::testing::WithParamInterface<int> {};
+class UserOhneGuthaben : public SpielEndeTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(UserOhneGuthaben, EndsWithoutTheBestList)
 {
     const int antwort = GetParam();
     starten();
     klick(f().imgNeu);
-    f().spiel().Guthaben = {1, 12, 12, 23};
+    erspielen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, -1});
+    ASSERT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{1, 17, 17, 13}));
     plattform->soundsPlayed.clear();
     beobachtet.gezeigt.clear();
     beobachtet.bestaetige();
@@ -90,11 +94,12 @@ INSTANTIATE_TEST_SUITE_P(NeinOderGeschlossen, UserOhneGuthaben, ::testing::Value
 
 // A computer player runs out: the message names it, then the best-list check with the
 // user's credit, then the new-game question; yes gives a new game.
-TEST_F(SpielfeldTest, ComputerWithoutCreditLeadsToTheBestListAndANewGame)
+TEST_F(SpielEndeTest, ComputerWithoutCreditLeadsToTheBestListAndANewGame)
 {
     starten();
     klick(f().imgNeu);
-    f().spiel().Guthaben = {17, 1, 1, 29};
+    erspielen({3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0});
+    ASSERT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{17, 1, 1, 29}));
     beobachtet.bestaetige();
     beobachtet.antworte(1);
     beobachtet.tippeName("Bea");
@@ -118,11 +123,12 @@ TEST_F(SpielfeldTest, ComputerWithoutCreditLeadsToTheBestListAndANewGame)
     EXPECT_TRUE(beobachtet.allesBeantwortet());
 }
 
-TEST_F(SpielfeldTest, ComputerOutWithoutBestMarkSaysSoAndMayEnd)
+TEST_F(SpielEndeTest, ComputerOutWithoutBestMarkSaysSoAndMayEnd)
 {
     starten();
     klick(f().imgNeu);
-    f().spiel().Guthaben = {12, 1, 12, 23};
+    erspielen({2, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0});
+    ASSERT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{13, 1, 13, 21}));
     beobachtet.bestaetige();
     beobachtet.bestaetige();
     beobachtet.antworte(2);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "Rundenplan.h"
 #include "augenspitz/rules/Spiel.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 // A game set up as at start-up, with dice that land where the test says.
-class SpielTest : public ::testing::Test {
+class SpielFixture : public ::testing::Test {
 protected:
-    SpielTest()
+    SpielFixture()
     {
         spiel.SpielfeldZuruecksetzen();
         spiel.NeuesSpielVorbereiten();
@@ -34,16 +36,45 @@ protected:
         return spiel.ComputerWurfStoppen();
     }
 
-    // Evaluates a round with these four numbers.
+    // Starts the first game or the next round, then plays it with dice that give the four
+    // players these numbers; returns the last move's result, the evaluation.
     augenspitz::Ergebnis auswerten(const std::array<int, 4>& zahlen)
     {
-        for (std::size_t i = 0; i < zahlen.size(); ++i) {
-            spiel.lblErgebnis[i] = std::to_string(zahlen[i]);
+        if (spiel.imgNaechsterLevel()) {
+            spiel.NaechsterLevel();
+        } else if (spiel.imgNeu()) {
+            spiel.ErstesSpielStarten();
         }
-        return spiel.RundeAuswerten();
+        const augenspitz::testing_support::Rundenplan plan =
+            augenspitz::testing_support::planeRunde(
+                zahlen, augenspitz::testing_support::beginnerVon(spiel));
+        std::array<std::size_t, 4> zuege{};
+        augenspitz::Ergebnis e;
+        for (int zug = 0; zug < 12 && !spiel.imgNaechsterLevel(); ++zug) {
+            if (spiel.imgWuerfeln()) {
+                const std::size_t k = zuege[0]++;
+                e = wirf(plan.spieler.at(k));
+                if (k < 2) {
+                    e = spiel.Auswahl(3 - static_cast<int>(k));
+                }
+            } else {
+                const auto c = static_cast<std::size_t>(spiel.AktuellerComputer());
+                e = computer(plan.computer.at(c).at(zuege.at(c)++));
+            }
+        }
+        EXPECT_TRUE(spiel.imgNaechsterLevel()) << "the round ends after twelve throws";
+        return e;
     }
 
-    std::array<std::int32_t, 4> guthaben() const { return spiel.Guthaben; }
+    // Rounds won by these players in turn with 666 against 111; -1 is a tie.
+    void gewinnen(const std::vector<int>& gewinner)
+    {
+        for (int g : gewinner) {
+            auswerten(augenspitz::testing_support::gewinnZahlen(g));
+        }
+    }
+
+    std::array<std::int32_t, 4> guthaben() const { return spiel.Guthaben(); }
 
     platform::ScriptedRandomSource random;
     augenspitz::Spiel spiel{random};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rundenplan.h"
 #include "augenspitz/ui/AugenspitzProfil.h"
 #include "augenspitz/ui/frmSpielfeld.h"
 #include "augenspitz/ui/iniSpitz.h"
@@ -55,7 +56,7 @@ private:
 
 // The program started on temporary folders, with dice that land where the test says
 // and every animation driven by its timer's tick.
-class SpielfeldTest : public shell::ShellFixture {
+class SpielfeldFixture : public shell::ShellFixture {
 protected:
     void SetUp() override
     {
@@ -111,6 +112,40 @@ protected:
                 computer(computerWuerfe[3 * zug + c]);
             }
         }
+    }
+
+    // Starts the next round when it is offered, then plays it by clicks and ticks with dice
+    // that give the four players these numbers.
+    void spieleRunde(const std::array<int, 4>& zahlen)
+    {
+        if (f().imgNaechsterLevel->isVisible()) {
+            klick(f().imgNaechsterLevel);
+        }
+        const Rundenplan plan = planeRunde(zahlen, beginnerVon(f().spiel()));
+        std::array<std::size_t, 4> zuege{};
+        for (int zug = 0; zug < 12 && !f().imgNaechsterLevel->isVisible() && !u->beendet(); ++zug) {
+            if (f().imgWuerfeln->isVisible()) {
+                const std::size_t k = zuege[0]++;
+                wirf(plan.spieler.at(k));
+                if (k < 2) {
+                    klick(f().imgAuswahl[3 - k]);
+                }
+            } else {
+                const auto c = static_cast<std::size_t>(f().spiel().AktuellerComputer());
+                computer(plan.computer.at(c).at(zuege.at(c)++));
+            }
+        }
+        EXPECT_TRUE(u->beendet() || f().imgNaechsterLevel->isVisible());
+    }
+
+    // Rounds won by these players in turn with 666 against 111 (-1 a tie); then the next
+    // round begins.
+    void erspielen(const std::vector<int>& gewinner)
+    {
+        for (int g : gewinner) {
+            spieleRunde(gewinnZahlen(g));
+        }
+        klick(f().imgNaechsterLevel);
     }
 
     // The credit a player's digits show, e.g. "12" or " 7".

@@ -7,14 +7,16 @@
 using namespace augenspitz;
 using namespace augenspitz::testing_support;
 
-TEST_F(SpielfeldTest, FirstStartWritesTheDefaultListWithoutAWord)
+using StartTest = SpielfeldFixture;
+
+TEST_F(StartTest, FirstStartWritesTheDefaultListWithoutAWord)
 {
     starten();
     EXPECT_TRUE(beobachtet.gezeigt.empty());
     const auto datei = platform::readTextFile(bestePfad());
     EXPECT_EQ(datei.lines, (std::vector<std::string>{"Niemand", "Niemand", "Niemand", "Niemand",
                                                      "Niemand", "26", "24", "22", "20", "18"}));
-    EXPECT_EQ(f().spiel().FuenfterBester, 18);
+    EXPECT_EQ(f().spiel().FuenfterBester(), 18);
     EXPECT_EQ(f().windowTitle(), "Augenspitz  Vers: 3.1.0");
     EXPECT_TRUE(plattform->soundsPlayed.empty()) << "no sound at start";
     for (int i = 0; i < 4; ++i) {
@@ -27,7 +29,7 @@ TEST_F(SpielfeldTest, FirstStartWritesTheDefaultListWithoutAWord)
 
 // Without a data home the message comes before the main window and the list stays in
 // the program folder.
-TEST_F(SpielfeldTest, WithoutDataHomeTheListLivesInTheProgramFolder)
+TEST_F(StartTest, WithoutDataHomeTheListLivesInTheProgramFolder)
 {
     plattform->setDataHome(std::nullopt);
     bool fensterSichtbar = true;
@@ -42,11 +44,11 @@ TEST_F(SpielfeldTest, WithoutDataHomeTheListLivesInTheProgramFolder)
     EXPECT_FALSE(fensterSichtbar);
     EXPECT_EQ(platform::readTextFile(programm.file("augenspitz.txt")).lines.size(), 10u);
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"FEHLER.WAV"});
-    EXPECT_EQ(f().spiel().FuenfterBester, 18);
+    EXPECT_EQ(f().spiel().FuenfterBester(), 18);
 }
 
 // A damaged list is reported, made whole from the defaults, and the game starts.
-TEST_F(SpielfeldTest, DamagedBestListNeverBreaksStartUp)
+TEST_F(StartTest, DamagedBestListNeverBreaksStartUp)
 {
     const std::vector<std::string> dateien = {
         "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n",
@@ -61,23 +63,23 @@ TEST_F(SpielfeldTest, DamagedBestListNeverBreaksStartUp)
         ASSERT_EQ(beobachtet.gezeigt.size(), 1u) << inhalt;
         EXPECT_EQ(beobachtet.gezeigt[0].oben,
                   "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!");
-        EXPECT_EQ(f().spiel().FuenfterBester, 18);
+        EXPECT_EQ(f().spiel().FuenfterBester(), 18);
         klick(f().imgNeu);
         EXPECT_EQ(guthabenAnzeige(0), "12");
         ini.reset();
     }
 }
 
-TEST_F(SpielfeldTest, FifthScoreIsTakenOnceAtStart)
+TEST_F(StartTest, FifthScoreIsTakenOnceAtStart)
 {
     schreibeBeste("A\r\nB\r\nC\r\nD\r\nE\r\n40\r\n35\r\n33\r\n31\r\n30\r\n");
     starten();
-    EXPECT_EQ(f().spiel().FuenfterBester, 30);
+    EXPECT_EQ(f().spiel().FuenfterBester(), 30);
     u->beste.eintragen(0, 45);
-    EXPECT_EQ(f().spiel().FuenfterBester, 30);
+    EXPECT_EQ(f().spiel().FuenfterBester(), 30);
 }
 
-TEST_F(SpielfeldTest, FirstGameShowsCreditsAndTheThrowButtonOnce)
+TEST_F(StartTest, FirstGameShowsCreditsAndTheThrowButtonOnce)
 {
     starten();
     const QPixmap vorher = f().imgStart->pixmap();
@@ -98,7 +100,7 @@ TEST_F(SpielfeldTest, FirstGameShowsCreditsAndTheThrowButtonOnce)
     EXPECT_TRUE(f().imgWuerfeln->isVisible());
 }
 
-TEST_F(SpielfeldTest, ComputerDiceStandInRowsOf1050Twips)
+TEST_F(StartTest, ComputerDiceStandInRowsOf1050Twips)
 {
     starten();
     for (int c = 1; c <= 3; ++c) {
@@ -119,7 +121,7 @@ TEST_F(SpielfeldTest, ComputerDiceStandInRowsOf1050Twips)
 }
 
 // A computer die spins only during its own 500 ms, then that player moves.
-TEST_F(SpielfeldTest, ComputerDieSpinsThenMoves)
+TEST_F(StartTest, ComputerDieSpinsThenMoves)
 {
     starten();
     klick(f().imgNeu);
@@ -142,7 +144,7 @@ TEST_F(SpielfeldTest, ComputerDieSpinsThenMoves)
 // The quit question, an information message or the best list while a computer die
 // spins: no throw lands and no round is evaluated behind the open window, and the die
 // spins on afterwards for the rest of its time.
-TEST_F(SpielfeldTest, AnimationsHoldWhileAModalWindowIsOpen)
+TEST_F(StartTest, AnimationsHoldWhileAModalWindowIsOpen)
 {
     starten();
     klick(f().imgNeu);
@@ -173,7 +175,7 @@ TEST_F(SpielfeldTest, AnimationsHoldWhileAModalWindowIsOpen)
         EXPECT_EQ(offen, 1);
         EXPECT_TRUE(f().timComputerStopp->isActive());
         EXPECT_TRUE(f().timComputerDrehe->isActive());
-        EXPECT_EQ(f().spiel().AktuellerComputer, 1);
+        EXPECT_EQ(f().spiel().AktuellerComputer(), 1);
     }
     beobachtet.beimOeffnen = {};
     EXPECT_TRUE(beobachtet.allesBeantwortet());
@@ -181,7 +183,7 @@ TEST_F(SpielfeldTest, AnimationsHoldWhileAModalWindowIsOpen)
     EXPECT_EQ(f().lblHelga->text(), "Helga würfelt eine 3");
 }
 
-TEST_F(SpielfeldTest, UserSpinHoldsToo)
+TEST_F(StartTest, UserSpinHoldsToo)
 {
     starten();
     klick(f().imgNeu);
@@ -193,7 +195,7 @@ TEST_F(SpielfeldTest, UserSpinHoldsToo)
     EXPECT_TRUE(f().timDrehen->isActive());
 }
 
-TEST_F(SpielfeldTest, ClosingAModalWindowBlanksTheCredits)
+TEST_F(StartTest, ClosingAModalWindowBlanksTheCredits)
 {
     starten();
     klick(f().imgNeu);
@@ -206,7 +208,7 @@ TEST_F(SpielfeldTest, ClosingAModalWindowBlanksTheCredits)
     EXPECT_TRUE(f().imgWuerfeln->isVisible()) << "the game goes on";
 }
 
-TEST_F(SpielfeldTest, EndButtonAsksOnlyWhileTheUserHasCredit)
+TEST_F(StartTest, EndButtonAsksOnlyWhileTheUserHasCredit)
 {
     starten();
     klick(f().imgNeu);
@@ -218,13 +220,21 @@ TEST_F(SpielfeldTest, EndButtonAsksOnlyWhileTheUserHasCredit)
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"FRAGE.WAV"});
     EXPECT_FALSE(u->beendet());
 
-    f().spiel().Guthaben[0] = 0;
-    klick(f().imgEnde);
+    // The user's credit is 0 only while the end message is open: the button is
+    // clicked then.
+    erspielen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, -1});
+    beobachtet.gezeigt.clear();
+    beobachtet.bestaetige();
+    beobachtet.beimOeffnen = [this] {
+        ASSERT_EQ(f().spiel().Guthaben()[0], 0);
+        klick(f().imgEnde);
+    };
+    spieleRunde(gewinnZahlen(3));
     EXPECT_TRUE(u->beendet()) << "no question with no credit";
     EXPECT_EQ(beobachtet.gezeigt.size(), 1u);
 }
 
-TEST_F(SpielfeldTest, YesToTheQuitQuestionEnds)
+TEST_F(StartTest, YesToTheQuitQuestionEnds)
 {
     starten();
     beobachtet.antworte(1);
@@ -233,7 +243,7 @@ TEST_F(SpielfeldTest, YesToTheQuitQuestionEnds)
     EXPECT_FALSE(f().timStart->isActive());
 }
 
-TEST_F(SpielfeldTest, MenuEndNeverAsks)
+TEST_F(StartTest, MenuEndNeverAsks)
 {
     starten();
     klick(f().imgNeu);
@@ -243,7 +253,7 @@ TEST_F(SpielfeldTest, MenuEndNeverAsks)
 }
 
 // The quit question plays sound 2 only with a sound card and the menu on "an".
-TEST_F(SpielfeldTest, SoundFollowsTheCardAndTheMenu)
+TEST_F(StartTest, SoundFollowsTheCardAndTheMenu)
 {
     struct Fall {
         int karten;

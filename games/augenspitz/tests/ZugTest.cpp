@@ -6,37 +6,39 @@ using augenspitz::Dreh;
 using augenspitz::Ergebnis;
 using augenspitz::LeererWuerfel;
 
-TEST_F(SpielTest, ChoiceIsOfferedUnderEveryEmptyPlace)
+using ZugTest = SpielFixture;
+
+TEST_F(ZugTest, ChoiceIsOfferedUnderEveryEmptyPlace)
 {
     spiel.ErstesSpielStarten();
     wirf(5);
-    EXPECT_EQ(spiel.SpielerWurfNr, 1);
-    EXPECT_EQ(spiel.imgWurf[0], 5);
-    EXPECT_EQ(spiel.imgAuswahl, (std::array<bool, 4>{false, true, true, true}));
-    EXPECT_TRUE(spiel.imgAuswahlTreffen);
-    EXPECT_EQ(spiel.lblInfo, "Treffe eine Auswahl");
-    EXPECT_FALSE(spiel.imgWuerfeln);
+    EXPECT_EQ(spiel.SpielerWurfNr(), 1);
+    EXPECT_EQ(spiel.imgWurf()[0], 5);
+    EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{false, true, true, true}));
+    EXPECT_TRUE(spiel.imgAuswahlTreffen());
+    EXPECT_EQ(spiel.lblInfo(), "Treffe eine Auswahl");
+    EXPECT_FALSE(spiel.imgWuerfeln());
 
     spiel.Auswahl(2);
-    EXPECT_EQ(spiel.SpielerWurfNr, 1) << "the choice counts no throw";
-    EXPECT_EQ(spiel.imgWurf[0], LeererWuerfel);
-    EXPECT_EQ(spiel.imgWurf[2], 5);
-    EXPECT_EQ(spiel.lblErgebnis[0], "50");
-    EXPECT_FALSE(spiel.imgAuswahlTreffen);
-    EXPECT_TRUE(spiel.lblInfo.empty());
+    EXPECT_EQ(spiel.SpielerWurfNr(), 1) << "the choice counts no throw";
+    EXPECT_EQ(spiel.imgWurf()[0], LeererWuerfel);
+    EXPECT_EQ(spiel.imgWurf()[2], 5);
+    EXPECT_EQ(spiel.lblErgebnis()[0], "50");
+    EXPECT_FALSE(spiel.imgAuswahlTreffen());
+    EXPECT_TRUE(spiel.lblInfo().empty());
     spiel.ComputerWuerfelDrehen();
     for (int v : {1, 1, 1}) {
         computer(v);
     }
     wirf(6);
-    EXPECT_EQ(spiel.SpielerWurfNr, 2);
-    EXPECT_EQ(spiel.imgAuswahl, (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_EQ(spiel.SpielerWurfNr(), 2);
+    EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{false, true, false, true}));
     EXPECT_FALSE(spiel.Auswahl(2).angenommen) << "a taken place is not offered";
     spiel.Auswahl(3);
-    EXPECT_EQ(spiel.lblErgebnis[0], "650");
+    EXPECT_EQ(spiel.lblErgebnis()[0], "650");
 }
 
-TEST_F(SpielTest, ThirdThrowGoesIntoTheFirstFreePlace)
+TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
 {
     struct Fall {
         int erste, zweite; // the places chosen
@@ -57,39 +59,45 @@ TEST_F(SpielTest, ThirdThrowGoesIntoTheFirstFreePlace)
             computer(v);
         }
         const Ergebnis e = wirf(4);
-        EXPECT_EQ(spiel.imgWurf[static_cast<std::size_t>(f.frei)], 4);
-        EXPECT_EQ(spiel.lblErgebnis[0], std::to_string(f.summe));
-        EXPECT_EQ(spiel.imgWurf[0], 4) << "the thrown face stays";
-        EXPECT_EQ(spiel.SpielerWurfNr, 3);
-        EXPECT_EQ(spiel.imgAuswahl, (std::array<bool, 4>{}));
-        EXPECT_TRUE(spiel.lblInfo.empty());
+        EXPECT_EQ(spiel.imgWurf()[static_cast<std::size_t>(f.frei)], 4);
+        EXPECT_EQ(spiel.lblErgebnis()[0], std::to_string(f.summe));
+        EXPECT_EQ(spiel.imgWurf()[0], 4) << "the thrown face stays";
+        EXPECT_EQ(spiel.SpielerWurfNr(), 3);
+        EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{}));
+        EXPECT_TRUE(spiel.lblInfo().empty());
         EXPECT_EQ(e.animation, Animation::Computer);
-        EXPECT_EQ(spiel.AktuellerComputer, 1);
+        EXPECT_EQ(spiel.AktuellerComputer(), 1);
     }
 }
 
-TEST_F(SpielTest, ThrowEmptiesTheComputersTextsAndTheWinnerLine)
+TEST_F(ZugTest, ThrowEmptiesTheComputersTextsAndTheWinnerLine)
 {
-    spiel.ErstesSpielStarten();
-    spiel.WurfText = {"", "Helga würfelt eine 3", "Konrad würfelt eine 4", "x"};
-    spiel.lblGewonnen = "Spieler beginnt die neue Spielrunde";
+    auswerten({111, 666, 222, 333}); // Helga begins the next round
+    spiel.NaechsterLevel();
+    for (int v : {3, 4, 1}) {
+        computer(v);
+    }
+    ASSERT_EQ(spiel.WurfText(),
+              (std::array<std::string, 4>{"", "Helga würfelt eine 3", "Konrad würfelt eine 4",
+                                          "Marlene würfelt eine 1"}));
+    ASSERT_EQ(spiel.lblGewonnen(), "Helga beginnt die neue Spielrunde");
     wirf(2);
-    EXPECT_EQ(spiel.WurfText, (std::array<std::string, 4>{}));
-    EXPECT_TRUE(spiel.lblGewonnen.empty());
+    EXPECT_EQ(spiel.WurfText(), (std::array<std::string, 4>{}));
+    EXPECT_TRUE(spiel.lblGewonnen().empty());
 }
 
-TEST_F(SpielTest, SpinningDieCyclesItsFramesAndTakesOneClick)
+TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 {
     spiel.ErstesSpielStarten();
     const Ergebnis e = spiel.Wuerfeln();
     EXPECT_EQ(e.animation, Animation::Spieler);
-    EXPECT_FALSE(spiel.imgWuerfeln);
-    EXPECT_FALSE(spiel.imgNeuerWurf);
+    EXPECT_FALSE(spiel.imgWuerfeln());
+    EXPECT_FALSE(spiel.imgNeuerWurf());
     EXPECT_FALSE(spiel.Wuerfeln().angenommen) << "a second click while it spins";
     std::vector<int> bilder;
     for (int i = 0; i < 4; ++i) {
         spiel.SpielerWuerfelDrehen();
-        bilder.push_back(spiel.imgWurf[0]);
+        bilder.push_back(spiel.imgWurf()[0]);
     }
     EXPECT_EQ(bilder, (std::vector<int>{Dreh + 1, Dreh + 2, Dreh + 0, Dreh + 1}));
     random.push(3);
@@ -99,7 +107,7 @@ TEST_F(SpielTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 }
 
 // When Helga began the round the user is its last player: the third throw evaluates.
-TEST_F(SpielTest, UserEndsTheRoundHelgaBegan)
+TEST_F(ZugTest, UserEndsTheRoundHelgaBegan)
 {
     auswerten({111, 666, 222, 333});
     spiel.NaechsterLevel();
@@ -118,6 +126,6 @@ TEST_F(SpielTest, UserEndsTheRoundHelgaBegan)
     }
     const Ergebnis e = wirf(6);
     EXPECT_EQ(e.animation, Animation::Keine);
-    EXPECT_TRUE(spiel.imgNaechsterLevel);
-    EXPECT_EQ(spiel.lblGewonnen, "Spieler hat mit 611 gewonnen!");
+    EXPECT_TRUE(spiel.imgNaechsterLevel());
+    EXPECT_EQ(spiel.lblGewonnen(), "Spieler hat mit 611 gewonnen!");
 }

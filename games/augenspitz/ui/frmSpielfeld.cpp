@@ -50,8 +50,7 @@ void frmSpielfeld::Form_Load()
 
 void frmSpielfeld::Form_Activate()
 {
-    spiel_.Aktiviert();
-    zeigeGuthaben();
+    nachBefehl(spiel_.Aktiviert());
 }
 
 void frmSpielfeld::Form_Unload()
@@ -78,42 +77,47 @@ void frmSpielfeld::zeigen()
     zeigeWuerfel();
     zeigeGuthaben();
     const Spiel& s = spiel_;
-    imgWuerfeln->setVisible(s.imgWuerfeln);
-    imgNaechsterLevel->setVisible(s.imgNaechsterLevel);
-    imgBeste->setVisible(s.imgBeste);
-    imgNeu->setVisible(s.imgNeu);
+    imgWuerfeln->setVisible(s.imgWuerfeln());
+    imgNaechsterLevel->setVisible(s.imgNaechsterLevel());
+    imgBeste->setVisible(s.imgBeste());
+    imgNeu->setVisible(s.imgNeu());
+    const std::array<bool, 4> auswahl = s.imgAuswahl();
     for (std::size_t i = 1; i <= 3; ++i) {
-        imgAuswahl[i]->setVisible(s.imgAuswahl[i]);
+        imgAuswahl[i]->setVisible(auswahl[i]);
     }
-    pfeil(imgAuswahlTreffen, s.imgAuswahlTreffen);
-    pfeil(imgNeuerWurf, s.imgNeuerWurf);
-    lblInfo->setText(QString::fromStdString(s.lblInfo));
-    lblGewonnen->setText(QString::fromStdString(s.lblGewonnen));
-    lblHelga->setText(QString::fromStdString(s.WurfText[1]));
-    lblKonrad->setText(QString::fromStdString(s.WurfText[2]));
-    lblMarlene->setText(QString::fromStdString(s.WurfText[3]));
+    pfeil(imgAuswahlTreffen, s.imgAuswahlTreffen());
+    pfeil(imgNeuerWurf, s.imgNeuerWurf());
+    lblInfo->setText(QString::fromStdString(s.lblInfo()));
+    lblGewonnen->setText(QString::fromStdString(s.lblGewonnen()));
+    const std::array<std::string, SpielerAnzahl> wurfText = s.WurfText();
+    lblHelga->setText(QString::fromStdString(wurfText[1]));
+    lblKonrad->setText(QString::fromStdString(wurfText[2]));
+    lblMarlene->setText(QString::fromStdString(wurfText[3]));
 }
 
 void frmSpielfeld::zeigeWuerfel()
 {
     const frmBilder& bilder = frmBilder::instance();
+    const std::array<int, 4> wurf = spiel_.imgWurf();
     for (std::size_t i = 0; i <= 3; ++i) {
-        imgWurf[i]->setPixmap(bilder.wuerfel(spiel_.imgWurf[i]));
+        imgWurf[i]->setPixmap(bilder.wuerfel(wurf[i]));
     }
     for (int c = 1; c <= 3; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         QLabel* dreh = imgWurf[ci + 3];
-        dreh->setVisible(spiel_.ComputerDreht[ci]);
-        dreh->setPixmap(bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehphase)]);
+        dreh->setVisible(spiel_.ComputerDreht(c));
+        dreh->setPixmap(bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehphase())]);
+        const std::array<int, 3> platz = spiel_.Platz(c);
         for (std::size_t k = 0; k < 3; ++k) {
-            computerPlaetze(c)[k]->setPixmap(bilder.wuerfel(spiel_.Platz[ci][k]));
+            computerPlaetze(c)[k]->setPixmap(bilder.wuerfel(platz[k]));
         }
     }
 }
 
 void frmSpielfeld::zeigeGuthaben()
 {
-    shell::zeigeZiffern(imgDiggi, {spiel_.imgDiggi.begin(), spiel_.imgDiggi.end()});
+    const std::array<int, 8> diggi = spiel_.imgDiggi();
+    shell::zeigeZiffern(imgDiggi, {diggi.begin(), diggi.end()});
 }
 
 // The rules' state is final here; sounds, the next animation and the end of a game
@@ -149,15 +153,14 @@ void frmSpielfeld::animieren(Animation animation)
 void frmSpielfeld::spielEnde(const Ergebnis& e)
 {
     const bool computer = e.meldung == Meldung::ComputerOhneGuthaben;
-    const std::string wer = computer ? spiel_.SpielerName[static_cast<std::size_t>(e.verlierer)] +
-                                           texte::KeinGuthabenComputer
+    const std::string wer = computer ? spiel_.SpielerName(e.verlierer) + texte::KeinGuthabenComputer
                                      : std::string(texte::KeinGuthabenSpieler);
     modal([this, &wer] {
         u_.Meldung(std::string(texte::SpielBeendetOben) + wer, texte::SpielendeUnten);
     });
     if (computer) {
         // No animation runs at the end of a game; the check ends in ExternesEnde.
-        shell::PruefeBestmarke(u_, spiel_.Punktestand);
+        shell::PruefeBestmarke(u_, spiel_.Punktestand());
     } else {
         ExternesEnde();
     }

@@ -16,7 +16,7 @@ namespace augenspitz {
 
 void frmSpielfeld::imgNeu_Click()
 {
-    if (!spiel_.imgNeu) {
+    if (!spiel_.imgNeu()) {
         return;
     }
     mnuSpiel[1]->setEnabled(false);
@@ -33,12 +33,11 @@ void frmSpielfeld::imgNaechsterLevel_Click()
 // An entry with the credit of the latest evaluation; the game goes on.
 void frmSpielfeld::imgBeste_Click()
 {
-    modal([this] { shell::PruefeBestmarke(u_, spiel_.Punktestand); });
+    modal([this] { shell::PruefeBestmarke(u_, spiel_.Punktestand()); });
     if (entladen_) {
         return;
     }
-    spiel_.BesteGeklickt();
-    zeigen();
+    nachBefehl(spiel_.BesteGeklickt());
 }
 
 void frmSpielfeld::imgEnde_Click()
