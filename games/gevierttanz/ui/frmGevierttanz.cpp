@@ -53,7 +53,14 @@ frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& rando
     setFixedSize(sizeHint());
 }
 
-frmGevierttanz::~frmGevierttanz() = default;
+// Modal windows still open go with the main window; their end must not resume the delay
+// of a window that is half destroyed.
+frmGevierttanz::~frmGevierttanz()
+{
+    for (QObject* kind : children()) {
+        disconnect(kind, &QObject::destroyed, this, nullptr);
+    }
+}
 
 void frmGevierttanz::tisch()
 {
