@@ -85,6 +85,13 @@ QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe,
 // The same, centred and word-wrapped, at a place in twips (left, top, width, height).
 QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe, const QRect& twips);
 
+// The widget lets mouse clicks through to what lies below it; returns the widget.
+template <class W> W* klickDurchlaessig(W* widget)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
 // A picture button with the hand cursor, at a place in twips; its pressed look
 // shows while the left button is held, where it has one.
 KlickBild* bildKnopf(QWidget* parent, int left, int top, int width, int height, const QPixmap& bild,

@@ -31,4 +31,29 @@ QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus)
     return sound;
 }
 
+void ohneSoundkarte(Umgebung& u, QMenu* sound)
+{
+    if (!u.SoundkarteDa) {
+        sound->setEnabled(false);
+        u.SoundAn = false;
+    }
+}
+
+void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,
+               const std::function<void(int)>& klick)
+{
+    int index = 1;
+    for (const Eintrag& eintrag : liste) {
+        QAction*& platz = ziel[static_cast<std::size_t>(index)];
+        if (eintrag.text.isEmpty()) {
+            platz = menue->addSeparator();
+        } else {
+            platz = menue->addAction(eintrag.text);
+            platz->setShortcut(eintrag.taste);
+            QObject::connect(platz, &QAction::triggered, menue, [klick, index] { klick(index); });
+        }
+        ++index;
+    }
+}
+
 } // namespace shell

@@ -16,7 +16,7 @@ QPixmap zelleBild(const QString& name)
 
 } // namespace
 
-frmBilder::frmBilder()
+frmBilder::frmBilder() : HilfeBilder("funkelgrund")
 {
     for (std::size_t i = 0; i < imgPlatte.size(); ++i) {
         imgPlatte[i] = zelleBild(QStringLiteral("platte%1").arg(i));
@@ -29,10 +29,6 @@ frmBilder::frmBilder()
         imgPfeil[i] = shell::bild("funkelgrund", QStringLiteral("pfeil%1.png").arg(i));
         imgPfeilhoch[i] = shell::bild("funkelgrund", QStringLiteral("pfeilhoch%1.png").arg(i));
     }
-    cmdHilfeAuswahl = shell::bild("funkelgrund", QStringLiteral("hilfe.png"));
-    cmdHilfeGruen = shell::bild("funkelgrund", QStringLiteral("hilfe_gruen.png"));
-    cmdBeschreibungenAuswahl = shell::bild("funkelgrund", QStringLiteral("info.png"));
-    cmdBeschreibungenFruen = shell::bild("funkelgrund", QStringLiteral("info_gruen.png"));
 }
 
 const frmBilder& frmBilder::instance()

@@ -2,6 +2,8 @@
 
 #include "funkelgrund/rules/Spiel.h"
 
+#include "shell/ui/HilfeBilder.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace funkelgrund {
 
 // The picture stores frmBilder and frmZahlen; never shown. The cells are kept at the
 // size they are shown, so nothing is scaled while the board is drawn.
-class frmBilder {
+class frmBilder : public shell::HilfeBilder {
 public:
     static const frmBilder& instance();
 
@@ -19,10 +21,6 @@ public:
     std::array<QPixmap, 11> imgZahl;     // hint tiles 0 to 10
     std::array<QPixmap, 3> imgPfeil;     // horizontal arrow, two looks; 2 none
     std::array<QPixmap, 3> imgPfeilhoch; // upright arrow, two looks; 2 none
-    QPixmap cmdHilfeAuswahl;
-    QPixmap cmdHilfeGruen;
-    QPixmap cmdBeschreibungenAuswahl;
-    QPixmap cmdBeschreibungenFruen;
 
     const QPixmap& zelle(Bild bild) const;
 

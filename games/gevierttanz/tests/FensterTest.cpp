@@ -6,7 +6,6 @@
 #include "gevierttanz/ui/GevierttanzProfil.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "gevierttanz/ui/iniSpiel.h"
-#include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
 
@@ -22,9 +21,6 @@
 
 using namespace gevierttanz;
 using namespace gevierttanz::test;
-using cards::PictureId;
-using R = cards::Rank;
-using S = cards::Suit;
 
 namespace {
 
@@ -34,24 +30,6 @@ protected:
     Fenster() : PatienceFenster(gevierttanzProfil({3, 1, 1}), "reigenfeld.txt") {}
 
     void klickPlatz(int i) { klick(f().imgKarte[static_cast<std::size_t>(i)]); }
-
-    // Zwei to Sechs of each suit in the tableau; after the stock is drawn the waste gives
-    // Sieben Karo, Acht Karo and so on, so every card comes out.
-    static std::vector<int> aufgehend()
-    {
-        std::vector<int> karten;
-        for (int s = 0; s < 4; ++s) {
-            for (int k = 1; k <= 5; ++k) {
-                karten.push_back(13 * s + k);
-            }
-        }
-        for (int s = 3; s >= 0; --s) {
-            for (int k = 12; k >= 6; --k) {
-                karten.push_back(13 * s + k);
-            }
-        }
-        return karten;
-    }
 
     // Draws the stock empty and clicks every place and the waste until the game ends.
     void ausspielen()
@@ -102,25 +80,15 @@ class StatistikDatei : public Fenster, public ::testing::WithParamInterface<Date
 
 TEST_P(StatistikDatei, ReadsCountsAndSetOrReportsAndStartsWithSetOne)
 {
-    schreibe(GetParam().inhalt);
-    if (!GetParam().gelesen) {
-        dialoge.bestaetige();
-    }
-    starten();
+    startenMit(GetParam().inhalt, GetParam().gelesen);
     const auto& s = GetParam().stand;
     EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, s[0]);
     EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, s[1]);
     EXPECT_EQ(f().spiel().Kartensatz(), s[2]);
     EXPECT_EQ(bildVon(f().imgTalon), PictureId::back(s[2]));
     EXPECT_EQ(bildVon(f().imgAblage[0]), PictureId::face(s[2], 13));
-    if (GetParam().gelesen) {
-        EXPECT_TRUE(dialoge.gezeigt.empty());
-    } else {
-        ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-        EXPECT_EQ(dialoge.gezeigt[0].oben,
-                  "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
-        EXPECT_EQ(dialoge.gezeigt[0].unten,
-                  "Fehlerbeschreibung: \r\nFehler beim Lesen einer Datei");
+    lesefehlerGemeldet(GetParam().gelesen, "Fehlerbeschreibung: \r\nFehler beim Lesen einer Datei");
+    if (!GetParam().gelesen) {
         EXPECT_EQ(plattform->soundsPlayed.front(), "FEHLER.WAV");
     }
     EXPECT_EQ(lies(), GetParam().inhalt); // read only; the next save replaces it
@@ -304,10 +272,8 @@ TEST_F(Spielen, TheRefillDelayHoldsWhileAModalWindowIsOpen)
 TEST_F(Spielen, TheStatisticsResetIsSavedWithTheCardSet)
 {
     f().statistikUebernehmen({{3, 1}, 3});
-    f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<cards::frmStatistik*>();
+    auto* fenster = statistikOeffnen();
     ASSERT_NE(fenster, nullptr);
-    EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     dialoge.antworte(1);
     fenster->lblClear_Click();
     EXPECT_EQ(lies(), "0\r\n0\r\n3\r\n");
@@ -320,13 +286,9 @@ TEST_F(Spielen, AFailedSaveIsReportedAndKeepsTheOldFile)
     geben(sperrigesTableau());
     dialoge.antworte(1);
     dialoge.bestaetige();
-    {
-        FileSizeLimit voll(3);
-        klick(f().lblNeu);
-    }
+    neuOhnePlatz(3);
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
-    EXPECT_EQ(dialoge.gezeigt[1].oben,
-              "\r\nDas Schreiben der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
     EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
     EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(zaehler(2), "27");

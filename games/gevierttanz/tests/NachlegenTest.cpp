@@ -4,9 +4,6 @@
 
 using namespace gevierttanz;
 using namespace gevierttanz::test;
-using cards::PictureId;
-using R = cards::Rank;
-using S = cards::Suit;
 
 namespace {
 
@@ -141,22 +138,10 @@ protected:
         return ergebnisse;
     }
 
-    // Zwei to Sechs of each suit in the tableau; the waste ends with Sieben Karo on top,
-    // then Acht Karo and so on, so every card comes out.
+    // The deal in which every card comes out.
     void aufgehendesSpiel()
     {
-        std::vector<int> karten;
-        for (int s = 0; s < 4; ++s) {
-            for (int k = 1; k <= 5; ++k) {
-                karten.push_back(13 * s + k);
-            }
-        }
-        for (int s = 3; s >= 0; --s) {
-            for (int k = 12; k >= 6; --k) {
-                karten.push_back(13 * s + k);
-            }
-        }
-        austeilen(karten);
+        austeilen(aufgehend());
         talonLeeren();
     }
 };

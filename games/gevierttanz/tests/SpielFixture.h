@@ -10,7 +10,10 @@
 
 namespace gevierttanz::test {
 
+using cards::PictureId;
 using cards::testing::FesterStapel;
+using R = cards::Rank;
+using S = cards::Suit;
 
 inline int karte(cards::Suit s, cards::Rank r)
 {
@@ -21,12 +24,28 @@ inline int karte(cards::Suit s, cards::Rank r)
 // suit. The waste then gets the Zwei Karo, the lowest card left.
 inline std::vector<int> sperrigesTableau()
 {
-    using R = cards::Rank;
-    using S = cards::Suit;
     std::vector<int> karten;
     for (S s : {S::Karo, S::Herz, S::Pik, S::Kreuz}) {
         for (R r : {R::Fuenf, R::Sechs, R::Sieben, R::Acht, R::Neun}) {
             karten.push_back(karte(s, r));
+        }
+    }
+    return karten;
+}
+
+// Zwei to Sechs of each suit in the tableau; the waste ends with Sieben Karo on top,
+// then Acht Karo and so on, so every card comes out once the stock is drawn.
+inline std::vector<int> aufgehend()
+{
+    std::vector<int> karten;
+    for (int s = 0; s < 4; ++s) {
+        for (int k = 1; k <= 5; ++k) {
+            karten.push_back(13 * s + k);
+        }
+    }
+    for (int s = 3; s >= 0; --s) {
+        for (int k = 12; k >= 6; --k) {
+            karten.push_back(13 * s + k);
         }
     }
     return karten;

@@ -2,9 +2,6 @@
 
 using namespace gevierttanz;
 using namespace gevierttanz::test;
-using cards::PictureId;
-using R = cards::Rank;
-using S = cards::Suit;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/ui/PatienceMenues.h"
+
 // The texts of the main window's messages and questions.
 namespace gevierttanz::texte {
 
@@ -28,5 +30,18 @@ inline constexpr const char* InfoOben =
     "Programmierung:\r\nLorvintabeck Spielewerkstatt\r\nwww.lorvintabeck.example";
 inline constexpr const char* InfoUnten =
     "Grafik:\r\nLorvintabeck Grafikstube und KDE-Kartendecks\r\nwww.lorvintabeck.example";
+
+inline constexpr cards::PatienceMenueTexte Menues{
+    .spiel = "&Gevierttanz",
+    .spielBlanks = 18,
+    .neu = "&Spiel beginnen",
+    .neuTaste = Qt::CTRL | Qt::Key_S,
+    .beenden = "B&eenden",
+    .optionen = "Optionen",
+    .optionenBlanks = 13,
+    .bilderwahl = "Kartenbilder wählen...",
+    .information = "&Information",
+    .informationBlanks = 21,
+    .info = {"Spielanleitung", "allgemein...", "&Statistik..."}};
 
 } // namespace gevierttanz::texte

@@ -22,14 +22,6 @@ namespace {
 using shell::tw;
 using shell::twPlace;
 
-// A coloured label that lets clicks through to the table.
-QLabel* textLabel(QWidget* parent, const QFont& font, const char* farbe)
-{
-    QLabel* label = shell::farbText(parent, font, QLatin1String(farbe));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 frmGevierttanz::frmGevierttanz(shell::Umgebung& u, platform::RandomSource& random)
@@ -142,9 +134,11 @@ void frmGevierttanz::titel()
            QFontMetrics(shell::arial(punkte, true)).horizontalAdvance(titel) > tw(1140)) {
         punkte -= schritt;
     }
-    Label1[0] = textLabel(t, shell::arial(punkte, true), "#FFC800");
+    Label1[0] = shell::klickDurchlaessig(
+        shell::farbText(t, shell::arial(punkte, true), QStringLiteral("#FFC800")));
     twPlace(Label1[0], 9705, 300, 1230, 555);
-    Label1[1] = textLabel(t, shell::arial(punkte, true), "#0000FF");
+    Label1[1] = shell::klickDurchlaessig(
+        shell::farbText(t, shell::arial(punkte, true), QStringLiteral("#0000FF")));
     twPlace(Label1[1], 9735, 330, 1230, 555);
     for (QLabel* l : Label1) {
         l->setText(titel);
@@ -157,11 +151,13 @@ void frmGevierttanz::beschriftungen()
 {
     QWidget* t = centralWidget();
     titel();
-    Label2 = textLabel(t, shell::arial(9, true), "#0000FF");
+    Label2 = shell::klickDurchlaessig(
+        shell::farbText(t, shell::arial(9, true), QStringLiteral("#0000FF")));
     twPlace(Label2, 4590, 7350, 6045, 795);
     Label2->setWordWrap(true);
     Label2->setText(cards::cardCreditLine());
-    lblStart = textLabel(t, shell::arial(9.75, true), "#FF0000");
+    lblStart = shell::klickDurchlaessig(
+        shell::farbText(t, shell::arial(9.75, true), QStringLiteral("#FF0000")));
     twPlace(lblStart, 1050, 5040, 1605, 555);
     lblStart->setWordWrap(true);
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));

@@ -58,10 +58,7 @@ public:
     QTimer* Timer1 = nullptr;        // the refill delay
     QTimer* Timer3 = nullptr;        // the start arrow
 
-    QMenu* mnuGevierttanz = nullptr;
-    QMenu* mnuOptionen = nullptr;
     QMenu* mnuSound = nullptr;
-    QMenu* mnuInformation = nullptr;
     std::array<QAction*, 4> mnuSpiel{}; // 1 to 3
     std::array<QAction*, 3> mnuRadau{}; // 1 "an", 2 "aus"
     QAction* mnuAuswahl = nullptr;
@@ -105,9 +102,6 @@ private:
     void tableau();
     void anzeigen();
     void menues();
-    void spielMenue();
-    void optionenMenue();
-    void infoMenue();
 
     void zeigen();
     void platzGroessen();

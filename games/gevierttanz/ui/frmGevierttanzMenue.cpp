@@ -1,9 +1,9 @@
 // The menus of the main window and their commands.
+#include "cards/ui/PatienceMenues.h"
 #include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/Texte.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "shell/Umgebung.h"
-#include "shell/ui/Menues.h"
 #include "shell/ui/Twips.h"
 
 #include <QMenuBar>
@@ -12,44 +12,10 @@ namespace gevierttanz {
 
 void frmGevierttanz::menues()
 {
-    spielMenue();
-    optionenMenue();
-    infoMenue();
-}
-
-void frmGevierttanz::spielMenue()
-{
-    mnuGevierttanz = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Gevierttanz"), 18));
-    mnuSpiel[1] = mnuGevierttanz->addAction(QStringLiteral("&Spiel beginnen"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(mnuSpiel[1], &QAction::triggered, this, &frmGevierttanz::cmdStart_Click);
-    mnuSpiel[2] = mnuGevierttanz->addSeparator();
-    mnuSpiel[3] = mnuGevierttanz->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuSpiel[3], &QAction::triggered, this, &frmGevierttanz::lblEnde_Click);
-}
-
-void frmGevierttanz::optionenMenue()
-{
-    mnuOptionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Optionen"), 13));
-    mnuSound = shell::soundMenue(mnuOptionen, u_, mnuRadau[1], mnuRadau[2]);
-    mnuOptionen->addSeparator();
-    mnuAuswahl = mnuOptionen->addAction(QStringLiteral("Kartenbilder wählen..."));
-    connect(mnuAuswahl, &QAction::triggered, this, &frmGevierttanz::mnuAuswahl_Click);
-}
-
-void frmGevierttanz::infoMenue()
-{
-    mnuInformation = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Information"), 21));
-    mnuInfo[1] = mnuInformation->addAction(QStringLiteral("Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = mnuInformation->addAction(QStringLiteral("allgemein..."));
-    mnuInfo[3] = mnuInformation->addSeparator();
-    mnuInfo[4] = mnuInformation->addAction(QStringLiteral("&Statistik..."));
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
+    cards::patienceMenues(*this, u_, texte::Menues,
+                          {mnuSpiel, mnuSound, mnuRadau, mnuAuswahl, mnuInfo},
+                          {[this] { cmdStart_Click(); }, [this] { lblEnde_Click(); },
+                           [this] { mnuAuswahl_Click(); }, [this](int i) { mnuInfo_Click(i); }});
 }
 
 void frmGevierttanz::mnuInfo_Click(int index)

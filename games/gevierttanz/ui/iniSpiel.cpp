@@ -2,6 +2,7 @@
 
 #include "cards/ui/CardPictureStore.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -17,10 +18,7 @@ bool iniSpiel::Main()
     frmGevierttanz& f = hauptfenster();
     f.StatistikVorbereiten();
     f.Form_Load();
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-        u_.SoundAn = false;
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound);
     f.PlaetzeAnordnen();
     u_.SpieleSound(shell::Klang::Start);
     zeigen();

@@ -2,7 +2,6 @@
 
 #include "cards/ui/frmStatistik.h"
 #include "kartenberg/rules/Texte.h"
-#include "platform/testing/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +55,7 @@ TEST_F(Start, AFailedDataFolderIsReportedThenTheFileCannotBeReadAndTheGameRuns)
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
     EXPECT_EQ(dialoge.gezeigt[0].oben,
               "\r\nDas Anlegen des Ordners für die Daten ist fehlgeschlagen!");
-    EXPECT_EQ(dialoge.gezeigt[1].oben,
-              "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(dialoge.gezeigt[1].oben, LeseFehler);
     EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, 0);
     EXPECT_TRUE(f().isVisible());
 }
@@ -73,20 +71,11 @@ class StatistikDateiLesen : public FensterFixture,
 
 TEST_P(StatistikDateiLesen, ReadsTwoCountsOrReportsAndKeepsZero)
 {
-    schreibe(GetParam().inhalt);
-    if (!GetParam().gelesen) {
-        dialoge.bestaetige();
-    }
-    starten();
+    startenMit(GetParam().inhalt, GetParam().gelesen);
     EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, GetParam().zaehler.AnzahlGewonnen);
     EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, GetParam().zaehler.AnzahlVerloren);
-    if (GetParam().gelesen) {
-        EXPECT_TRUE(dialoge.gezeigt.empty());
-    } else {
-        ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-        EXPECT_EQ(dialoge.gezeigt[0].oben,
-                  "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!");
-        EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nFehler beim Lesen der Daten");
+    lesefehlerGemeldet(GetParam().gelesen, "\r\nFehler beim Lesen der Daten");
+    if (!GetParam().gelesen) {
         EXPECT_EQ(lies(), GetParam().inhalt); // the damaged file is left as it was
     }
 }
@@ -234,13 +223,9 @@ TEST_F(Spielen, AFailedSaveIsReportedKeepsTheOldFileAndTheGameGoesOn)
     klick(f().imgStapel);
     dialoge.antworte(1);
     dialoge.bestaetige();
-    {
-        FileSizeLimit voll(4);
-        klick(f().lblNeu);
-    }
+    neuOhnePlatz(4);
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
-    EXPECT_EQ(dialoge.gezeigt[1].oben,
-              "\r\nDas Schreiben der Daten für die Statistik ist fehlgeschlagen!");
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
     EXPECT_EQ(dialoge.gezeigt[1].unten, "\r\nFehler beim Speichern der Daten");
     EXPECT_EQ(lies(), "12345\r\n6\r\n");
     EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 7);
@@ -317,10 +302,8 @@ TEST_F(Spielen, EscAsksAfterAMenuWasClosedWithEsc)
 TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)
 {
     f().statistikUebernehmen({3, 1});
-    f().mnuInfo[4]->trigger();
-    auto* fenster = f().findChild<cards::frmStatistik*>();
+    auto* fenster = statistikOeffnen();
     ASSERT_NE(fenster, nullptr);
-    EXPECT_EQ(fenster->pos(), f().frameGeometry().topLeft() - QPoint(7, 7));
     QCoreApplication::processEvents();
     EXPECT_EQ(fenster->LabelAnzahl[0]->text(), "3");
     dialoge.antworte(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/ui/PatienceMenues.h"
+
 // The texts of the main window's messages and questions.
 namespace kartenberg::texte {
 
@@ -29,5 +31,18 @@ inline constexpr const char* InfoOben =
     "Programmierung:\r\nLorvintabeck Spielewerkstatt\r\nwww.lorvintabeck.example";
 inline constexpr const char* InfoUnten =
     "Grafik:\r\nLorvintabeck Grafikstube und KDE-Kartendecks\r\nwww.lorvintabeck.example";
+
+inline constexpr cards::PatienceMenueTexte Menues{
+    .spiel = "&Spiel",
+    .spielBlanks = 19,
+    .neu = "&Neues Spiel    ",
+    .neuTaste = Qt::CTRL | Qt::Key_N,
+    .beenden = "b&eenden",
+    .optionen = "&Optionen",
+    .optionenBlanks = 16,
+    .bilderwahl = "Spielartenbilder wählen...",
+    .information = "&Informatinen",
+    .informationBlanks = 18,
+    .info = {"S&pielanleitung", "allgemeines...", "S&tatistik..."}};
 
 } // namespace kartenberg::texte

@@ -66,10 +66,7 @@ public:
     QFrame* shpEnde = nullptr;
     QTimer* Timer1 = nullptr;
 
-    QMenu* mnuSpielMenue = nullptr;
-    QMenu* mnuOptionen = nullptr;
     QMenu* mnuSound = nullptr;
-    QMenu* mnuInformationen = nullptr;
     std::array<QAction*, 4> mnuSpiel{}; // 1 to 3
     std::array<QAction*, 3> mnuPlay{};  // 1 "an", 2 "aus"
     QAction* mnuBilderwahl = nullptr;
@@ -114,9 +111,6 @@ private:
     void beschriftungen();
     void knoepfe();
     void menues();
-    void spielMenue();
-    void optionenMenue();
-    void infoMenue();
 
     void zeigen();
     void platzGroessen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/ui/PatienceMenues.h"
+
 // What the player reads in the windows of the three-peak patience.
 namespace stapelwacht::texte {
 
@@ -51,5 +53,18 @@ inline constexpr const char* InfoOben =
 inline constexpr const char* InfoUnten =
     "Grafik:\r\nLorvintabeck Grafikstube und KDE-Kartendecks\r\nwww.lorvintabeck.example  "
     "www.kde.org";
+
+inline constexpr cards::PatienceMenueTexte Menues{
+    .spiel = "Stapelwacht",
+    .spielBlanks = 17,
+    .neu = SpielBeginnen,
+    .neuTaste = Qt::CTRL | Qt::Key_S,
+    .beenden = "B&eenden",
+    .optionen = "&Optionen",
+    .optionenBlanks = 11,
+    .bilderwahl = "Kartenbilder wählen...",
+    .information = "&Information",
+    .informationBlanks = 21,
+    .info = {"&Spielanleitung", "allgemeines...", "&Beste Spieler..."}};
 
 } // namespace stapelwacht::texte

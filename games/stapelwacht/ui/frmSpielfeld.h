@@ -68,10 +68,7 @@ public:
     QTimer* Timer1 = nullptr; // start arrow
     QTimer* Timer2 = nullptr; // next-level arrow
 
-    QMenu* mnuMenue1 = nullptr;
-    QMenu* mnuMenue3 = nullptr;
     QMenu* mnuSound = nullptr;
-    QMenu* mnuMenue2 = nullptr;
     std::array<QAction*, 4> mnuSpiel{}; // 1 to 3
     std::array<QAction*, 3> mnuRadau{}; // 1 "an", 2 "aus"
     QAction* mnuStrich = nullptr;
@@ -123,9 +120,6 @@ private:
     void naechsteRunde();
     void knoepfe();
     void menues();
-    void spielMenue();
-    void optionenMenue();
-    void infoMenue();
 
     void zeigen();
     void kartenZeigen();

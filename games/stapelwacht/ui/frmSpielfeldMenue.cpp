@@ -1,7 +1,7 @@
 // The menus of the main window and their commands.
+#include "cards/ui/PatienceMenues.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
-#include "shell/ui/Menues.h"
 #include "stapelwacht/ui/Texte.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
 
@@ -11,48 +11,12 @@ namespace stapelwacht {
 
 void frmSpielfeld::menues()
 {
-    spielMenue();
-    optionenMenue();
-    infoMenue();
-}
-
-void frmSpielfeld::spielMenue()
-{
-    mnuMenue1 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Stapelwacht"), 17));
-    mnuSpiel[1] = mnuMenue1->addAction(QString::fromUtf8(texte::SpielBeginnen));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSpiel[2] = mnuMenue1->addSeparator();
-    mnuSpiel[3] = mnuMenue1->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    for (int i : {1, 3}) {
-        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuSpiel_Click(i); });
-    }
-}
-
-void frmSpielfeld::optionenMenue()
-{
-    mnuMenue3 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 11));
-    mnuSound = shell::soundMenue(mnuMenue3, u_, mnuRadau[1], mnuRadau[2]);
-    mnuStrich = mnuMenue3->addSeparator();
+    mnuStrich = cards::patienceMenues(
+        *this, u_, texte::Menues, {mnuSpiel, mnuSound, mnuRadau, mnuKartenbilder, mnuInfo},
+        {[this] { mnuSpiel_Click(1); }, [this] { mnuSpiel_Click(3); },
+         [this] { mnuKartenbilder_Click(); }, [this](int i) { mnuInfo_Click(i); }});
     mnuStrich->setEnabled(false);
-    mnuKartenbilder = mnuMenue3->addAction(QStringLiteral("Kartenbilder wählen..."));
     mnuKartenbilder->setEnabled(false);
-    connect(mnuKartenbilder, &QAction::triggered, this, &frmSpielfeld::mnuKartenbilder_Click);
-}
-
-void frmSpielfeld::infoMenue()
-{
-    mnuMenue2 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Information"), 21));
-    mnuInfo[1] = mnuMenue2->addAction(QStringLiteral("&Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = mnuMenue2->addAction(QStringLiteral("allgemeines..."));
-    mnuInfo[3] = mnuMenue2->addSeparator();
-    mnuInfo[4] = mnuMenue2->addAction(QStringLiteral("&Beste Spieler..."));
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
 }
 
 void frmSpielfeld::mnuSpiel_Click(int index)

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 #include "stapelwacht/ui/IniDatei.h"
 
 #include <QAction>
@@ -26,10 +27,7 @@ bool iniSpiel::Main()
     DateienVorbereiten();
     f.AnzeigenLoeschen();
     f.imgNaechsterLevel->hide();
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-        u_.SoundAn = false;
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound);
     zeigen();
     u_.SpieleSound(shell::Klang::Start);
     return true;

@@ -12,6 +12,7 @@ enum class Meldung { Keine };
 
 // What a command did, for the window to play and show once it has returned.
 struct Ergebnis {
+    bool angenommen = false;          // false: refused, nothing changed
     std::vector<shell::Klang> sounds; // to play first
     Meldung meldung = Meldung::Keine;
     bool treffer = false; // the number was found: run the best-list check on the tries

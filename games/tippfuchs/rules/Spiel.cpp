@@ -7,6 +7,17 @@
 
 namespace tippfuchs {
 
+namespace {
+
+Ergebnis angenommen()
+{
+    Ergebnis e;
+    e.angenommen = true;
+    return e;
+}
+
+} // namespace
+
 Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
 {
     neueEingabeZeigen();
@@ -39,14 +50,14 @@ void Spiel::NeueRundeVorbereiten()
     gesuchteZahl_ = ZufallsZahl();
 }
 
-bool Spiel::ZahlKlicken(int ziffer)
+Ergebnis Spiel::ZahlKlicken(int ziffer)
 {
     if (ziffer < 0 || ziffer > 9 || !anzeige_.cmdZahl[static_cast<std::size_t>(ziffer)]) {
-        return false;
+        return {};
     }
     ++eingabeZaehler_;
     ZifferEingeben(ziffer);
-    return true;
+    return angenommen();
 }
 
 void Spiel::ZifferEingeben(int ziffer)
@@ -82,7 +93,7 @@ void Spiel::ZifferEingeben(int ziffer)
     }
 }
 
-void Spiel::EingabeLoeschen()
+Ergebnis Spiel::EingabeLoeschen()
 {
     Anzeige& a = anzeige_;
     eingabeZaehler_ = 0;
@@ -96,6 +107,7 @@ void Spiel::EingabeLoeschen()
     a.cmdZahl[0] = false;
     a.cmdGesucht = false;
     a.cmdKorrektur = false;
+    return angenommen();
 }
 
 // The first digit entered is the most significant.
@@ -120,7 +132,7 @@ Ergebnis Spiel::GesuchtKlicken()
     if (!anzeige_.cmdGesucht || anzeige_.lblEingabe[2].empty()) {
         return {};
     }
-    Ergebnis e;
+    Ergebnis e = angenommen();
     e.sounds = {shell::Klang::Blip};
     e.treffer = ZahlPruefen(eingabe());
     return e;
@@ -163,7 +175,7 @@ void Spiel::neueEingabeZeigen()
     anzeige_.lblMeldung = texte::GibEineZahl;
 }
 
-void Spiel::NeuesSpiel()
+Ergebnis Spiel::NeuesSpiel()
 {
     NeueRundeVorbereiten();
     EingabeLoeschen();
@@ -171,14 +183,16 @@ void Spiel::NeuesSpiel()
     punktestand_ = 0;
     anzeige_.imgVersuch.reset();
     neueEingabeZeigen();
+    return angenommen();
 }
 
-void Spiel::NeuesSpielNachTreffer()
+Ergebnis Spiel::NeuesSpielNachTreffer()
 {
     punktestand_ = 0;
     neueEingabeZeigen();
     EingabeLoeschen();
     NeueRundeVorbereiten();
+    return angenommen();
 }
 
 } // namespace tippfuchs

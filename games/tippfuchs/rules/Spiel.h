@@ -48,17 +48,17 @@ public:
     // A new game: a new secret number, tries 0, the rows at 1000 and 0.
     void NeueRundeVorbereiten();
 
-    // Click of the digit key cmdZahl(ziffer); false when the key is off.
-    bool ZahlKlicken(int ziffer);
+    // Click of the digit key cmdZahl(ziffer); refused when the key is off.
+    Ergebnis ZahlKlicken(int ziffer);
     // Click of "Korrektur", also the first step of every checked guess.
-    void EingabeLoeschen();
+    Ergebnis EingabeLoeschen();
     // Click of "Gesucht Zahl ?": the entry as a guess; nothing while the button is off.
     Ergebnis GesuchtKlicken();
 
     // The keyboard-only button "Neues Spiel": the running game is dropped.
-    void NeuesSpiel();
+    Ergebnis NeuesSpiel();
     // Yes to the new-game question after a hit.
-    void NeuesSpielNachTreffer();
+    Ergebnis NeuesSpielNachTreffer();
     // The best-list dialogs after a hit are over and a new game runs.
     void NeuKnopfZeigen() { anzeige_.cmdNeu = true; }
 

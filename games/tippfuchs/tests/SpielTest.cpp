@@ -1,6 +1,5 @@
 // The secret number, the keypad and the answers to the guesses.
-#include "tippfuchs/rules/Spiel.h"
-#include "platform/core/RandomSource.h"
+#include "SpielFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +11,7 @@ using namespace tippfuchs;
 
 namespace {
 
-class SpielTest : public ::testing::Test {
-protected:
-    // Starts a game with the given secret number.
-    void starte(int geheim)
-    {
-        zufall.push(geheim);
-        spiel.NeueRundeVorbereiten();
-    }
-    void tippe(const std::string& ziffern)
-    {
-        for (char c : ziffern) {
-            spiel.ZahlKlicken(c - '0');
-        }
-    }
-    Ergebnis rate(const std::string& ziffern)
-    {
-        tippe(ziffern);
-        return spiel.GesuchtKlicken();
-    }
-    const Anzeige& a() const { return spiel.anzeige(); }
-
-    platform::ScriptedRandomSource zufall;
-    Spiel spiel{zufall};
-};
+class SpielTest : public SpielFixture {};
 
 using Stellen3 = std::array<int, 3>;
 
@@ -74,15 +50,15 @@ TEST_F(SpielTest, AGameBeginsWithAnEmptyKeypadAndTheRowsAt1000And0)
 TEST_F(SpielTest, ZeroOnlyAfterAFirstDigit)
 {
     starte(500);
-    EXPECT_FALSE(spiel.ZahlKlicken(0));
+    EXPECT_FALSE(spiel.ZahlKlicken(0).angenommen);
     EXPECT_EQ(spiel.EingabeZaehler(), 0);
     EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
-    EXPECT_TRUE(spiel.ZahlKlicken(1));
+    EXPECT_TRUE(spiel.ZahlKlicken(1).angenommen);
     EXPECT_TRUE(a().cmdZahl[0]);
     EXPECT_TRUE(a().cmdKorrektur);
     EXPECT_TRUE(a().cmdGesucht);
     EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, true, false}));
-    EXPECT_TRUE(spiel.ZahlKlicken(0));
+    EXPECT_TRUE(spiel.ZahlKlicken(0).angenommen);
     EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, 0, 1}));
     EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{true, false, false}));
 }
@@ -94,7 +70,7 @@ TEST_F(SpielTest, TheKeypadLocksAfterThreeDigits)
     EXPECT_EQ(a().imgDiggi, (Stellen3{3, 2, 1}));
     EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, false}));
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_FALSE(spiel.ZahlKlicken(d)) << d;
+        EXPECT_FALSE(spiel.ZahlKlicken(d).angenommen) << d;
     }
     EXPECT_EQ(spiel.EingabeZaehler(), 3);
     EXPECT_EQ(a().imgDiggi, (Stellen3{3, 2, 1}));
@@ -196,7 +172,7 @@ TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
     EXPECT_TRUE(a().lblKlein.empty());
     EXPECT_FALSE(a().imgGross || a().imgKlein);
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_FALSE(spiel.ZahlKlicken(d)) << d;
+        EXPECT_FALSE(spiel.ZahlKlicken(d).angenommen) << d;
     }
     EXPECT_FALSE(a().cmdGesucht);
     EXPECT_FALSE(a().cmdNeu) << "shown only once the dialogs are over";

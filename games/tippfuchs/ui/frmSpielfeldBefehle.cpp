@@ -38,15 +38,12 @@ void frmSpielfeld::ErsteRunde()
 
 void frmSpielfeld::cmdZahl_Click(int index)
 {
-    if (spiel_.ZahlKlicken(index)) {
-        zeigen();
-    }
+    nachBefehl(spiel_.ZahlKlicken(index));
 }
 
 void frmSpielfeld::cmdKorrektur_Click()
 {
-    spiel_.EingabeLoeschen();
-    zeigen();
+    nachBefehl(spiel_.EingabeLoeschen());
 }
 
 void frmSpielfeld::cmdGesucht_Click()
@@ -54,11 +51,14 @@ void frmSpielfeld::cmdGesucht_Click()
     nachBefehl(spiel_.GesuchtKlicken());
 }
 
-// Plays and shows what a command did. A hit ends in the best-list dialogs, whose end
-// either starts the next game or ends the program; once the program has ended this
-// window is not touched again.
+// Plays and shows what a command did; a refused one changed nothing. A hit ends in the best-list
+// dialogs, whose end either starts the next game or ends the program; once the program has ended
+// this window is not touched again.
 void frmSpielfeld::nachBefehl(const Ergebnis& e)
 {
+    if (!e.angenommen) {
+        return;
+    }
     for (const shell::Klang klang : e.sounds) {
         u_.SpieleSound(klang);
     }
@@ -76,8 +76,7 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
 
 void frmSpielfeld::cmdNeu_Click()
 {
-    spiel_.NeuesSpiel();
-    zeigen();
+    nachBefehl(spiel_.NeuesSpiel());
 }
 
 // After every hit: a new game, or the end of the program. The entry of this game is
@@ -90,8 +89,7 @@ void frmSpielfeld::ExternesEnde()
         Form_Unload();
         return;
     }
-    spiel_.NeuesSpielNachTreffer();
-    zeigen();
+    nachBefehl(spiel_.NeuesSpielNachTreffer());
 }
 
 void frmSpielfeld::BeendenFragen()

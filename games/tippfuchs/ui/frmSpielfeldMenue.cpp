@@ -19,15 +19,12 @@ void frmSpielfeld::menues()
     mnuSound = shell::soundMenue(mnuMenue2, u_, mnuRadau[1], mnuRadau[2]);
 
     mnuMenue3 = menuBar()->addMenu(QStringLiteral("&Informationen"));
-    mnuInfo[1] = mnuMenue3->addAction(QStringLiteral("&Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = mnuMenue3->addAction(QStringLiteral("allgemeines..."));
-    mnuInfo[3] = mnuMenue3->addSeparator();
-    mnuInfo[4] = mnuMenue3->addAction(QStringLiteral("Beste Spieler..."));
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
+    shell::eintraege(mnuMenue3,
+                     {{QStringLiteral("&Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("allgemeines...")},
+                      {},
+                      {QStringLiteral("Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmSpielfeld::mnuInfo_Click(int index)

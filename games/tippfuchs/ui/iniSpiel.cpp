@@ -2,6 +2,7 @@
 
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 #include "shell/ui/frmDigital.h"
 
 #include <QMenu>
@@ -22,10 +23,7 @@ bool iniSpiel::Main()
     shell::frmDigital::instance();
     shell::BesteListeVorbereiten(u_);
     f.ErsteRunde();
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-        u_.SoundAn = false;
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound);
     zeigen();
     return true;
 }

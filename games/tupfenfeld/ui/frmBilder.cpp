@@ -10,7 +10,7 @@ const frmBilder& frmBilder::instance()
 }
 
 // The empty cell looks alike in every set, but each set holds a picture of its own.
-frmBilder::frmBilder()
+frmBilder::frmBilder() : HilfeBilder("tupfenfeld")
 {
     const QPixmap leer = shell::bild("tupfenfeld", "leer.png");
     imgGrund = leer.copy();
@@ -26,10 +26,6 @@ frmBilder::frmBilder()
     }
     imgPfeil[0] = shell::bild("tupfenfeld", "pfeil_0.png");
     imgPfeil[1] = shell::bild("tupfenfeld", "pfeil_1.png");
-    cmdHilfeAuswahl = shell::bild("tupfenfeld", "hilfe.png");
-    cmdHilfeGruen = shell::bild("tupfenfeld", "hilfe_gruen.png");
-    cmdBeschreibungenAuswahl = shell::bild("tupfenfeld", "info.png");
-    cmdBeschreibungenFruen = shell::bild("tupfenfeld", "info_gruen.png");
 }
 
 const QPixmap& frmBilder::zelle(const Bild& b) const

@@ -2,6 +2,8 @@
 
 #include "tupfenfeld/rules/Spielfeld.h"
 
+#include "shell/ui/HilfeBilder.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -9,7 +11,7 @@
 namespace tupfenfeld {
 
 // The picture store of the main window; never shown.
-class frmBilder {
+class frmBilder : public shell::HilfeBilder {
 public:
     static const frmBilder& instance();
 
@@ -21,10 +23,6 @@ public:
     std::array<QPixmap, Farben + 1> imgNeutral;  // a lone stone
     QPixmap imgGrund;                            // an emptied cell
     std::array<QPixmap, 3> imgPfeil;             // 0 and 1 the blinking arrow, 2 no picture
-    QPixmap cmdHilfeAuswahl;
-    QPixmap cmdHilfeGruen;
-    QPixmap cmdBeschreibungenAuswahl;
-    QPixmap cmdBeschreibungenFruen;
 
 private:
     frmBilder();

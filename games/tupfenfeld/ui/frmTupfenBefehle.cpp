@@ -139,17 +139,12 @@ void frmTupfen::menues()
 void frmTupfen::spielMenue()
 {
     mnuTupfenMenu = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 13));
-    mnuTupfen[1] = mnuTupfenMenu->addAction(shell::menueTitel(QStringLiteral("&Neues Spiel"), 4));
-    mnuTupfen[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuTupfen[2] = mnuTupfenMenu->addAction(QStringLiteral("Spiel &wiederholen"));
-    mnuTupfen[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuTupfen[3] = mnuTupfenMenu->addSeparator();
-    mnuTupfen[4] = mnuTupfenMenu->addAction(QStringLiteral("b&eenden"));
-    mnuTupfen[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    for (int i : {1, 2, 4}) {
-        connect(mnuTupfen[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuTupfen_Click(i); });
-    }
+    shell::eintraege(mnuTupfenMenu,
+                     {{shell::menueTitel(QStringLiteral("&Neues Spiel"), 4), Qt::CTRL | Qt::Key_N},
+                      {QStringLiteral("Spiel &wiederholen"), Qt::CTRL | Qt::Key_W},
+                      {},
+                      {QStringLiteral("b&eenden"), Qt::CTRL | Qt::Key_E}},
+                     mnuTupfen, [this](int i) { mnuTupfen_Click(i); });
 }
 
 void frmTupfen::optionenMenue()
@@ -161,15 +156,12 @@ void frmTupfen::optionenMenue()
 void frmTupfen::infoMenue()
 {
     mnuMenuInfo = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Information"), 15));
-    mnuInfo[1] = mnuMenuInfo->addAction(shell::menueTitel(QStringLiteral("Spielanleitung"), 6));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = mnuMenuInfo->addAction(QStringLiteral("allgemeines..."));
-    mnuInfo[3] = mnuMenuInfo->addSeparator();
-    mnuInfo[4] = mnuMenuInfo->addAction(QStringLiteral("Beste Spieler..."));
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
+    shell::eintraege(mnuMenuInfo,
+                     {{shell::menueTitel(QStringLiteral("Spielanleitung"), 6), Qt::Key_F1},
+                      {QStringLiteral("allgemeines...")},
+                      {},
+                      {QStringLiteral("Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmTupfen::mnuTupfen_Click(int index)

@@ -3,7 +3,7 @@
 
 namespace wurfkaskade {
 
-frmBilder::frmBilder()
+frmBilder::frmBilder() : HilfeBilder("wurfkaskade")
 {
     for (std::size_t i = 0; i < imgWurf.size(); ++i) {
         imgWurf[i] = shell::bild("wurfkaskade", QStringLiteral("wurf%1.png").arg(i));
@@ -15,10 +15,6 @@ frmBilder::frmBilder()
         imgPfeilLinks[i] = shell::bild("wurfkaskade", QStringLiteral("pfeil_links%1.png").arg(i));
         imgPfeilRechts[i] = shell::bild("wurfkaskade", QStringLiteral("pfeil_rechts%1.png").arg(i));
     }
-    cmdHilfeAuswahl = shell::bild("wurfkaskade", QStringLiteral("hilfe.png"));
-    cmdHilfeGruen = shell::bild("wurfkaskade", QStringLiteral("hilfe_gruen.png"));
-    cmdBeschreibungenAuswahl = shell::bild("wurfkaskade", QStringLiteral("info.png"));
-    cmdBeschreibungenFruen = shell::bild("wurfkaskade", QStringLiteral("info_gruen.png"));
 }
 
 const frmBilder& frmBilder::instance()

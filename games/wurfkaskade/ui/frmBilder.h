@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/HilfeBilder.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -7,7 +9,7 @@
 namespace wurfkaskade {
 
 // The picture store of the main window; never shown.
-class frmBilder {
+class frmBilder : public shell::HilfeBilder {
 public:
     static const frmBilder& instance();
 
@@ -15,10 +17,6 @@ public:
     std::array<QPixmap, 4> imgDreh;        // frames of a spinning die
     std::array<QPixmap, 3> imgPfeilLinks;  // start arrow 0 and 1; 2 no picture
     std::array<QPixmap, 3> imgPfeilRechts; // 1 is "the arrow"; 2 no picture
-    QPixmap cmdHilfeAuswahl;
-    QPixmap cmdHilfeGruen;
-    QPixmap cmdBeschreibungenAuswahl;
-    QPixmap cmdBeschreibungenFruen;
 
 private:
     frmBilder();

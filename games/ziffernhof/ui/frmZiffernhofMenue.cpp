@@ -38,15 +38,12 @@ void frmZiffernhof::menues()
     }
 
     mnuMenue3 = menuBar()->addMenu(QStringLiteral("Informationen"));
-    mnuInfo[1] = mnuMenue3->addAction(QStringLiteral("Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = mnuMenue3->addAction(QStringLiteral("allgemeines"));
-    mnuInfo[3] = mnuMenue3->addSeparator();
-    mnuInfo[4] = mnuMenue3->addAction(QStringLiteral("zur Anwendung..."));
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
+    shell::eintraege(mnuMenue3,
+                     {{QStringLiteral("Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("allgemeines")},
+                      {},
+                      {QStringLiteral("zur Anwendung...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmZiffernhof::mnuInfo_Click(int index)

@@ -1,6 +1,7 @@
 #include "ziffernhof/ui/iniSpiel.h"
 
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 
 #include <QMenu>
 
@@ -22,10 +23,7 @@ bool iniSpiel::Main()
     f.Form_Load();
     f.SpielfeldLeeren();
     u_.Soundtest();
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-        u_.SoundAn = false;
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound);
     zeigen();
     return true;
 }
