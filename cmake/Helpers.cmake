@@ -1,5 +1,12 @@
 # Helper functions that keep each library's and game's CMakeLists short.
 
+# Test sources are built without optimisation and debug information in the optimised
+# builds: they are a third of the compile time, and the code they test keeps its flags.
+function(lvb_quick_test_build name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0>
+                                         $<$<CONFIG:RelWithDebInfo,Release>:-g0>)
+endfunction()
+
 # A test executable on GoogleTest, run by CTest without a display.
 #   add_qt_test(<name> SOURCES ... LIBS ...)
 # Tests that need no Qt link lvb_test_main_core instead via add_core_test.
@@ -7,6 +14,7 @@ function(add_qt_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_qt GTest::gtest Qt6::Widgets Qt6::Test)
+  lvb_quick_test_build(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
@@ -16,6 +24,7 @@ function(add_core_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  lvb_quick_test_build(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
