@@ -49,6 +49,8 @@ Messlauf::Messlauf(frmFressling& f, shell::Umgebung& u) : QObject(&f), f_(f), u_
 void Messlauf::spielen()
 {
     if (QWidget* fenster = QApplication::activeModalWidget()) {
+        // The loop stood still behind the window: its schedule starts anew afterwards.
+        laeuft_ = false;
         fenster->close();
         return;
     }
@@ -88,6 +90,8 @@ void Messlauf::tick()
         spaet_ += us > 2000 ? 1 : 0;
         maxUs_ = std::max(maxUs_, us);
         soll_ = us > 10000 ? jetzt + kTakt : soll_ + kTakt;
+    } else {
+        soll_ = jetzt + kTakt;
     }
     laeuft_ = f_.tmrKeyBoard->isActive();
     letzter_ = jetzt;
