@@ -1,5 +1,5 @@
 // Saved games through the file dialogs: saving, loading, and every bad file refused.
-#include "funkelgrund/tests/FensterFixture.h"
+#include "funkelgrund/tests/SpielfeldFixture.h"
 
 #include "funkelgrund/ui/Texte.h"
 
@@ -15,7 +15,7 @@ using Art = shell::ScriptedDialoge::Art;
 
 namespace {
 
-class DateiFenster : public FensterFixture {
+class DateiFenster : public SpielfeldFixture {
 protected:
     // A game with level 1 solved and waiting.
     void geloest()

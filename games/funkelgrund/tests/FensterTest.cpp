@@ -1,5 +1,5 @@
 // The main window: start-up, the board's clicks, the level cycle, mode, settings, quit.
-#include "funkelgrund/tests/FensterFixture.h"
+#include "funkelgrund/tests/SpielfeldFixture.h"
 
 #include "funkelgrund/rules/Texte.h"
 #include "funkelgrund/ui/Texte.h"
@@ -25,7 +25,7 @@ std::vector<std::string> standardListe()
             "15000",   "14500",   "14000",   "13500",   "13000"};
 }
 
-TEST_F(FensterFixture, AFirstStartWritesItsFilesWithoutAMessageAndWaits)
+TEST_F(SpielfeldFixture, AFirstStartWritesItsFilesWithoutAMessageAndWaits)
 {
     starten();
     EXPECT_TRUE(dialoge.gezeigt.empty());
@@ -52,7 +52,7 @@ TEST_F(FensterFixture, AFirstStartWritesItsFilesWithoutAMessageAndWaits)
     EXPECT_FALSE(f().imgNextLevel->isVisibleTo(&f()));
 }
 
-TEST_F(FensterFixture, AModePictureIsKeptForTheNextStart)
+TEST_F(SpielfeldFixture, AModePictureIsKeptForTheNextStart)
 {
     starten();
     klick(f().imgModus[3]);
@@ -69,7 +69,7 @@ TEST_F(FensterFixture, AModePictureIsKeptForTheNextStart)
     EXPECT_EQ(spiel().Spielmodus(), 2);
 }
 
-TEST_F(FensterFixture, PlayingALevelToTheNextShowsTheBonusAndTheEarlyEntry)
+TEST_F(SpielfeldFixture, PlayingALevelToTheNextShowsTheBonusAndTheEarlyEntry)
 {
     starten();
     klick(f().imgNeuesSpiel);
@@ -107,7 +107,7 @@ TEST_F(FensterFixture, PlayingALevelToTheNextShowsTheBonusAndTheEarlyEntry)
     EXPECT_EQ(spiel().AktuellerLevel(), 2) << "the game goes on";
 }
 
-TEST_F(FensterFixture, TheSecondMissOffersTheRetry)
+TEST_F(SpielfeldFixture, TheSecondMissOffersTheRetry)
 {
     starten();
     klick(f().imgNeuesSpiel);
@@ -127,7 +127,7 @@ TEST_F(FensterFixture, TheSecondMissOffersTheRetry)
     EXPECT_EQ(spiel().bild(z), Bild::Frei);
 }
 
-TEST_F(FensterFixture, NewGameAndQuitAskWhilePointsAreAtStake)
+TEST_F(SpielfeldFixture, NewGameAndQuitAskWhilePointsAreAtStake)
 {
     starten();
     klick(f().imgNeuesSpiel);
@@ -154,7 +154,7 @@ void imFenster(const std::function<void(frmOptionen&)>& schritte)
     });
 }
 
-TEST_F(FensterFixture, SettingsStartTheChosenLevelAndKeepTheMode)
+TEST_F(SpielfeldFixture, SettingsStartTheChosenLevelAndKeepTheMode)
 {
     starten();
     klick(f().imgNeuesSpiel);
@@ -162,10 +162,10 @@ TEST_F(FensterFixture, SettingsStartTheChosenLevelAndKeepTheMode)
     dialoge.antworte(1); // the choice confirmed
     imFenster([](frmOptionen& o) {
         EXPECT_TRUE(o.imgLevelWahl[0]->isVisibleTo(&o));
-        FensterFixture::klick(o.imgLevel[3]);
-        FensterFixture::klick(o.imgModus[3]);
-        FensterFixture::klick(o.imgSound[1]); // off
-        FensterFixture::klick(o.cmdNehmen);
+        SpielfeldFixture::klick(o.imgLevel[3]);
+        SpielfeldFixture::klick(o.imgModus[3]);
+        SpielfeldFixture::klick(o.imgSound[1]); // off
+        SpielfeldFixture::klick(o.cmdNehmen);
     });
     klick(f().imgEinstellungen);
     EXPECT_EQ(dialoge.gezeigt[0].oben,
@@ -180,24 +180,24 @@ TEST_F(FensterFixture, SettingsStartTheChosenLevelAndKeepTheMode)
               std::vector<std::string>{"3"});
 }
 
-TEST_F(FensterFixture, CancelledSettingsStopTheStartArrowAndChangeNothingElse)
+TEST_F(SpielfeldFixture, CancelledSettingsStopTheStartArrowAndChangeNothingElse)
 {
     starten();
     dialoge.antworte(2);
     imFenster([](frmOptionen& o) {
-        FensterFixture::klick(o.imgSound[1]);
-        FensterFixture::klick(o.cmdNehmen);
+        SpielfeldFixture::klick(o.imgSound[1]);
+        SpielfeldFixture::klick(o.cmdNehmen);
     });
     klick(f().imgEinstellungen);
     EXPECT_FALSE(f().timStart->isActive());
     EXPECT_FALSE(u->SoundAn) << "the sound switch takes effect whatever the answer";
     EXPECT_EQ(spiel().AktuellerLevel(), 0);
-    imFenster([](frmOptionen& o) { FensterFixture::klick(o.cmdEnde); });
+    imFenster([](frmOptionen& o) { SpielfeldFixture::klick(o.cmdEnde); });
     klick(f().imgEinstellungen);
     EXPECT_EQ(spiel().AktuellerLevel(), 0);
 }
 
-TEST_F(FensterFixture, WithoutASoundDeviceNothingPlaysAndTheSoundCannotBeChosen)
+TEST_F(SpielfeldFixture, WithoutASoundDeviceNothingPlaysAndTheSoundCannotBeChosen)
 {
     plattform->setAudioOutputs(0);
     starten();
@@ -209,7 +209,7 @@ TEST_F(FensterFixture, WithoutASoundDeviceNothingPlaysAndTheSoundCannotBeChosen)
     dialoge.antworte(1);
     dialoge.bestaetige();
     imFenster([](frmOptionen& o) {
-        FensterFixture::klick(o.imgSound[0]);
+        SpielfeldFixture::klick(o.imgSound[0]);
         EXPECT_FALSE(o.GewaehlterSound());
         o.reject();
     });

@@ -19,7 +19,7 @@
 namespace funkelgrund::testing_support {
 
 // The program started on temporary folders with a seeded generator and scripted dialogs.
-class FensterFixture : public shell::ShellFixture {
+class SpielfeldFixture : public shell::ShellFixture {
 protected:
     void SetUp() override
     {
