@@ -6,10 +6,10 @@
 
 namespace shell {
 
-void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe)
+void faerben(QWidget* widget, QPalette::ColorRole rolle, const QBrush& farbe)
 {
     QPalette pal = widget->palette();
-    pal.setColor(rolle, farbe);
+    pal.setBrush(rolle, farbe);
     widget->setPalette(pal);
 }
 
@@ -45,12 +45,6 @@ KreisFlaeche::KreisFlaeche(QWidget* parent, const QColor& farbe, const QColor& r
     : QWidget(parent), farbe_(farbe), rand_(rand)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void KreisFlaeche::setFarbe(const QColor& farbe)
-{
-    farbe_ = farbe;
-    update();
 }
 
 void KreisFlaeche::paintEvent(QPaintEvent*)

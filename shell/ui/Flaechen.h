@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -10,8 +11,8 @@
 
 namespace shell {
 
-// Sets one colour of a widget's palette.
-void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe);
+// Sets one colour (or a tiled picture) of a widget's palette.
+void faerben(QWidget* widget, QPalette::ColorRole rolle, const QBrush& farbe);
 // The same, with another colour while the widget is disabled.
 void faerben(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe,
              const QColor& gesperrt);
@@ -27,7 +28,6 @@ QFrame* flaeche(QWidget* parent, int left, int top, int width, int height, const
 class KreisFlaeche : public QWidget {
 public:
     KreisFlaeche(QWidget* parent, const QColor& farbe, const QColor& rand = {});
-    void setFarbe(const QColor& farbe);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -157,9 +157,7 @@ void frmSpielfeld::computerAufbauen()
         twPlace(Shape1[k], 0, 0, 3140, 1000);
         Shape1[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         Shape1[k]->setLineWidth(2);
-        QPalette rahmen = Shape1[k]->palette();
-        rahmen.setColor(QPalette::WindowText, Qt::blue);
-        Shape1[k]->setPalette(rahmen);
+        shell::faerben(Shape1[k], QPalette::WindowText, Qt::blue);
         *wurfTexte[k] = text(Picture1, 1500, oben + 1470, 3300, 300, arial(9.75, true), "#202020");
     }
 }

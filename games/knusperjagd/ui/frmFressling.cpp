@@ -7,6 +7,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -69,9 +70,7 @@ void frmFressling::aufbauen()
 {
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(690, 596);
-    QPalette pal = flaeche->palette();
-    pal.setBrush(QPalette::Window, shell::bild(QStringLiteral(":/knusperjagd/hintergrund.png")));
-    flaeche->setPalette(pal);
+    shell::faerben(flaeche, QPalette::Window, shell::bild("knusperjagd", "hintergrund.png"));
     flaeche->setAutoFillBackground(true);
     setCentralWidget(flaeche);
     setWindowIcon(QIcon(shell::bild(QStringLiteral(":/knusperjagd/icon.png"))));

@@ -2,6 +2,7 @@
 
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
+#include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
 
 #include <QLabel>
@@ -13,9 +14,7 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tastenbelegung in knusper-jagd"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(shell::tw(8625), shell::tw(4740));
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, shell::bild(QStringLiteral(":/knusperjagd/hintergrund.png")));
-    setPalette(pal);
+    shell::faerben(this, QPalette::Window, shell::bild("knusperjagd", "hintergrund.png"));
     setAutoFillBackground(true);
 
     struct Zeile {
