@@ -19,6 +19,17 @@ function(add_qt_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
+#   add_x11_test(<name> SOURCES ... LIBS ...): tests that need a real X server; the
+# executable starts a private Xvfb of its own.
+function(add_x11_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_x11 GTest::gtest Qt6::Widgets Qt6::Test)
+  lvb_quick_test_build(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
 #   add_core_test(<name> SOURCES ... LIBS ...): plain C++ tests, no Qt.
 function(add_core_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,10 +1,9 @@
 #include "shell/ui/X11Hintergrund.h"
 
-#include <QGuiApplication>
+#include "shell/ui/X11Verbindung.h"
+
 #include <QPainter>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,25 +22,9 @@ struct Ziel {
     QSize size;
 };
 
-bool zweiunddreissigBit(xcb_connection_t* c, std::uint8_t depth)
-{
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || (depth != 24 && depth != 32)) {
-        return false;
-    }
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
-        if (it.data->depth == depth) {
-            return it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
-        }
-    }
-    return false;
-}
-
 bool zielFinden(QWindow& window, Ziel& ziel)
 {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    ziel.connection = x11 != nullptr ? x11->connection() : nullptr;
+    ziel.connection = x11Verbindung();
     if (ziel.connection == nullptr) {
         return false;
     }

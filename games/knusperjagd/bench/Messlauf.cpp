@@ -5,36 +5,16 @@
 #include "shell/ui/Bedienelemente.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-#include <cstdio>
-
 namespace knusperjagd {
-
-namespace {
-
-using Uhr = std::chrono::steady_clock;
-constexpr auto kTakt = std::chrono::milliseconds(10);
-
-long long ns(const std::timespec& t)
-{
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-std::timespec cpuJetzt()
-{
-    std::timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t;
-}
-
-} // namespace
 
 Messlauf::Messlauf(frmFressling& f, shell::Umgebung& u) : QObject(&f), f_(f), u_(u)
 {
-    connect(f_.tmrKeyBoard, &QTimer::timeout, this, &Messlauf::tick);
+    f_.tmrKeyBoard->installEventFilter(this);
+    connect(f_.tmrKeyBoard, &QTimer::timeout, this, &Messlauf::nachTick);
     connect(f_.tmrReady, &QTimer::timeout, this, &Messlauf::bereit);
     auto* finger = new QTimer(this);
     finger->setInterval(200);
@@ -42,7 +22,7 @@ Messlauf::Messlauf(frmFressling& f, shell::Umgebung& u) : QObject(&f), f_(f), u_
     finger->start();
     auto* melder = new QTimer(this);
     melder->setInterval(1000);
-    connect(melder, &QTimer::timeout, this, &Messlauf::melden);
+    connect(melder, &QTimer::timeout, this, [this] { messung_.melden(); });
     melder->start();
 }
 
@@ -50,7 +30,7 @@ void Messlauf::spielen()
 {
     if (QWidget* fenster = QApplication::activeModalWidget()) {
         // The loop stood still behind the window: its schedule starts anew afterwards.
-        laeuft_ = false;
+        messung_.halt();
         fenster->close();
         return;
     }
@@ -69,40 +49,24 @@ void Messlauf::spielen()
 void Messlauf::bereit()
 {
     if (f_.tmrKeyBoard->isActive()) {
-        laeuft_ = true;
-        letzter_ = Uhr::now();
-        soll_ = letzter_ + kTakt;
-        letzteCpu_ = cpuJetzt();
+        messung_.beginn();
     }
 }
 
-// Lateness against the schedule; a tick more than a whole interval late starts it anew.
-void Messlauf::tick()
+// A tick is timed when the loop's timer fires, before the game's work in it.
+bool Messlauf::eventFilter(QObject* objekt, QEvent* event)
 {
-    const Uhr::time_point jetzt = Uhr::now();
-    const std::timespec cpu = cpuJetzt();
-    if (laeuft_) {
-        cpuNs_ += ns(cpu) - ns(letzteCpu_);
-        wandNs_ += std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt - letzter_).count();
-        const long long us =
-            std::chrono::duration_cast<std::chrono::microseconds>(jetzt - soll_).count();
-        ++ticks_;
-        spaet_ += us > 2000 ? 1 : 0;
-        maxUs_ = std::max(maxUs_, us);
-        soll_ = us > 10000 ? jetzt + kTakt : soll_ + kTakt;
-    } else {
-        soll_ = jetzt + kTakt;
+    if (event->type() == QEvent::Timer) {
+        messung_.tick();
     }
-    laeuft_ = f_.tmrKeyBoard->isActive();
-    letzter_ = jetzt;
-    letzteCpu_ = cpu;
+    return QObject::eventFilter(objekt, event);
 }
 
-void Messlauf::melden()
+void Messlauf::nachTick()
 {
-    std::fprintf(stderr, "tick-stats %lld %lld %lld\nplay-cpu %lld %lld\n", ticks_, spaet_, maxUs_,
-                 cpuNs_, wandNs_);
-    std::fflush(stderr);
+    if (!f_.tmrKeyBoard->isActive()) {
+        messung_.halt();
+    }
 }
 
 } // namespace knusperjagd

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "bench/Taktmessung.h"
 
-#include <chrono>
-#include <ctime>
+#include <QObject>
 
 namespace shell {
 class Umgebung;
@@ -15,31 +14,22 @@ class frmFressling;
 
 // The bench's player (scripts/bench): a new game after the start-up and after every
 // game over, an arrow key held for a fifth of a second at a time, modal windows closed.
-// The loop's ticks are timed against their schedule, and the process's CPU time is
-// summed over the stretches in which the loop runs; once a second
-// "tick-stats <ticks> <late over 2 ms> <max late us>" and
-// "play-cpu <cpu ns> <wall ns>" go to stderr.
+// The loop's ticks and the CPU time while it runs are measured and reported once a second.
 class Messlauf : public QObject {
 public:
     Messlauf(frmFressling& f, shell::Umgebung& u);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
 private:
     void spielen();
-    void tick();
+    void nachTick();
     void bereit();
-    void melden();
 
     frmFressling& f_;
     shell::Umgebung& u_;
-    std::chrono::steady_clock::time_point soll_{};
-    std::chrono::steady_clock::time_point letzter_{};
-    std::timespec letzteCpu_{};
-    bool laeuft_ = false;
-    long long ticks_ = 0;
-    long long spaet_ = 0;
-    long long maxUs_ = 0;
-    long long cpuNs_ = 0;
-    long long wandNs_ = 0;
+    bench::Taktmessung messung_{std::chrono::milliseconds(10)};
     unsigned zufall_ = 12345;
 };
 

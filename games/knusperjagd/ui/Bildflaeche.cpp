@@ -7,7 +7,7 @@
 namespace knusperjagd {
 
 Bildflaeche::Bildflaeche(int breite, int hoehe, QWidget* parent)
-    : QWidget(parent), bild_(breite, hoehe, QImage::Format_RGB32)
+    : QWidget(parent), bild_(breite, hoehe, QImage::Format_RGB32), direkt_(*this)
 {
     bild_.fill(Qt::black);
     setFixedSize(breite, hoehe);
@@ -15,11 +15,11 @@ Bildflaeche::Bildflaeche(int breite, int hoehe, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-// Painted at once, in one pass: a posted repaint would wake the event loop a second
-// time in every tick of the game loop.
+// Straight into the window on X11; elsewhere painted at once, in one pass: a posted
+// repaint would wake the event loop a second time in every tick of the game loop.
 void Bildflaeche::zeigen(const std::vector<QRect>& geaendert)
 {
-    if (geaendert.empty()) {
+    if (geaendert.empty() || direkt_.zeigen(bild_, geaendert)) {
         return;
     }
     QRegion region;

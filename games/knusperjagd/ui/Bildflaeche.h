@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/X11Direktbild.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,8 +10,8 @@
 namespace knusperjagd {
 
 // A picture box that keeps its drawing: the picture is drawn into, and only the
-// parts that changed are repainted from it. Every repaint, also after the box was
-// covered, shows the picture as it stands.
+// parts that changed are shown from it (on X11 straight from shared memory). Every
+// repaint, also after the box was covered, shows the picture as it stands.
 class Bildflaeche : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ protected:
 
 private:
     QImage bild_;
+    shell::X11Direktbild direkt_;
 };
 
 } // namespace knusperjagd

@@ -1,0 +1,71 @@
+// GoogleTest main for tests that need a real X server: starts a private Xvfb on a free
+// display and runs the tests on it with the xcb platform. Without Xvfb they run on the
+// offscreen platform, where such tests skip themselves.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// The display number Xvfb chose, or empty; the process in pid.
+std::string xvfbStarten(pid_t& pid)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return {};
+    }
+    const std::string fd = std::to_string(pipeFds[1]);
+    const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen",  "0",
+                          "640x480x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    const int fehler =
+        posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ);
+    close(pipeFds[1]);
+    std::string nummer;
+    pollfd p{pipeFds[0], POLLIN, 0};
+    char c = 0;
+    while (fehler == 0 && poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+        nummer += c;
+    }
+    close(pipeFds[0]);
+    if (fehler != 0) {
+        pid = 0;
+    }
+    return nummer;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    pid_t xvfb = 0;
+    const std::string nummer = xvfbStarten(xvfb);
+    if (nummer.empty()) {
+        std::fprintf(stderr, "Xvfb did not start: the X11 tests skip\n");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", (":" + nummer).c_str());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int ergebnis = 0;
+    {
+        QApplication app(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        ergebnis = RUN_ALL_TESTS();
+    }
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+    return ergebnis;
+}
