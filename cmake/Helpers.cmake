@@ -7,37 +7,33 @@ function(lvb_quick_test_build name)
                                          $<$<CONFIG:RelWithDebInfo,Release>:-g0>)
 endfunction()
 
-# A test executable on GoogleTest, run by CTest without a display.
-#   add_qt_test(<name> SOURCES ... LIBS ...)
-# Tests that need no Qt link lvb_test_main_core instead via add_core_test.
-function(add_qt_test name)
+# A test executable on GoogleTest with the given main, run by CTest.
+function(lvb_gtest name main)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_qt GTest::gtest Qt6::Widgets Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${main} GTest::gtest)
   lvb_quick_test_build(${name})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+#   add_qt_test(<name> SOURCES ... LIBS ...): tests with a QApplication, without a display.
+function(add_qt_test name)
+  lvb_gtest(${name} lvb_test_main_qt ${ARGN})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 #   add_x11_test(<name> SOURCES ... LIBS ...): tests that need a real X server; the
 # executable starts a private Xvfb of its own.
 function(add_x11_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} lvb_test_main_x11 GTest::gtest Qt6::Widgets Qt6::Test)
-  lvb_quick_test_build(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  lvb_gtest(${name} lvb_test_main_x11 ${ARGN})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
 endfunction()
 
 #   add_core_test(<name> SOURCES ... LIBS ...): plain C++ tests, no Qt.
 function(add_core_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  lvb_quick_test_build(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  lvb_gtest(${name} GTest::gtest_main ${ARGN})
 endfunction()
 
 # Runs the asset tool for the files of a group into outdir; the outputs' paths

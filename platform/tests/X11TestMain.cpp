@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <poll.h>
 #include <spawn.h>
@@ -17,6 +18,14 @@
 extern char** environ;
 
 namespace {
+
+bool erreichbar(const std::string& display)
+{
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    const bool da = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return da;
+}
 
 // The display number Xvfb chose, or empty; the process in pid.
 std::string xvfbStarten(pid_t& pid)
@@ -41,7 +50,7 @@ std::string xvfbStarten(pid_t& pid)
     if (fehler != 0) {
         pid = 0;
     }
-    return nummer;
+    return nummer.empty() || !erreichbar(":" + nummer) ? std::string() : nummer;
 }
 
 } // namespace
@@ -51,7 +60,7 @@ int main(int argc, char** argv)
     pid_t xvfb = 0;
     const std::string nummer = xvfbStarten(xvfb);
     if (nummer.empty()) {
-        std::fprintf(stderr, "Xvfb did not start: the X11 tests skip\n");
+        std::fprintf(stderr, "no Xvfb to connect to: the X11 tests skip\n");
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
         qputenv("DISPLAY", (":" + nummer).c_str());

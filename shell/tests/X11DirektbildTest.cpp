@@ -19,13 +19,17 @@ using namespace shell;
 
 namespace {
 
+constexpr quint32 Gruen = 0x00ff00;
+constexpr quint32 Rot = 0xff0000;
+constexpr quint32 Blau = 0x0000ff;
+
 // A picture box as the games use it: painted from its picture, changes shown directly.
 class Bildkasten : public QWidget {
 public:
     explicit Bildkasten(QWidget* parent)
         : QWidget(parent), bild(100, 80, QImage::Format_RGB32), direkt(*this)
     {
-        bild.fill(Qt::black);
+        bild.fill(Qt::green);
         setGeometry(20, 10, 100, 80);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -42,11 +46,18 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             GTEST_SKIP() << "needs an X server (Xvfb)";
         }
+        xcb_shm_seg_t seg = 0;
+        void* probe = x11Segment(x11Verbindung(), 4096, seg);
+        if (probe == nullptr) {
+            GTEST_SKIP() << "the X server shares no memory with this process";
+        }
+        x11SegmentFreigeben(x11Verbindung(), seg, probe);
         fenster_.setGeometry(40, 40, 200, 150);
         fenster_.setWindowFlag(Qt::FramelessWindowHint);
         fenster_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster_));
-        QTest::qWait(50);
+        ASSERT_TRUE(warteBis([this] { return aufDemSchirm(99, 79) == Gruen; }))
+            << "the toolkit's first paint";
     }
 
     // The pixel the X server shows at the box's (x, y), without the unused top byte.
@@ -71,9 +82,6 @@ protected:
     Bildkasten* kasten_ = new Bildkasten(&fenster_);
 };
 
-constexpr quint32 Rot = 0xff0000;
-constexpr quint32 Blau = 0x0000ff;
-
 } // namespace
 
 TEST_F(X11DirektbildTest, ChangesReachTheScreenAtOnceAndStayAfterACovering)
@@ -87,14 +95,14 @@ TEST_F(X11DirektbildTest, ChangesReachTheScreenAtOnceAndStayAfterACovering)
     ASSERT_TRUE(kasten_->direkt.zeigen(kasten_->bild, {QRect(10, 10, 20, 20)}));
     EXPECT_EQ(aufDemSchirm(15, 15), Blau);
 
-    // The toolkit's own copy of the window still holds the black box.
+    // The toolkit's own copy of the window still holds the green box.
     QWidget decke;
     decke.setWindowFlag(Qt::FramelessWindowHint);
     decke.setGeometry(0, 0, 400, 300);
     decke.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&decke));
     decke.hide();
-    QTest::qWait(200);
+    warteBis([this] { return aufDemSchirm(99, 79) == Rot; });
     EXPECT_EQ(aufDemSchirm(0, 0), Rot);
     EXPECT_EQ(aufDemSchirm(15, 15), Blau);
     EXPECT_EQ(aufDemSchirm(99, 79), Rot);

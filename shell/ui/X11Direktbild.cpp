@@ -7,54 +7,20 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <xcb/shm.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace shell {
 
 namespace {
 
-using Antwort = std::unique_ptr<void, decltype(&std::free)>;
-
 std::uint8_t tiefe(xcb_connection_t* c, xcb_window_t w)
 {
-    const Antwort g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
-    return g ? static_cast<xcb_get_geometry_reply_t*>(g.get())->depth : 0;
-}
-
-bool mitSharedMemory(xcb_connection_t* c)
-{
-    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
-    return shm != nullptr && shm->present != 0;
-}
-
-// A segment the X server has attached, or none.
-void* segmentAnlegen(xcb_connection_t* c, std::size_t bytes, xcb_shm_seg_t& seg)
-{
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id == -1) {
-        return nullptr;
-    }
-    void* adresse = shmat(id, nullptr, 0);
-    seg = xcb_generate_id(c);
-    const bool angehaengt =
-        adresse != reinterpret_cast<void*>(-1) &&
-        Antwort(
-            xcb_request_check(c, xcb_shm_attach_checked(c, seg, static_cast<std::uint32_t>(id), 1)),
-            &std::free) == nullptr;
-    shmctl(id, IPC_RMID, nullptr); // goes once both sides have let go of it
-    if (!angehaengt) {
-        if (adresse != reinterpret_cast<void*>(-1)) {
-            shmdt(adresse);
-        }
-        return nullptr;
-    }
-    return adresse;
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+    return g ? g->depth : 0;
 }
 
 } // namespace
@@ -87,10 +53,8 @@ struct X11Direktbild::Verbindung : QAbstractNativeEventFilter {
     ~Verbindung() override
     {
         if (speicher != nullptr) {
-            xcb_shm_detach(c, seg);
             xcb_free_gc(c, gc);
-            xcb_flush(c);
-            shmdt(speicher);
+            x11SegmentFreigeben(c, seg, speicher);
         }
     }
 };
@@ -110,7 +74,7 @@ bool X11Direktbild::bereit(const QImage& picture)
     xcb_connection_t* c = x11Verbindung();
     QWidget* fenster = widget_.window();
     if (c == nullptr || picture.format() != QImage::Format_RGB32 ||
-        fenster->windowHandle() == nullptr || !mitSharedMemory(c)) {
+        fenster->windowHandle() == nullptr) {
         return false;
     }
     auto x = std::make_unique<Verbindung>();
@@ -122,7 +86,7 @@ bool X11Direktbild::bereit(const QImage& picture)
     if (!zweiunddreissigBit(x->c, x->tiefe)) {
         return false;
     }
-    x->speicher = segmentAnlegen(x->c, static_cast<std::size_t>(picture.sizeInBytes()), x->seg);
+    x->speicher = x11Segment(x->c, static_cast<std::size_t>(picture.sizeInBytes()), x->seg);
     if (x->speicher == nullptr) {
         return false;
     }

@@ -2,6 +2,12 @@
 
 #include <QGuiApplication>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace shell {
 
 xcb_connection_t* x11Verbindung()
@@ -23,6 +29,42 @@ bool zweiunddreissigBit(xcb_connection_t* c, std::uint8_t depth)
         }
     }
     return false;
+}
+
+void* x11Segment(xcb_connection_t* c, std::size_t bytes, xcb_shm_seg_t& seg)
+{
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+    if (shm == nullptr || shm->present == 0) {
+        return nullptr;
+    }
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id == -1) {
+        return nullptr;
+    }
+    void* adresse = shmat(id, nullptr, 0);
+    seg = xcb_generate_id(c);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> fehler(
+        adresse != reinterpret_cast<void*>(-1)
+            ? xcb_request_check(c,
+                                xcb_shm_attach_checked(c, seg, static_cast<std::uint32_t>(id), 1))
+            : nullptr,
+        &std::free);
+    shmctl(id, IPC_RMID, nullptr); // goes once both sides have let go of it
+    if (adresse == reinterpret_cast<void*>(-1)) {
+        return nullptr;
+    }
+    if (fehler) {
+        shmdt(adresse);
+        return nullptr;
+    }
+    return adresse;
+}
+
+void x11SegmentFreigeben(xcb_connection_t* c, xcb_shm_seg_t seg, void* adresse)
+{
+    xcb_shm_detach(c, seg);
+    xcb_flush(c);
+    shmdt(adresse);
 }
 
 } // namespace shell
