@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -27,6 +26,26 @@ bool erreichbar(const std::string& display)
     return da;
 }
 
+// Xvfb on its own: its output stays out of the test's, and it ends with the test
+// program even when that crashes.
+pid_t xvfbProzess(int displayFd, int leseFd)
+{
+    const std::string fd = std::to_string(displayFd);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(leseFd);
+        const int nichts = open("/dev/null", O_RDWR);
+        dup2(nichts, STDIN_FILENO);
+        dup2(nichts, STDOUT_FILENO);
+        dup2(nichts, STDERR_FILENO);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
 // The display number Xvfb chose, or empty; the process in pid.
 std::string xvfbStarten(pid_t& pid)
 {
@@ -34,22 +53,15 @@ std::string xvfbStarten(pid_t& pid)
     if (pipe(pipeFds) != 0) {
         return {};
     }
-    const std::string fd = std::to_string(pipeFds[1]);
-    const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen",  "0",
-                          "640x480x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-    const int fehler =
-        posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ);
+    pid = xvfbProzess(pipeFds[1], pipeFds[0]);
     close(pipeFds[1]);
     std::string nummer;
     pollfd p{pipeFds[0], POLLIN, 0};
     char c = 0;
-    while (fehler == 0 && poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+    while (pid > 0 && poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') {
         nummer += c;
     }
     close(pipeFds[0]);
-    if (fehler != 0) {
-        pid = 0;
-    }
     return nummer.empty() || !erreichbar(":" + nummer) ? std::string() : nummer;
 }
 
