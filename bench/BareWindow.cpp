@@ -26,9 +26,10 @@ int main(int argc, char** argv)
     QTimer takt;
     QTimer melder;
     if (argc > 1 && std::strcmp(argv[1], "--loop") == 0) {
+        // Ticking starts after the start-up, as a game's loop does after its ready phase.
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [&messung] { messung.tick(); });
-        takt.start(10);
+        QTimer::singleShot(2000, &takt, [&takt] { takt.start(10); });
         QObject::connect(&melder, &QTimer::timeout, [&messung] { messung.melden(); });
         melder.start(1000);
     }

@@ -42,9 +42,8 @@ frmSpielfeld::~frmSpielfeld()
 void frmSpielfeld::Form_Load()
 {
     timStart->start(StartpfeilInterval);
-    const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+                   QString::fromStdString(u_.profil().version.text()));
     zeigen();
 }
 

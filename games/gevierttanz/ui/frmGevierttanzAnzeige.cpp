@@ -26,7 +26,6 @@ std::optional<long long> zahl(std::optional<int> wert)
 
 void frmGevierttanz::zeigen()
 {
-    platzGroessen();
     for (int i = 0; i < kPlaetze; ++i) {
         bild(imgKarte[static_cast<std::size_t>(i)], spiel_.platzBild(i));
     }

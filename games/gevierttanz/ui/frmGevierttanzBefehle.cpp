@@ -33,6 +33,7 @@ void frmGevierttanz::StatistikVorbereiten()
 void frmGevierttanz::statistikUebernehmen(const cards::StatistikStand& stand)
 {
     spiel_.statistikUebernehmen(stand);
+    platzGroessen(); // the card set comes with the statistics
 }
 
 // A game abandoned by the player counts as lost and is saved before the new deal.
@@ -208,6 +209,7 @@ void frmGevierttanz::ErgebnisSpeichern()
 void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)
 {
     spiel_.KartenbilderSetzen(neuerKartensatz);
+    platzGroessen();
     zeigen();
 }
 

@@ -18,9 +18,8 @@ namespace kartenberg {
 
 void frmSpiel::Form_Load()
 {
-    const shell::Version& v = u_.profil().version;
     setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+                   QString::fromStdString(u_.profil().version.text()));
     Shape1[0]->hide();
     Shape1[1]->hide();
     if (!u_.SoundkarteDa) {

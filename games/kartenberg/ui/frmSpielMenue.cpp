@@ -6,8 +6,6 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Twips.h"
 
-#include <QMenuBar>
-
 namespace kartenberg {
 
 void frmSpiel::menues()

@@ -31,7 +31,6 @@ public:
     bool statusGeaendert();
 
     const QImage& pctpicture() const { return pctpicture_; }
-    const QImage& pctBack() const { return pctBack_; }
 
 private:
     void PunkteZeichnen(const Labyrinth& labyrinth);

@@ -73,7 +73,7 @@ void frmFressling::aufbauen()
     shell::faerben(flaeche, QPalette::Window, shell::bild("knusperjagd", "hintergrund.png"));
     flaeche->setAutoFillBackground(true);
     setCentralWidget(flaeche);
-    setWindowIcon(QIcon(shell::bild(QStringLiteral(":/knusperjagd/icon.png"))));
+    setWindowIcon(QIcon(shell::bild("knusperjagd", QStringLiteral("icon.png"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -99,10 +99,10 @@ void frmFressling::anzeigen()
 {
     QWidget* f = centralWidget();
     Image1 = new QLabel(f);
-    Image1->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/rekord.png")));
+    Image1->setPixmap(shell::bild("knusperjagd", QStringLiteral("rekord.png")));
     twPlace(Image1, 300, 4800, 2865, 630);
     Image5 = new QLabel(f);
-    Image5->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/punkte.png")));
+    Image5->setPixmap(shell::bild("knusperjagd", QStringLiteral("punkte.png")));
     twPlace(Image5, 300, 5490, 2865, 630);
     lblHiscore = gelbesLabel(f, 15.75, Qt::AlignRight | Qt::AlignVCenter);
     lblHiscore->setGeometry(shell::tw(1890) - 4, shell::tw(4800) + 7, 78, 28);
@@ -115,7 +115,7 @@ void frmFressling::knoepfe()
     QWidget* f = centralWidget();
     auto knopf = [f](const char* bild, const char* tip, int left, int top, int w, int h) {
         auto* k = new shell::KlickBild(f);
-        k->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(bild)));
+        k->setPixmap(shell::bild("knusperjagd", QLatin1String(bild)));
         k->setToolTip(QString::fromUtf8(tip));
         k->setCursor(shell::handCursor());
         twPlace(k, left, top, w, h);
@@ -134,8 +134,7 @@ void frmFressling::knoepfe()
     for (int i = 0; i < 2; ++i) {
         const int top = i == 0 ? 3360 : 3930;
         imgSpielerAktiv[i] = new QLabel(f);
-        imgSpielerAktiv[i]->setPixmap(
-            shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(aktiv[i])));
+        imgSpielerAktiv[i]->setPixmap(shell::bild("knusperjagd", QLatin1String(aktiv[i])));
         twPlace(imgSpielerAktiv[i], 1230, top, 2175, 480);
         imgSpielerAuswahl[i] = knopf(auswahl[i], "", 1230, top, 2175, 480);
         connect(imgSpielerAuswahl[i], &shell::KlickBild::clicked, this,
@@ -145,9 +144,7 @@ void frmFressling::knoepfe()
 
 void frmFressling::Form_Load()
 {
-    const shell::Version& v = u_.profil().version;
-    setWindowTitle(text(texte::Titel) +
-                   QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    setWindowTitle(text(texte::Titel) + QString::fromStdString(u_.profil().version.text()));
     zeichner_->sauberesFeld();
     pctScreen->update();
     lblZeigeInfo->setText(text(texte::StartInfo));

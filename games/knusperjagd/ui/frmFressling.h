@@ -25,11 +25,12 @@ namespace knusperjagd {
 class Bildflaeche;
 class Zeichner;
 
+inline constexpr int kBereitTakt = 500; // ms of a ready step
+
 // The maze game's main window: the playing field and status bar, the score plates,
 // the player-mode pictures, the buttons, menus and the two timers. The game loop
 // polls the keys held; every tick goes to the rules, and the window draws and plays
 // what the tick returns.
-inline constexpr int kBereitTakt = 500; // ms of a ready step
 
 class frmFressling : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
@@ -80,7 +81,6 @@ public:
     bool zweiSpieler() const;
     const Spiel& spiel() const { return spiel_; }
     const Zeichner& zeichner() const { return *zeichner_; }
-    shell::Umgebung& umgebung() { return u_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,7 +14,6 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace knusperjagd {
 

@@ -35,7 +35,7 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     int y = 94; // below the title of the background picture
     for (const Zeile& z : zeilen) {
         auto* bild = new QLabel(this);
-        bild->setPixmap(shell::bild(QStringLiteral(":/knusperjagd/") + QLatin1String(z.bild)));
+        bild->setPixmap(shell::bild("knusperjagd", QLatin1String(z.bild)));
         bild->setGeometry(20, y, 44, 40);
         auto* text = new QLabel(QString::fromUtf8(z.text), this);
         text->setFont(schrift);

@@ -5,8 +5,6 @@
 #include "stapelwacht/ui/Texte.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
 
-#include <QMenuBar>
-
 namespace stapelwacht {
 
 void frmSpielfeld::menues()
