@@ -48,7 +48,6 @@ public:
     int Kartensatz() const { return kartensatz_; }
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
     cards::StatistikStand stand() const { return {statistik_.zaehler(), kartensatz_}; }
-    const cards::CardDraw& Karten() const { return karten_; }
     const cards::CardDraw& Ziehung() const { return karten_; }
 
     Zustand platz(int platz) const;

@@ -83,8 +83,8 @@ TEST_F(Nachlegen, ADrawDuringTheDelayIsTakenByTheRefill)
 TEST_F(Nachlegen, WithTheStockExhaustedAPlaceIsRefilledAtOnce)
 {
     austeilen(mitZweien());
-    stapel.legen(restMit(spiel.Karten(), {karte(S::Karo, R::Dame), karte(S::Karo, R::Bube),
-                                          karte(S::Karo, R::Koenig)}));
+    stapel.legen(restMit(spiel.Ziehung(), {karte(S::Karo, R::Dame), karte(S::Karo, R::Bube),
+                                           karte(S::Karo, R::Koenig)}));
     talonLeeren(); // the Zweis still fit, so the game goes on
     ASSERT_FALSE(spiel.KeinSpiel());
     spiel.KarteKlicken(15);
@@ -104,7 +104,7 @@ TEST_F(Nachlegen, APendingRefillIsDoneBeforeTheEndTest)
     austeilen(karten);
     spiel.KarteKlicken(0);
     ASSERT_EQ(spiel.wartende(), std::vector<int>{0});
-    stapel.legen(restMit(spiel.Karten(), {karte(S::Herz, R::Zwei), karte(S::Pik, R::Koenig)}));
+    stapel.legen(restMit(spiel.Ziehung(), {karte(S::Herz, R::Zwei), karte(S::Pik, R::Koenig)}));
     const Ergebnis e = talonLeeren();
     EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_FALSE(spiel.KeinSpiel());

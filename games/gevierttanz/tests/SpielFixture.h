@@ -55,7 +55,7 @@ inline std::vector<int> aufgehend()
 // then drawn in order; a running game is abandoned first.
 class SpielFixture : public ::testing::Test {
 protected:
-    SpielFixture() { stapel.setZiehung(spiel.Karten()); }
+    SpielFixture() { stapel.setZiehung(spiel.Ziehung()); }
 
     Ergebnis austeilen(const std::vector<int>& karten)
     {

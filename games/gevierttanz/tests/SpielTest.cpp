@@ -35,7 +35,7 @@ TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
     EXPECT_EQ(spiel.lstKarten().size(), 1u);
     for (int s = 0; s < kFundamente; ++s) {
         EXPECT_EQ(spiel.fundamentTag(s), 13 * s);
-        EXPECT_TRUE(spiel.Karten().gezogen(13 * (s + 1)));
+        EXPECT_TRUE(spiel.Ziehung().gezogen(13 * (s + 1)));
         EXPECT_EQ(spiel.fundamentBild(s), PictureId::face(1, 13 * (s + 1)));
     }
     EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Fuenf));

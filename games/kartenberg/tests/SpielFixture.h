@@ -58,7 +58,7 @@ inline void dreieckRaeumen(Spiel& spiel)
 // the talon in order.
 class SpielFixture : public ::testing::Test {
 protected:
-    SpielFixture() { stapel.setZiehung(spiel.Karten().ziehung()); }
+    SpielFixture() { stapel.setZiehung(spiel.Ziehung()); }
 
     Ergebnis austeilen(const std::vector<int>& karten)
     {

@@ -157,7 +157,7 @@ TEST(TalonVorDerErstenRunde, AClickChangesNothingAndCountsNothing)
 {
     FesterStapel stapel;
     Spiel spiel(stapel);
-    stapel.setZiehung(spiel.Karten().ziehung());
+    stapel.setZiehung(spiel.Ziehung());
     for (int i = 0; i < 80; ++i) {
         const Ergebnis e = spiel.TalonKlicken();
         EXPECT_FALSE(e.statistikSpeichern);

@@ -15,7 +15,7 @@ struct Ergebnis {
     bool angenommen = false;          // false: refused, nothing changed
     std::vector<shell::Klang> sounds; // to play first
     Meldung meldung = Meldung::Keine;
-    bool treffer = false; // the number was found: run the best-list check on the tries
+    bool spielEnde = false; // the number was found: run the best-list check on the tries
 };
 
 } // namespace tippfuchs

@@ -134,7 +134,7 @@ Ergebnis Spiel::GesuchtKlicken()
     }
     Ergebnis e = angenommen();
     e.sounds = {shell::Klang::Blip};
-    e.treffer = ZahlPruefen(eingabe());
+    e.spielEnde = ZahlPruefen(eingabe());
     return e;
 }
 

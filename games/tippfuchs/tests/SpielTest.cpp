@@ -164,7 +164,7 @@ TEST_F(SpielTest, AHitOnTheFirstGuessLocksTheKeypad)
 {
     starte(42);
     const Ergebnis e = rate("42");
-    EXPECT_TRUE(e.treffer);
+    EXPECT_TRUE(e.spielEnde);
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
     EXPECT_EQ(spiel.Punktestand(), 1);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "  1");
@@ -183,7 +183,7 @@ TEST_F(SpielTest, TheSecretNumberMayBeEitherEnd)
     for (int geheim : {1, 999}) {
         zufall.push(geheim);
         spiel.NeuesSpiel();
-        EXPECT_TRUE(rate(std::to_string(geheim)).treffer) << geheim;
+        EXPECT_TRUE(rate(std::to_string(geheim)).spielEnde) << geheim;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(SpielTest, TriesCountOnPast999WithABlankDisplay)
     rate("1");
     EXPECT_EQ(spiel.Punktestand(), 1000);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "   ");
-    EXPECT_TRUE(rate("500").treffer);
+    EXPECT_TRUE(rate("500").spielEnde);
     EXPECT_EQ(spiel.Punktestand(), 1001);
 }
 
@@ -237,7 +237,7 @@ TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
     EXPECT_FALSE(a().cmdZahl[0]);
     EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
     EXPECT_TRUE(a().cmdNeu);
-    EXPECT_TRUE(rate("640").treffer);
+    EXPECT_TRUE(rate("640").spielEnde);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
         u_.SpieleSound(klang);
     }
     zeigen();
-    if (!e.treffer) {
+    if (!e.spielEnde) {
         return;
     }
     shell::PruefeBestmarke(u_, spiel_.Punktestand(), shell::BestmarkenForm::Gefunden);

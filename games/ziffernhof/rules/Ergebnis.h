@@ -23,12 +23,12 @@ enum class Meldung {
 struct Ergebnis {
     std::vector<shell::Klang> sounds; // before the notice
     Meldung meldung = Meldung::Keine;
-    int leere = 0;          // KeinePruefung: the cells not yet entered
-    int falsche = 0;        // Falsch: the wrong cells
-    long long sekunden = 0; // Geloest: the solving time
-    int laufend = 0;        // AnzahlFrage: the open cells of the running game
-    int neu = 0;            // AnzahlFrage: the open cells chosen
-    bool beenden = false;   // no game runs: the program ends without a question
+    int leere = 0;             // KeinePruefung: the cells not yet entered
+    int falsche = 0;           // Falsch: the wrong cells
+    long long sekunden = 0;    // Geloest: the solving time
+    int laufend = 0;           // AnzahlFrage: the open cells of the running game
+    int neu = 0;               // AnzahlFrage: the open cells chosen
+    bool programmEnde = false; // no game runs: the program ends without a question
 };
 
 } // namespace ziffernhof

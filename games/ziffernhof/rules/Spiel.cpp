@@ -253,7 +253,7 @@ Ergebnis Spiel::Beenden() const
 {
     if (!spielLaeuft_) {
         Ergebnis e;
-        e.beenden = true;
+        e.programmEnde = true;
         return e;
     }
     return mit(shell::Klang::Frage, Meldung::BeendenFrage);

@@ -57,7 +57,7 @@ void frmZiffernhof::nachBefehl(const Ergebnis& e)
     for (const shell::Klang klang : e.sounds) {
         u_.SpieleSound(klang);
     }
-    beendenBestaetigt_ = e.beenden;
+    beendenBestaetigt_ = e.programmEnde;
     if (e.meldung == Meldung::Keine) {
         return;
     }
