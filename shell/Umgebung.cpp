@@ -91,6 +91,13 @@ void Umgebung::SpieleSound(Klang klang)
     }
 }
 
+void Umgebung::SpieleSounds(const std::vector<Klang>& klaenge)
+{
+    for (const Klang klang : klaenge) {
+        SpieleSound(klang);
+    }
+}
+
 void Umgebung::SpieleSoundDatei(const std::string& name)
 {
     const std::string pfad = ProgrammPfad() + "Spiele/" + name;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -40,6 +41,8 @@ public:
     // A named sound under the number the game's table gives its file; silent when the
     // table has none.
     void SpieleSound(Klang klang);
+    // The sounds of a command, in order.
+    void SpieleSounds(const std::vector<Klang>& klaenge);
     // Plays a named file from the sub-folder "Spiele" of the program folder.
     void SpieleSoundDatei(const std::string& name);
 

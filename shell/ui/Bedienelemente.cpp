@@ -1,4 +1,5 @@
 #include "shell/ui/Bedienelemente.h"
+#include "shell/Umgebung.h"
 #include "shell/ui/Bild.h"
 
 #include "shell/ui/Twips.h"
@@ -114,6 +115,12 @@ QLabel* farbText(QWidget* parent, const QFont& font, const QString& farbe, const
     twPlace(label, twips.x(), twips.y(), twips.width(), twips.height());
     label->setWordWrap(true);
     return label;
+}
+
+void titelMitVersion(QMainWindow* fenster, const char* titel, const Umgebung& u)
+{
+    fenster->setWindowTitle(QString::fromUtf8(titel) +
+                            QString::fromStdString(u.profil().version.text()));
 }
 
 QWidget* tischMitBild(QMainWindow* fenster, int breite, int hoehe, const QPixmap& bild)

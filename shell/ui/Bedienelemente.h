@@ -13,6 +13,8 @@ class QMouseEvent;
 
 namespace shell {
 
+class Umgebung;
+
 // A label or picture that answers a left click, the collection's picture buttons.
 // Optional pressed look: another pixmap while a mouse button is held on it.
 class KlickBild : public QLabel {
@@ -64,6 +66,9 @@ protected:
 inline constexpr Qt::WindowFlags hauptfensterRahmen =
     Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
     Qt::WindowCloseButtonHint;
+
+// The main window's caption: the game's title and its version ("1.2.3").
+void titelMitVersion(QMainWindow* fenster, const char* titel, const Umgebung& u);
 
 // The central table of a main window, its size in twips, with the picture from its top
 // left corner.
