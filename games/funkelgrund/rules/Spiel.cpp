@@ -20,15 +20,21 @@ void Spiel::Starten(int modus)
     anzeige_.imgWeiter = 2;
 }
 
-Ergebnis Spiel::NeuesSpielKlick()
+// Asks while points are at stake; without points the answer's command runs at once.
+Ergebnis Spiel::fragen(Meldung frage, shell::Klang klang, Ergebnis (Spiel::*ja)())
 {
     if (Punktestand_ == 0) {
-        return NeuesSpielBestaetigt();
+        return (this->*ja)();
     }
     Ergebnis e;
-    e.sounds.push_back(shell::Klang::Blip);
-    e.meldung = Meldung::NeuesSpielFrage;
+    e.sounds.push_back(klang);
+    e.meldung = frage;
     return e;
+}
+
+Ergebnis Spiel::NeuesSpielKlick()
+{
+    return fragen(Meldung::NeuesSpielFrage, shell::Klang::Blip, &Spiel::NeuesSpielBestaetigt);
 }
 
 Ergebnis Spiel::NeuesSpielBestaetigt()
@@ -45,13 +51,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
 
 Ergebnis Spiel::BeendenKlick()
 {
-    if (Punktestand_ == 0) {
-        return BeendenBestaetigt();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Blip);
-    e.meldung = Meldung::BeendenFrage;
-    return e;
+    return fragen(Meldung::BeendenFrage, shell::Klang::Blip, &Spiel::BeendenBestaetigt);
 }
 
 Ergebnis Spiel::BeendenBestaetigt()
@@ -63,13 +63,7 @@ Ergebnis Spiel::BeendenBestaetigt()
 
 Ergebnis Spiel::EinstellungenKlick()
 {
-    if (Punktestand_ == 0) {
-        return EinstellungenOeffnen();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Frage);
-    e.meldung = Meldung::EinstellungenFrage;
-    return e;
+    return fragen(Meldung::EinstellungenFrage, shell::Klang::Frage, &Spiel::EinstellungenOeffnen);
 }
 
 Ergebnis Spiel::EinstellungenOeffnen()
@@ -115,7 +109,7 @@ Ergebnis Spiel::ModusWaehlen(int modus)
 Ergebnis Spiel::BesterGeklickt()
 {
     Ergebnis e;
-    e.spielEnde = true;
+    e.spielEnde = anzeige_.imgBester;
     return e;
 }
 

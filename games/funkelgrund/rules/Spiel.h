@@ -149,6 +149,7 @@ private:
     int ZufallsFeld(int von, int bis);
     void HinweiseBerechnen();
     void alleBedecken();
+    Ergebnis fragen(Meldung frage, shell::Klang klang, Ergebnis (Spiel::*ja)());
     // Levels and counters.
     void SpielBeginnen(Ergebnis& e);
     void LevelAufbauen(Ergebnis& e);

@@ -224,6 +224,40 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
     EXPECT_TRUE(laden({40, 100, 1}).spielEnde);
 }
 
+// The check of the early entry leaves the game going; after level 40 its end follows.
+TEST_F(LevelTest, TheBestListCheckEndsTheProgramOnlyAfterLevelForty)
+{
+    EXPECT_FALSE(spiel.BesterGeklickt().spielEnde) << "no entry without its button";
+    laden({5, 3000, 1});
+    loesen();
+    spiel.NaechsterLevel(0);
+    ASSERT_TRUE(spiel.anzeige().imgBester);
+    EXPECT_TRUE(spiel.BesterGeklickt().spielEnde);
+    EXPECT_TRUE(spiel.anzeige().imgBester) << "shown until the check is over";
+    const Ergebnis weiter = spiel.BestmarkeGeprueft();
+    EXPECT_EQ(weiter.meldung, Meldung::Keine);
+    EXPECT_FALSE(weiter.programmEnde);
+    EXPECT_FALSE(spiel.anzeige().imgBester);
+    EXPECT_EQ(spiel.Punktestand(), 3400);
+
+    const Ergebnis ende = laden({40, 100, 1});
+    EXPECT_EQ(ende.meldung, Meldung::SpielEnde);
+    EXPECT_FALSE(ende.programmEnde) << "the check runs first";
+    const Ergebnis dank = spiel.BestmarkeGeprueft();
+    EXPECT_EQ(dank.meldung, Meldung::Dank);
+    EXPECT_TRUE(dank.programmEnde);
+    EXPECT_EQ(spiel.Punktestand(), 0);
+}
+
+TEST_F(LevelTest, OnlyANewModeGoesToTheModeFile)
+{
+    EXPECT_TRUE(spiel.ModusWaehlen(3).modusSpeichern);
+    EXPECT_FALSE(spiel.ModusWaehlen(9).modusSpeichern);
+    EXPECT_FALSE(spiel.EinstellungenUebernehmen(2, 3).modusSpeichern);
+    EXPECT_TRUE(spiel.EinstellungenUebernehmen(2, 1).modusSpeichern);
+    EXPECT_FALSE(spiel.ModusWaehlen(2).modusSpeichern) << "after the first level, no mode picture";
+}
+
 // New game, quit and settings ask only while points are at stake; a question changes
 // nothing until its answer.
 TEST_F(LevelTest, TheButtonsAskOnlyWhilePointsAreAtStake)

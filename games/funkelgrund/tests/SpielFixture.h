@@ -50,8 +50,9 @@ protected:
     Ergebnis laden(const Spielstand& stand)
     {
         const std::string pfad = ordner.file("stand.fgl");
-        std::ofstream(pfad, std::ios::binary | std::ios::trunc)
-            << stand.level << "\r\n" << stand.punkte << "\r\n" << stand.modus << "\r\n";
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << stand.level << "\r\n"
+                                                                << stand.punkte << "\r\n"
+                                                                << stand.modus << "\r\n";
         EXPECT_EQ(spiel.SpieldateiGewaehlt(pfad).meldung, Meldung::LadenFrage);
         return spiel.SpielstandLadenBestaetigt();
     }

@@ -45,8 +45,7 @@ std::optional<Worte> frageWorte(Meldung m, const Spiel& s, const shell::Umgebung
     case Meldung::LadenFrage: {
         const Spielstand& g = s.GelesenerSpielstand();
         return Worte{texte::StartLevelZeile + std::to_string(g.level + 1) + texte::ModusZeile +
-                         texte::ModusNamen[g.modus] + texte::PunkteZeile +
-                         std::to_string(g.punkte),
+                         texte::ModusNamen[g.modus] + texte::PunkteZeile + std::to_string(g.punkte),
                      texte::LadenUnten};
     }
     default:
