@@ -178,6 +178,18 @@ TEST_F(SpielfeldFixture, NewGameAndQuitAskWhilePointsAreAtStake)
     EXPECT_TRUE(u->beendet());
 }
 
+TEST_F(SpielfeldFixture, TheCloseBoxEndsWithoutAQuestionAlsoWhilePointsAreAtStake)
+{
+    starten();
+    klick(f().imgNeuesSpiel);
+    ASSERT_EQ(spiel().Punktestand(), 500);
+    f().close();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_TRUE(u->beendet());
+    EXPECT_FALSE(f().timStart->isActive());
+    EXPECT_FALSE(f().timNaechsterLevel->isActive());
+}
+
 // Runs `schritte` on the settings window once it is open.
 void imFenster(const std::function<void(frmOptionen&)>& schritte)
 {

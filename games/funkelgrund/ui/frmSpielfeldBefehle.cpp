@@ -91,7 +91,7 @@ void frmSpielfeld::lblInfo_Click()
 // The close box unloads the window without a question.
 void frmSpielfeld::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    nachBefehl(spiel_.BeendenBestaetigt());
     event->accept();
 }
 
