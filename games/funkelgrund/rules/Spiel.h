@@ -124,7 +124,7 @@ public:
     void NaechsterLevelBlinkt();
     void ZeigeStart();
 
-    // Read access for the window and the tests.
+    // Queries.
     Bild bild(int i) const { return bilder_[static_cast<std::size_t>(i)]; }
     const FeldZustand& feld(int i) const { return Felder_[static_cast<std::size_t>(i)]; }
     const Anzeige& anzeige() const { return anzeige_; }
@@ -149,6 +149,7 @@ private:
     int ZufallsFeld(int von, int bis);
     void HinweiseBerechnen();
     void alleBedecken();
+    // Buttons.
     Ergebnis fragen(Meldung frage, shell::Klang klang, Ergebnis (Spiel::*ja)());
     // Levels and counters.
     void SpielBeginnen(Ergebnis& e);
