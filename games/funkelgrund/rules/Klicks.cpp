@@ -1,3 +1,4 @@
+// The board's clicks and the level cycle: misses, the retry and the next level.
 #include "funkelgrund/rules/Spiel.h"
 
 #include "funkelgrund/rules/Texte.h"
@@ -24,7 +25,7 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
         (links && b == Bild::Frei)) {
         return;
     }
-    ModusText("Spielmodus:   ", LevelDiamanten_);
+    ModusText(texte::ModusImKlick, LevelDiamanten_);
     if (!links) {
         if (b == Bild::Diamant || b == Bild::Offen) {
             return;
@@ -46,64 +47,6 @@ void Spiel::klick(int i, bool links, Ergebnis& e)
     e.sounds.push_back(shell::Klang::Tada);
     anzeige_.timNaechsterLevel = 300;
     anzeige_.lblModus = texte::KlickNaechster;
-}
-
-Ergebnis Spiel::NeuesSpielKlick()
-{
-    if (Punktestand_ == 0) {
-        return NeuesSpiel();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Blip);
-    e.meldung = Meldung::NeuesSpielFrage;
-    return e;
-}
-
-Ergebnis Spiel::BeendenKlick() const
-{
-    Ergebnis e;
-    if (Punktestand_ == 0) {
-        e.beenden = true;
-    } else {
-        e.sounds.push_back(shell::Klang::Blip);
-        e.meldung = Meldung::BeendenFrage;
-    }
-    return e;
-}
-
-Ergebnis Spiel::EinstellungenKlick()
-{
-    if (Punktestand_ == 0) {
-        return EinstellungenOeffnen();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Frage);
-    e.meldung = Meldung::EinstellungenFrage;
-    return e;
-}
-
-Ergebnis Spiel::EinstellungenOeffnen()
-{
-    StartpfeilStoppen();
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Blip);
-    e.meldung = Meldung::Einstellungen;
-    return e;
-}
-
-Ergebnis Spiel::NeuesSpiel()
-{
-    Ergebnis e;
-    Fehlgriffe_ = 0;
-    StartpfeilStoppen();
-    ModusText("Spielmodus:  ", 75);
-    anzeige_.cmdWiederholen = false;
-    wartendeKnoepfeWeg();
-    SpielBeginnen(e);
-    if (!e.spielEnde) {
-        HinweiseBerechnen();
-    }
-    return e;
 }
 
 Ergebnis Spiel::Wiederholen()
@@ -173,86 +116,10 @@ void Spiel::MarkiereFreiesFeld()
     }
 }
 
-Ergebnis Spiel::ModusWaehlen(int modus)
-{
-    if (anzeige_.imgModus && modus >= 1 && modus <= 3) {
-        Spielmodus_ = modus;
-        anzeige_.lblModus = std::string("Spielmodus  :  ") + texte::ModusNamen[modus];
-    }
-    return {};
-}
-
-Ergebnis Spiel::BesterGeklickt()
-{
-    anzeige_.imgBester = false;
-    return {};
-}
-
-Ergebnis Spiel::SpielBeendet()
-{
-    Punktestand_ = 0;
-    Ergebnis e;
-    e.beenden = true;
-    return e;
-}
-
-Ergebnis Spiel::EinstellungenUebernehmen(int levelIndex, int modus)
-{
-    Ergebnis e;
-    AktuellerLevel_ = 5 * std::clamp(levelIndex, 0, 5);
-    Spielmodus_ = std::clamp(modus, 1, 3);
-    Punktestand_ = StartPunkte(AktuellerLevel_, Spielmodus_);
-    anzeige_.cmdWiederholen = false;
-    StartpfeilStoppen();
-    pfeileStoppen();
-    wartendeKnoepfeWeg();
-    Fehlgriffe_ = 0;
-    LevelBonus_ = 0;
-    LevelAufbauen(e);
-    HinweiseBerechnen();
-    return e;
-}
-
-Ergebnis Spiel::SpielstandLaden(const Spielstand& stand)
-{
-    Ergebnis e;
-    AktuellerLevel_ = stand.level;
-    Punktestand_ = stand.punkte;
-    Spielmodus_ = stand.modus;
-    LevelBonus_ = 0;
-    ModusText("Spielmodus:  ", 76 - (AktuellerLevel_ + 1));
-    StartpfeilStoppen();
-    anzeige_.cmdWiederholen = false;
-    pfeileStoppen();
-    wartendeKnoepfeWeg();
-    LevelAufbauen(e);
-    if (!e.spielEnde) {
-        HinweiseBerechnen();
-    }
-    return e;
-}
-
-Spielstand Spiel::ZuSpeichern() const
-{
-    return {AktuellerLevel_, Punktestand_ + LevelBonus_, Spielmodus_};
-}
-
-void Spiel::StartpfeilStoppen()
-{
-    anzeige_.timStart = false;
-    anzeige_.imgZeigeStart = 2;
-}
-
 void Spiel::NaechsterLevelBlinkt()
 {
     anzeige_.imgWeiter = Weiterpfeilphase_;
     Weiterpfeilphase_ = (Weiterpfeilphase_ + 1) % 2;
-}
-
-void Spiel::ZeigeStart()
-{
-    Startpfeilphase_ = (Startpfeilphase_ + 1) % 2;
-    anzeige_.imgZeigeStart = Startpfeilphase_;
 }
 
 void Spiel::wartendeKnoepfeWeg()

@@ -1,3 +1,4 @@
+// Levels: their help and free marks, the build of a level, the bonus and the counters.
 #include "funkelgrund/rules/Spiel.h"
 
 #include "funkelgrund/rules/Texte.h"
@@ -60,19 +61,6 @@ std::int32_t StartPunkte(int level, int modus)
     return level * (modus == 3 ? 350 : 300);
 }
 
-Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall) {}
-
-void Spiel::Starten(int modus)
-{
-    Spielmodus_ = modus;
-    LevelDiamanten_ = 75;
-    ZaehlerAnzeigen();
-    anzeige_.timStart = true;
-    anzeige_.lblModus = texte::StartHinweis;
-    anzeige_.timNaechsterLevel = 0;
-    anzeige_.imgWeiter = 2;
-}
-
 void Spiel::SpielBeginnen(Ergebnis& e)
 {
     Punktestand_ = 500;
@@ -118,7 +106,9 @@ void Spiel::LevelAufbauen(Ergebnis& e)
 void Spiel::SpielAbschliessen(Ergebnis& e)
 {
     e.sounds.push_back(shell::Klang::Tada);
+    e.meldung = Meldung::SpielEnde;
     e.spielEnde = true;
+    abgeschlossen_ = true;
     anzeige_.imgBester = false;
     ZaehlerAnzeigen();
 }
@@ -171,8 +161,8 @@ void Spiel::ZaehlerAnzeigen()
 
 void Spiel::ModusText(const char* trenner, int diamanten)
 {
-    anzeige_.lblModus = std::string(trenner) + texte::ModusNamen[Spielmodus_] + "\r\nEs sind " +
-                        std::to_string(diamanten) + " Diamanten auf dem Spielfeld.";
+    anzeige_.lblModus = std::string(trenner) + texte::ModusNamen[Spielmodus_] +
+                        texte::DiamantenVor + std::to_string(diamanten) + texte::DiamantenNach;
 }
 
 } // namespace funkelgrund

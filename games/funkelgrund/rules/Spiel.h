@@ -69,7 +69,10 @@ int FreieFelderFuer(int level);
 // Start points of a game begun at the level after `level`.
 std::int32_t StartPunkte(int level, int modus);
 
-// The run-hint puzzle: 40 levels of hidden diamonds on 10 x 10 cells.
+// The run-hint puzzle: 40 levels of hidden diamonds on 10 x 10 cells. Its commands live
+// by theme: Spiel.cpp (start, buttons, questions), Klicks.cpp (the board and the level
+// cycle), Level.cpp (levels and counters), Brett.cpp (diamonds and hints),
+// Spielstaende.cpp (saved games).
 class Spiel {
 public:
     explicit Spiel(platform::RandomSource& zufall);
@@ -82,9 +85,11 @@ public:
     // The new-game button: asks while points are at stake, else begins at once.
     Ergebnis NeuesSpielKlick();
     // Ja to the new-game question.
-    Ergebnis NeuesSpiel();
+    Ergebnis NeuesSpielBestaetigt();
     // The end button: asks while points are at stake, else the window unloads.
-    Ergebnis BeendenKlick() const;
+    Ergebnis BeendenKlick();
+    // Ja to the end question.
+    Ergebnis BeendenBestaetigt();
     // The settings button: asks while points are at stake, else opens the window.
     Ergebnis EinstellungenKlick();
     // Ja to the settings question: the start arrow stops for good, the window opens.
@@ -96,18 +101,30 @@ public:
     Ergebnis ModusWaehlen(int modus);
     // The settings applied: start level index 0..5 and mode.
     Ergebnis EinstellungenUebernehmen(int levelIndex, int modus);
-    // A saved game confirmed.
-    Ergebnis SpielstandLaden(const Spielstand& stand);
-    Spielstand ZuSpeichern() const;
-    // The early best-list entry was made.
+    // The early best-list entry: the check runs on the points as they stand.
     Ergebnis BesterGeklickt();
-    // The end of the game after level 40: the points drop to 0, the window unloads.
-    Ergebnis SpielBeendet();
+    // The best-list check is over: after level 40 the points drop to 0 and the program
+    // ends with its thanks; after the early entry the game goes on without its button.
+    Ergebnis BestmarkeGeprueft();
+
+    // Saved games. Loading: whether the folder holds one decides the question first.
+    Ergebnis LadenKlick(bool spieldateiVorhanden);
+    // Ja to the question: the open dialog all the same.
+    Ergebnis SpieldateiSuchen();
+    // The name the open dialog gave ("" cancelled): refused by its name, read, asked.
+    Ergebnis SpieldateiGewaehlt(const std::string& pfad);
+    // Ja to the question: the game goes on at the level after the saved one.
+    Ergebnis SpielstandLadenBestaetigt();
+    // Saving, only while a solved level waits: the save dialog.
+    Ergebnis SpeichernKlick();
+    // The name the save dialog gave: ".fgl" appended unless it ends in it, then written.
+    Ergebnis SpeichernUnter(const std::string& pfad);
+    Spielstand ZuSpeichern() const;
 
     void NaechsterLevelBlinkt();
     void ZeigeStart();
 
-    // Read access for the window and the tests.
+    // Queries.
     Bild bild(int i) const { return bilder_[static_cast<std::size_t>(i)]; }
     const FeldZustand& feld(int i) const { return Felder_[static_cast<std::size_t>(i)]; }
     const Anzeige& anzeige() const { return anzeige_; }
@@ -120,6 +137,11 @@ public:
     int Fehlgriffe() const { return Fehlgriffe_; }
     int RestDiamanten() const { return RestDiamanten_; }
     const std::vector<int>& lstWiederHolen() const { return lstWiederHolen_; }
+    // The file last chosen, the saved game read from it, the error number of its reading
+    // or of the last save.
+    const std::string& GewaehlteDatei() const { return gewaehlteDatei_; }
+    const Spielstand& GelesenerSpielstand() const { return gelesen_; }
+    int Fehlernummer() const { return fehlernummer_; }
 
 private:
     // Board.
@@ -127,6 +149,8 @@ private:
     int ZufallsFeld(int von, int bis);
     void HinweiseBerechnen();
     void alleBedecken();
+    // Buttons.
+    Ergebnis fragen(Meldung frage, shell::Klang klang, Ergebnis (Spiel::*ja)());
     // Levels and counters.
     void SpielBeginnen(Ergebnis& e);
     void LevelAufbauen(Ergebnis& e);
@@ -142,6 +166,8 @@ private:
     void wartendeKnoepfeWeg();
     void pfeileStoppen();
     void StartpfeilStoppen();
+    // Saved games.
+    Ergebnis SpielstandLaden(const Spielstand& stand);
 
     platform::RandomSource& zufall_;
     std::array<FeldZustand, kZellen + 1> Felder_{};
@@ -157,7 +183,12 @@ private:
     int RestDiamanten_ = 0;
     int Weiterpfeilphase_ = 0;
     int Startpfeilphase_ = 0;
-    bool gestartet_ = false; // a first level was built: the board takes clicks
+    bool gestartet_ = false;     // a first level was built: the board takes clicks
+    bool abgeschlossen_ = false; // level 40 was passed
+    std::string gewaehlteDatei_;
+    Spielstand gelesen_;
+    bool ladenOffen_ = false; // a saved game was read and waits for its Ja
+    int fehlernummer_ = 0;
     Anzeige anzeige_;
 };
 

@@ -43,6 +43,21 @@ TEST_F(DateiFenster, SavingWritesTheSolvedLevelWithItsBonus)
     EXPECT_EQ(dialoge.gezeigt.back().oben, texte::KeinNameOben);
 }
 
+TEST_F(DateiFenster, AFailedSaveNamesItsErrorAndTheGameGoesOn)
+{
+    geloest();
+    dialoge.speichere(datei("fehlt/spiel"));
+    dialoge.bestaetige();
+    f().mnuSpiel[3]->trigger();
+    EXPECT_TRUE(dialoge.allesBeantwortet());
+    EXPECT_EQ(dialoge.gezeigt.back().oben, texte::SchreibFehlerOben);
+    EXPECT_EQ(dialoge.gezeigt.back().unten.rfind("\r\nFehlernummer: ", 0), 0u);
+    EXPECT_NE(dialoge.gezeigt.back().unten, "\r\nFehlernummer: 0");
+    EXPECT_EQ(plattform->soundsPlayed.back(), "FEHLER.WAV");
+    EXPECT_TRUE(f().imgNextLevel->isVisibleTo(&f()));
+    EXPECT_TRUE(f().imgSpeichern->isVisibleTo(&f()));
+}
+
 TEST_F(DateiFenster, LoadingAsksThenBuildsTheNextLevel)
 {
     std::filesystem::create_directories(datenOrdner());

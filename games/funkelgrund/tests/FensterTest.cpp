@@ -52,6 +52,40 @@ TEST_F(SpielfeldFixture, AFirstStartWritesItsFilesWithoutAMessageAndWaits)
     EXPECT_FALSE(f().imgNextLevel->isVisibleTo(&f()));
 }
 
+TEST_F(SpielfeldFixture, TheMenusHoldTheirEntriesAndShortcuts)
+{
+    starten();
+    const std::pair<QAction*, const char*> eintraege[] = {
+        {f().mnuSpiel[1], "Neues Spiel\tCtrl+N"},
+        {f().mnuSpiel[2], "Spielstand laden...\tCtrl+O"},
+        {f().mnuSpiel[3], "Spielstand speichern unter...\tCtrl+S"},
+        {f().mnuSpiel[5], "b&eenden\t"},
+        {f().mnuEinstellungen, "Einstellungen...\t"},
+        {f().mnuInfo[1], "&Spielanleitung\tF1"},
+        {f().mnuInfo[2], "&zu dieser Anwendung...\t"},
+        {f().mnuInfo[4], "&Beste Spieler...\t"},
+    };
+    for (const auto& [eintrag, soll] : eintraege) {
+        ASSERT_NE(eintrag, nullptr) << soll;
+        EXPECT_EQ(eintrag->text() + "\t" + eintrag->shortcut().toString(), QString::fromUtf8(soll));
+    }
+    EXPECT_TRUE(f().mnuSpiel[4]->isSeparator());
+    EXPECT_TRUE(f().mnuInfo[3]->isSeparator());
+    // the entries reach their commands
+    f().mnuSpiel[1]->trigger();
+    EXPECT_EQ(spiel().AktuellerLevel(), 1);
+    dialoge.antworte(2);
+    f().mnuEinstellungen->trigger();
+    EXPECT_EQ(dialoge.gezeigt.back().unten, texte::EinstellungenUnten);
+    dialoge.bestaetige();
+    f().mnuInfo[2]->trigger();
+    EXPECT_EQ(dialoge.gezeigt.back().oben, texte::InfoOben);
+    dialoge.antworte(2);
+    f().mnuSpiel[5]->trigger();
+    EXPECT_EQ(dialoge.gezeigt.back().oben, texte::BeendenOben);
+    EXPECT_FALSE(u->beendet());
+}
+
 TEST_F(SpielfeldFixture, AModePictureIsKeptForTheNextStart)
 {
     starten();
@@ -142,6 +176,18 @@ TEST_F(SpielfeldFixture, NewGameAndQuitAskWhilePointsAreAtStake)
     dialoge.antworte(1);
     f().mnuSpiel[5]->trigger();
     EXPECT_TRUE(u->beendet());
+}
+
+TEST_F(SpielfeldFixture, TheCloseBoxEndsWithoutAQuestionAlsoWhilePointsAreAtStake)
+{
+    starten();
+    klick(f().imgNeuesSpiel);
+    ASSERT_EQ(spiel().Punktestand(), 500);
+    f().close();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_TRUE(u->beendet());
+    EXPECT_FALSE(f().timStart->isActive());
+    EXPECT_FALSE(f().timNaechsterLevel->isActive());
 }
 
 // Runs `schritte` on the settings window once it is open.

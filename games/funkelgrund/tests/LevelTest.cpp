@@ -46,7 +46,7 @@ using LevelTest = SpielFixture;
 
 TEST_F(LevelTest, FirstLevelInNormal)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(spiel.AktuellerLevel(), 1);
     EXPECT_EQ(spiel.Punktestand(), 500);
     EXPECT_EQ(spiel.LevelDiamanten(), 75);
@@ -69,7 +69,7 @@ TEST_F(LevelTest, LoadedLevelsBuildTheNextWithItsHelpAndMarks)
     };
     const Fall faelle[] = {{19, 3, 56, 15, 10}, {39, 3, 36, 5, 12}, {29, 1, 46, 9, 10}};
     for (const Fall& f : faelle) {
-        spiel.SpielstandLaden({f.gespeichert, 3000, f.modus});
+        laden({f.gespeichert, 3000, f.modus});
         EXPECT_EQ(spiel.AktuellerLevel(), f.gespeichert + 1);
         EXPECT_EQ(spiel.LevelDiamanten(), f.diamanten);
         EXPECT_EQ(spiel.Hilfsdiamanten(), f.hilfe);
@@ -81,7 +81,7 @@ TEST_F(LevelTest, LoadedLevelsBuildTheNextWithItsHelpAndMarks)
 
 TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     const auto diamanten = spiel.lstWiederHolen();
     const auto hinweise = spiel.anzeige().imgDiggi;
     const int erster = bedeckt(false);
@@ -125,7 +125,7 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
 
 TEST_F(LevelTest, RightClicksMarkAndUnmarkOnlyCoveredCells)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     const int z = bedeckt(true);
     spiel.FeldKlick(z, false);
     EXPECT_EQ(spiel.bild(z), Bild::Frei);
@@ -147,7 +147,7 @@ TEST_F(LevelTest, RightClicksMarkAndUnmarkOnlyCoveredCells)
 
 TEST_F(LevelTest, SolvedLevelWaitsForTheBonusUntilNextLevel)
 {
-    spiel.SpielstandLaden({4, 1200, 3});
+    laden({4, 1200, 3});
     spiel.FeldKlick(bedeckt(false), true); // one miss first
     const Ergebnis e = loesen();
     EXPECT_TRUE(spielt(e, shell::Klang::Tada));
@@ -175,10 +175,10 @@ TEST_F(LevelTest, SolvedLevelWaitsForTheBonusUntilNextLevel)
 
 TEST_F(LevelTest, ANewStartWhileASolvedLevelWaitsUnlocksTheBoard)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     loesen();
     ASSERT_TRUE(spiel.anzeige().imgNextLevel);
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_FALSE(spiel.anzeige().speichern);
     EXPECT_EQ(zaehle(Bild::Diamant), 6); // the help was revealed
@@ -187,7 +187,7 @@ TEST_F(LevelTest, ANewStartWhileASolvedLevelWaitsUnlocksTheBoard)
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_EQ(zaehle(Bild::Diamant), 6);
     loesen();
-    spiel.SpielstandLaden({2, 900, 1});
+    laden({2, 900, 1});
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_EQ(zaehle(Bild::Diamant), 8);
 }
@@ -210,7 +210,7 @@ TEST_F(LevelTest, SettingsStartAtTheChosenLevelWithItsPoints)
 
 TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
 {
-    spiel.SpielstandLaden({39, 20000, 2});
+    laden({39, 20000, 2});
     loesen();
     const Ergebnis e = spiel.NaechsterLevel(13000);
     EXPECT_TRUE(e.spielEnde);
@@ -221,7 +221,41 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
     EXPECT_EQ(spiel.anzeige().imglevel, 0);
     EXPECT_FALSE(spiel.anzeige().imgBester) << "20450 beats 13000, but the game is over";
     // a saved level 40 goes straight to the end
-    EXPECT_TRUE(spiel.SpielstandLaden({40, 100, 1}).spielEnde);
+    EXPECT_TRUE(laden({40, 100, 1}).spielEnde);
+}
+
+// The check of the early entry leaves the game going; after level 40 its end follows.
+TEST_F(LevelTest, TheBestListCheckEndsTheProgramOnlyAfterLevelForty)
+{
+    EXPECT_FALSE(spiel.BesterGeklickt().spielEnde) << "no entry without its button";
+    laden({5, 3000, 1});
+    loesen();
+    spiel.NaechsterLevel(0);
+    ASSERT_TRUE(spiel.anzeige().imgBester);
+    EXPECT_TRUE(spiel.BesterGeklickt().spielEnde);
+    EXPECT_TRUE(spiel.anzeige().imgBester) << "shown until the check is over";
+    const Ergebnis weiter = spiel.BestmarkeGeprueft();
+    EXPECT_EQ(weiter.meldung, Meldung::Keine);
+    EXPECT_FALSE(weiter.programmEnde);
+    EXPECT_FALSE(spiel.anzeige().imgBester);
+    EXPECT_EQ(spiel.Punktestand(), 3400);
+
+    const Ergebnis ende = laden({40, 100, 1});
+    EXPECT_EQ(ende.meldung, Meldung::SpielEnde);
+    EXPECT_FALSE(ende.programmEnde) << "the check runs first";
+    const Ergebnis dank = spiel.BestmarkeGeprueft();
+    EXPECT_EQ(dank.meldung, Meldung::Dank);
+    EXPECT_TRUE(dank.programmEnde);
+    EXPECT_EQ(spiel.Punktestand(), 0);
+}
+
+TEST_F(LevelTest, OnlyANewModeGoesToTheModeFile)
+{
+    EXPECT_TRUE(spiel.ModusWaehlen(3).modusSpeichern);
+    EXPECT_FALSE(spiel.ModusWaehlen(9).modusSpeichern);
+    EXPECT_FALSE(spiel.EinstellungenUebernehmen(2, 3).modusSpeichern);
+    EXPECT_TRUE(spiel.EinstellungenUebernehmen(2, 1).modusSpeichern);
+    EXPECT_FALSE(spiel.ModusWaehlen(2).modusSpeichern) << "after the first level, no mode picture";
 }
 
 // New game, quit and settings ask only while points are at stake; a question changes
@@ -229,7 +263,7 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
 TEST_F(LevelTest, TheButtonsAskOnlyWhilePointsAreAtStake)
 {
     using shell::Klang;
-    EXPECT_TRUE(spiel.BeendenKlick().beenden);
+    EXPECT_TRUE(spiel.BeendenKlick().programmEnde);
     EXPECT_EQ(spiel.EinstellungenKlick().meldung, Meldung::Einstellungen);
     EXPECT_FALSE(spiel.anzeige().timStart) << "opening the settings stops the start arrow";
     EXPECT_EQ(spiel.NeuesSpielKlick().meldung, Meldung::Keine);
@@ -247,7 +281,7 @@ TEST_F(LevelTest, TheButtonsAskOnlyWhilePointsAreAtStake)
     for (const Fall& f : faelle) {
         EXPECT_EQ(f.e.meldung, f.meldung);
         EXPECT_EQ(f.e.sounds, std::vector<Klang>{f.klang});
-        EXPECT_FALSE(f.e.beenden);
+        EXPECT_FALSE(f.e.programmEnde);
     }
     EXPECT_EQ(spiel.AktuellerLevel(), level);
     EXPECT_EQ(spiel.Punktestand(), 500);
@@ -261,7 +295,7 @@ TEST_F(LevelTest, ModePicturesOnlyBeforeTheFirstGame)
     EXPECT_EQ(spiel.anzeige().lblModus, "Spielmodus  :  Experte");
     spiel.ModusWaehlen(9);
     EXPECT_EQ(spiel.Spielmodus(), 3);
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(zaehle(Bild::Diamant), 0); // Experte level 1 gives no help
     spiel.ModusWaehlen(1);
     EXPECT_EQ(spiel.Spielmodus(), 3);
@@ -274,7 +308,7 @@ TEST_F(LevelTest, ArrowsBlinkInTwoPhases)
     EXPECT_EQ(spiel.anzeige().imgZeigeStart, 1);
     spiel.ZeigeStart();
     EXPECT_EQ(spiel.anzeige().imgZeigeStart, 0);
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     loesen();
     EXPECT_EQ(spiel.anzeige().timNaechsterLevel, 300);
     spiel.NaechsterLevelBlinkt();
@@ -288,9 +322,9 @@ TEST_F(LevelTest, ArrowsBlinkInTwoPhases)
 
 TEST_F(LevelTest, PointsDisplayBlanksOutsideItsRange)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(spiel.anzeige().imgPunkte, 500);
-    spiel.SpielstandLaden({1, 0, 2});
+    laden({1, 0, 2});
     EXPECT_EQ(spiel.anzeige().imgPunkte, 0);
     spiel.FeldKlick(bedeckt(false), true);
     spiel.FeldKlick(bedeckt(false), true);

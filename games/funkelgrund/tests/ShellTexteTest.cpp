@@ -27,8 +27,8 @@ TEST(ShellTexteTest, MessageWindowsAndBestList)
                    .speicherFehlerOben =
                        "Die Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.",
                    .speicherFehlerUnten = "\r\nFehler beim Speichern",
-                   .leerenOben = "Sind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?",
-                   .leerenUnten = "»Einträge löschen« bestätigen",
+                   .leerenOben = "\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?",
+                   .leerenUnten = "\r\n»Einträge löschen« bestätigen",
                    .spalte = "Punkte"},
          .handbuch = "Bestespieler.pdf",
          .handbuchOhneTest = true,

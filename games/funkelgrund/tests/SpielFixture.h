@@ -2,10 +2,12 @@
 
 #include "funkelgrund/rules/Spiel.h"
 #include "platform/core/RandomSource.h"
+#include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace funkelgrund {
 
@@ -44,11 +46,22 @@ protected:
         }
         return e;
     }
+    // Continues a saved game through its file, as the load sequence does: read, then Ja.
+    Ergebnis laden(const Spielstand& stand)
+    {
+        const std::string pfad = ordner.file("stand.fgl");
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << stand.level << "\r\n"
+                                                                << stand.punkte << "\r\n"
+                                                                << stand.modus << "\r\n";
+        EXPECT_EQ(spiel.SpieldateiGewaehlt(pfad).meldung, Meldung::LadenFrage);
+        return spiel.SpielstandLadenBestaetigt();
+    }
     static bool spielt(const Ergebnis& e, shell::Klang klang)
     {
         return std::find(e.sounds.begin(), e.sounds.end(), klang) != e.sounds.end();
     }
 
+    TempFolder ordner;
     platform::MtRandomSource zufall{12345};
     Spiel spiel{zufall};
 };

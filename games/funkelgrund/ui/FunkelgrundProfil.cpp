@@ -25,8 +25,6 @@ shell::Profil funkelgrundProfil(shell::Version version)
     p.besteTexte.speicherFehlerOben =
         "Die Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.";
     p.besteTexte.speicherFehlerUnten = "\r\nFehler beim Speichern";
-    p.besteTexte.leerenOben = "Sind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?";
-    p.besteTexte.leerenUnten = "»Einträge löschen« bestätigen";
     return p;
 }
 

@@ -33,6 +33,7 @@ inline constexpr const char* InfoUnten =
     "Grafik:\r\nLorvintabeck Grafikstube\r\nwww.lorvintabeck.example";
 
 // Saved games.
+inline constexpr const char* KeinSpielstandOben1 = "Im Ordner ";
 inline constexpr const char* KeinSpielstandOben2 =
     "\r\nbefindet sich keine Datei mit gespeichtem Spielstand!";
 inline constexpr const char* KeinSpielstandUnten =
@@ -40,6 +41,10 @@ inline constexpr const char* KeinSpielstandUnten =
 inline constexpr const char* KeineSpieledateiOben1 = "Die gewählte Datei\r\n";
 inline constexpr const char* KeineSpieledateiOben2 = "\r\nist keine Spieledatei!";
 inline constexpr const char* KeineSpieledateiUnten = "\r\nFalscher Dateitype";
+// The lines of a start the player is asked to confirm (saved game or settings).
+inline constexpr const char* StartLevelZeile = "Spielstart in Level:  ";
+inline constexpr const char* ModusZeile = "\r\nSpielmodus:  ";
+inline constexpr const char* PunkteZeile = "\r\nPunkte:  ";
 inline constexpr const char* LadenUnten = "\r\n»Spiel starten« bestätigen";
 inline constexpr const char* LeseFehlerOben =
     "Fehler beim Lesen der Datei.\r\nSpielstand konnten nicht geladen werden.";

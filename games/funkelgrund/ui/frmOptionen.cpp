@@ -62,6 +62,19 @@ frmOptionen::frmOptionen(shell::Umgebung& u, int spielmodus, QWidget* hauptfenst
     twPlace(label1, 3030, 150, 2175, 585);
     auto* label2 = ueberschrift(this, "Spielmodus", QColor(0, 0x80, 0));
     twPlace(label2, 1620, 3120, 4335, 435);
+    levelBilder();
+    modusBilder();
+    knoepfe();
+    if (hauptfenster != nullptr) {
+        const QRect m = hauptfenster->frameGeometry();
+        move(m.left() + shell::tw(-100), m.top() + shell::tw(-100));
+    }
+    auswahlZeigen();
+}
+
+// Two columns of three start levels.
+void frmOptionen::levelBilder()
+{
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 1650 : 4150;
         const int top = 840 + (i % 3) * 600;
@@ -72,6 +85,11 @@ frmOptionen::frmOptionen(shell::Umgebung& u, int spielmodus, QWidget* hauptfenst
         imgLevelWahl[static_cast<std::size_t>(i)] =
             wahl(this, name + QStringLiteral("_wahl"), left, top, nullptr);
     }
+}
+
+// The modes under the levels, the third between and below the other two.
+void frmOptionen::modusBilder()
+{
     const int links[] = {0, 1650, 4150, 2850};
     const int oben[] = {0, 3640, 3640, 4230};
     for (int i = 1; i <= 3; ++i) {
@@ -83,6 +101,11 @@ frmOptionen::frmOptionen(shell::Umgebung& u, int spielmodus, QWidget* hauptfenst
         imgModusWahl[static_cast<std::size_t>(i)] =
             wahl(this, name + QStringLiteral("_wahl"), links[i], oben[i], "Aktueller Spielmodus");
     }
+}
+
+// The sound switch, cancel and apply.
+void frmOptionen::knoepfe()
+{
     imgSound[0] = knopf(this, "sound_aus", 2250, 5100, 2865, 630, "Soundeffekt einschalten");
     imgSound[1] = knopf(this, "sound_an", 2250, 5100, 2865, 630, "Soundeffekt ausschalten");
     for (int i = 0; i < 2; ++i) {
@@ -94,11 +117,6 @@ frmOptionen::frmOptionen(shell::Umgebung& u, int spielmodus, QWidget* hauptfenst
     connect(cmdEnde, &shell::KlickBild::clicked, this, &QDialog::reject);
     cmdNehmen = knopf(this, "uebernehmen", 4380, 5940, 2865, 630, "Einstellungen übernehmen");
     connect(cmdNehmen, &shell::KlickBild::clicked, this, &frmOptionen::cmdNehmen_Click);
-    if (hauptfenster != nullptr) {
-        const QRect m = hauptfenster->frameGeometry();
-        move(m.left() + shell::tw(-100), m.top() + shell::tw(-100));
-    }
-    auswahlZeigen();
 }
 
 void frmOptionen::auswahlZeigen()
@@ -147,9 +165,9 @@ void frmOptionen::cmdNehmen_Click()
 {
     u_.SoundAn = gewaehlterSound_;
     u_.SpieleSound(shell::Klang::Frage);
-    const std::string oben = std::string(texte::AuswahlOben) +
-                             "Spielstart in Level:  " + std::to_string(5 * gewaehlterLevel_ + 1) +
-                             "\r\nSpielmodus:  " + texte::ModusNamen[gewaehlterModus_];
+    const std::string oben = std::string(texte::AuswahlOben) + texte::StartLevelZeile +
+                             std::to_string(5 * gewaehlterLevel_ + 1) + texte::ModusZeile +
+                             texte::ModusNamen[gewaehlterModus_];
     if (u_.Frage(oben, texte::AuswahlUnten) == 1) {
         uebernehmen_(gewaehlterLevel_, gewaehlterModus_);
         accept();

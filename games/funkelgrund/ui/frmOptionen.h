@@ -40,6 +40,9 @@ public:
     bool GewaehlterSound() const { return gewaehlterSound_; }
 
 private:
+    void levelBilder();
+    void modusBilder();
+    void knoepfe();
     void auswahlZeigen();
 
     shell::Umgebung& u_;

@@ -2,7 +2,6 @@
 // template cell and hint slot.
 #include "funkelgrund/ui/frmSpielfeld.h"
 
-#include "funkelgrund/rules/Texte.h"
 #include "funkelgrund/ui/frmBilder.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"

@@ -85,9 +85,10 @@ public:
     void imgBester_Click();
     void lblAnleitung_Click();
     void lblInfo_Click();
-    void BesteAnsehen();
     void SpielstandLadenKlick();
     void SpielstandSpeichernKlick();
+    void mnuSpiel_Click(int index);
+    void mnuInfo_Click(int index);
 
     QWidget* fenster() override { return this; }
     void ExternesEnde() override {}
@@ -106,9 +107,9 @@ private:
     void zaehlerZeigen();
     void timerFolgen(QTimer* timer, int interval);
     void nachBefehl(const Ergebnis& e);
-    void melden(Meldung meldung);
+    void melden(const Ergebnis& e);
+    Ergebnis antwort(Meldung frage);
     void EinstellungenZeigen();
-    void SpielEnde();
     void Form_Unload();
 
     shell::Umgebung& u_;

@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 #include "shell/ui/frmDigital.h"
 
 #include <QMenu>
@@ -25,10 +26,8 @@ bool iniSpiel::Main()
     shell::BesteListeVorbereiten(u_);
     frmSpielfeld& f = hauptfenster();
     f.mnusoundan[1]->setChecked(true);
-    if (!u_.SoundkarteVorhanden()) {
-        u_.SoundAn = false;
-        f.mnuSound->setEnabled(false);
-    }
+    u_.Soundtest();
+    shell::ohneSoundkarte(u_, f.mnuSound);
     f.Vorbereiten(modus, SpieldateiVorhanden(ordner));
     zeigen();
     return true;
