@@ -40,6 +40,7 @@ void Spiel::SpielendePruefen(Ergebnis& e)
     }
     keinSpiel_ = true;
     e.statistikSpeichern = true;
+    e.startpfeilStarten = true;
 }
 
 bool Spiel::ZugMoeglich() const

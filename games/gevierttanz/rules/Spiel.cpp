@@ -15,6 +15,14 @@ void Spiel::statistikUebernehmen(const cards::StatistikStand& stand)
     kartensatz_ = cards::isCardSet(stand.Kartensatz) ? stand.Kartensatz : 1;
 }
 
+Ergebnis Spiel::StatistikZuruecksetzen()
+{
+    statistik_.zuruecksetzen();
+    Ergebnis e;
+    e.statistikSpeichern = true;
+    return e;
+}
+
 void Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
     if (cards::isCardSet(neuerKartensatz)) {
@@ -58,7 +66,7 @@ Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
     TischVorbereiten();
     KartenAusteilen(e);
     keinSpiel_ = false;
-    e.ausgeteilt = true;
+    e.startpfeilStoppen = true;
     return e;
 }
 

@@ -36,18 +36,19 @@ public:
     Ergebnis Ticken(int ms);
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
-    // The statistics file: the values read at start-up, the counts merged before a
-    // save, saved, reset.
+    // The statistics file: the values read at start-up, a confirmed reset in the
+    // statistics window (its save follows), and the save with the card set.
     void statistikUebernehmen(const cards::StatistikStand& stand);
-    void StatistikAbgleichen(const cards::StatistikZaehler& datei) { statistik_.abgleichen(datei); }
-    void StatistikGespeichert() { statistik_.gespeichert(); }
-    void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
+    Ergebnis StatistikZuruecksetzen();
+    void StatistikSpeichern(const cards::StatistikSpeicher& datei)
+    {
+        statistik_.speichern(datei, kartensatz_);
+    }
 
     bool KeinSpiel() const { return keinSpiel_; }
     int AnzahlGezogen() const { return anzahlGezogen_; }
     int Kartensatz() const { return kartensatz_; }
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
-    cards::StatistikStand stand() const { return {statistik_.zaehler(), kartensatz_}; }
     const cards::CardDraw& Ziehung() const { return karten_; }
 
     Zustand platz(int platz) const;
