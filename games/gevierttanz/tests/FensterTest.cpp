@@ -303,14 +303,7 @@ TEST_F(Spielen, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
 {
     schreibe("50\r\n60\r\n2\r\n");
     f().statistikUebernehmen({{50, 60}, 2});
-    auto* fenster = statistikOeffnen();
-    ASSERT_NE(fenster, nullptr);
-    dialoge.antworte(1);
-    dialoge.bestaetige();
-    {
-        FileSizeLimit voll(3);
-        fenster->lblClear_Click();
-    }
+    zuruecksetzenOhnePlatz(3);
     EXPECT_EQ(lies(), "50\r\n60\r\n2\r\n");
     geben(sperrigesTableau());
     dialoge.bestaetige();

@@ -69,9 +69,7 @@ Ergebnis Spiel::NeuesSpielNachEnde()
 
 Ergebnis Spiel::KeinNeuesSpiel()
 {
-    Ergebnis e;
-    e.programmEnde = rundeBeendet_;
-    return e;
+    return rundeBeendet_ ? BeendenBestaetigt() : Ergebnis{};
 }
 
 Ergebnis Spiel::BeendenKlicken()
