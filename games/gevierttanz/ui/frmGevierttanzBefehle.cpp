@@ -187,8 +187,9 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     fenster->show();
 }
 
-// Merged with what another running copy may have saved meanwhile, and written with the
-// card set; the refill holds while a failure is reported.
+// After a game or a reset: merged with what another running copy may have saved meanwhile
+// (a reset not yet written stands against the file), and written with the card set; the
+// refill holds while a failure is reported.
 void frmGevierttanz::StatistikSpeichern()
 {
     anhalten();

@@ -138,7 +138,8 @@ void frmSpiel::melden(const Ergebnis& e)
     }
 }
 
-// After a game, merged with what another running copy may have saved meanwhile.
+// After a game or a reset: merged with what another running copy may have saved meanwhile
+// (a reset not yet written stands against the file).
 void frmSpiel::StatistikSpeichern()
 {
     spiel_.StatistikSpeichern(datei_);
