@@ -80,6 +80,7 @@ void Spiel::TischVorbereiten()
         p = Platz{};
     }
     ablage_ = Zustand::Schatten;
+    ablageLeeren_ = false;
 }
 
 // Twenty cards into the tableau and one onto the waste: 25 drawn, 27 left in the stock.

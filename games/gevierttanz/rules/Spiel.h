@@ -34,6 +34,8 @@ public:
     Ergebnis TalonKlicken();          // imgTalon, the stock
     // Timer1: ms have passed; the refill runs once the delay has run out.
     Ergebnis Ticken(int ms);
+    // The loss message has closed: the waste, which showed its top card meanwhile, empties.
+    void VerlustGemeldet();
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
     // The statistics file: the values read at start-up, a confirmed reset in the
@@ -111,6 +113,7 @@ private:
     int nachlegenRest_ = 0;
     int nachlegenStarts_ = 0;
     bool sanduhr_ = false;
+    bool ablageLeeren_ = false; // a loss was reported: the waste empties after its message
 };
 
 } // namespace gevierttanz

@@ -150,9 +150,13 @@ TEST_F(Spielen, ALostGameShowsItsMessageAndTheEmptyWaste)
 {
     geben(sperrigesTableau());
     dialoge.bestaetige();
+    std::optional<PictureId> waehrendDerMeldung;
+    dialoge.beimOeffnen = [&] { waehrendDerMeldung = bildVon(f().imgDazwischen); };
     ausspielen();
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nKein weiterer Zug mehr möglich!");
+    // The waste shows its top card while the message is open, and nothing after it.
+    EXPECT_EQ(waehrendDerMeldung, PictureId::face(1, f().spiel().lstKarten().back()));
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, -1000);
     EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::empty());
     EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");

@@ -160,6 +160,8 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
     EXPECT_TRUE(e.startpfeilStarten);
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.ablageBild(), PictureId::face(1, spiel.lstKarten().back())); // until
+    spiel.VerlustGemeldet(); // the message has closed
     EXPECT_EQ(spiel.ablageBild(), PictureId::empty());
     EXPECT_EQ(spiel.lstKarten().size(), 28u);
     EXPECT_EQ(spiel.talonBild(), PictureId::empty());

@@ -126,12 +126,9 @@ void frmGevierttanz::melden(const Ergebnis& e)
         u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
         break;
     case Meldung::Verloren:
-        if (!spiel_.lstKarten().empty()) {
-            imgDazwischen->setPixmap(cards::pixmapOf(
-                cards::PictureId::face(spiel_.Kartensatz(), spiel_.lstKarten().back())));
-        }
         u_.Meldung(texte::VerlorenOben, texte::VerlorenUnten,
                    shell::Platzierung::versatz(-1000, -1000));
+        spiel_.VerlustGemeldet();
         zeigen();
         break;
     case Meldung::Keine:
