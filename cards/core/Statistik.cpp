@@ -78,6 +78,7 @@ void Statistik::uebernehmen(const StatistikZaehler& datei)
 {
     zaehler_ = datei;
     abgeglichen_ = datei;
+    zurueckgesetzt_ = false;
 }
 
 void Statistik::gewonnen()
@@ -90,10 +91,34 @@ void Statistik::verloren()
     zaehler_.AnzahlVerloren = einsMehr(zaehler_.AnzahlVerloren);
 }
 
+void Statistik::zuruecksetzen()
+{
+    zaehler_ = {};
+    zurueckgesetzt_ = true;
+}
+
 void Statistik::abgleichen(const StatistikZaehler& datei)
 {
-    zaehler_ = zusammenfuehren(datei, abgeglichen_, zaehler_);
+    if (!zurueckgesetzt_) {
+        zaehler_ = zusammenfuehren(datei, abgeglichen_, zaehler_);
+    }
     abgeglichen_ = datei;
+}
+
+void Statistik::gespeichert()
+{
+    abgeglichen_ = zaehler_;
+    zurueckgesetzt_ = false;
+}
+
+void Statistik::speichern(const StatistikSpeicher& datei, int kartensatz)
+{
+    if (const auto jetzt = datei.aufPlatte()) {
+        abgleichen(jetzt->zaehler);
+    }
+    if (datei.schreiben({zaehler_, kartensatz})) {
+        gespeichert();
+    }
 }
 
 std::optional<Balken> balkenAnteile(const StatistikZaehler& zaehler)

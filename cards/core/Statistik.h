@@ -39,6 +39,17 @@ std::vector<std::string> statistikZeilen(const StatistikStand& stand, StatistikF
 std::optional<StatistikStand> statistikAus(const std::vector<std::string>& werte,
                                            StatistikForm form);
 
+// Where a patience's statistics file is saved: the file's values now (nothing when it
+// cannot be read), and the write, which reports its own failure and says whether it held.
+class StatistikSpeicher {
+public:
+    virtual std::optional<StatistikStand> aufPlatte() const = 0;
+    virtual bool schreiben(const StatistikStand& stand) const = 0;
+
+protected:
+    ~StatistikSpeicher() = default;
+};
+
 // A patience's counts as its rules keep them, with the counts as this copy last read or
 // wrote its file (abgeglichen), so that a save keeps another running copy's games.
 class Statistik {
@@ -49,15 +60,24 @@ public:
     void uebernehmen(const StatistikZaehler& datei);
     void gewonnen();
     void verloren();
-    void zuruecksetzen() { zaehler_ = {}; }
-    // Before a save after a game: the file's counts now plus the games since.
+    // Both counts to 0. Until a save holds, the reset stands against the file: the next
+    // save writes the counts as they stand and takes nothing from the file, so a reset
+    // whose own save failed is neither undone nor does it swallow the games after it.
+    void zuruecksetzen();
+    // Before a save: the file's counts now plus the games since; after an unsaved reset,
+    // the counts as they stand.
     void abgleichen(const StatistikZaehler& datei);
     // The counts were written as they stand.
-    void gespeichert() { abgeglichen_ = zaehler_; }
+    void gespeichert();
+
+    // One save of the file, after a game or a reset: merged with the file's counts now,
+    // written with the card set, and the new base of the next merge when the write held.
+    void speichern(const StatistikSpeicher& datei, int kartensatz = 1);
 
 private:
     StatistikZaehler zaehler_;
     StatistikZaehler abgeglichen_;
+    bool zurueckgesetzt_ = false; // a reset not yet written
 };
 
 // Heights of the won and the lost bar as shares of all games (they add up to 1);

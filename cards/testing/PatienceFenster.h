@@ -101,6 +101,18 @@ protected:
         return fenster;
     }
 
+    // Confirms a reset in the statistics window while a write may not grow a file past
+    // `bytes`; the failure message is confirmed.
+    void zuruecksetzenOhnePlatz(rlim_t bytes)
+    {
+        auto* fenster = statistikOeffnen();
+        ASSERT_NE(fenster, nullptr);
+        dialoge.antworte(1);
+        dialoge.bestaetige();
+        FileSizeLimit voll(bytes);
+        fenster->lblClear_Click();
+    }
+
     static constexpr const char* LeseFehler =
         "\r\nDas Lesen der Daten für die Statistik ist fehlgeschlagen!";
     static constexpr const char* SchreibFehler =

@@ -19,8 +19,9 @@ struct StatistikMeldungen {
     const char* schreibenUnten;
 };
 
-// A patience's statistics file in the data folder.
-class StatistikDatei {
+// A patience's statistics file in the data folder; the rules' counts save through it
+// (Statistik::speichern).
+class StatistikDatei : public StatistikSpeicher {
 public:
     StatistikDatei(shell::Umgebung& u, std::string name, StatistikForm form,
                    StatistikMeldungen meldungen);
@@ -28,14 +29,14 @@ public:
     std::string pfad() const;
 
     // The file's values now, without a word when it cannot be read.
-    std::optional<StatistikStand> aufPlatte() const;
+    std::optional<StatistikStand> aufPlatte() const override;
 
     // The file's values; a file that cannot be read or holds too few values is reported.
     std::optional<StatistikStand> lesen() const;
 
     // Writes the values. The new file replaces the old one in one step, so a failed write
     // is reported and leaves the old file whole.
-    bool schreiben(const StatistikStand& stand) const;
+    bool schreiben(const StatistikStand& stand) const override;
 
     // At the start: a missing file is written with the start values, then the file is read.
     std::optional<StatistikStand> vorbereiten() const;

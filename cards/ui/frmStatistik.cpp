@@ -1,5 +1,7 @@
 #include "cards/ui/frmStatistik.h"
 
+#include "cards/ui/Texte.h"
+
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
@@ -164,9 +166,7 @@ void frmStatistik::lblClear_Click()
         return;
     }
     u_.SpieleSound(shell::Klang::Frage);
-    const int antwort = u_.Frage("\r\nSind Sie sicher,\r\ndass Sie alle Einträge löschen möchten?",
-                                 "\r\n»Einträge löschen« bestätigen");
-    if (antwort == 1 && zuruecksetzen_) {
+    if (u_.Frage(texte::LoeschenOben, texte::LoeschenUnten) == 1 && zuruecksetzen_) {
         zuruecksetzen_();
     }
     close();
@@ -182,7 +182,7 @@ void frmStatistik::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         close();
     } else if (event->key() == Qt::Key_F1) {
-        u_.HandbuchOeffnen("Statistik.pdf");
+        u_.HandbuchOeffnen(texte::StatistikHandbuch);
     } else {
         QDialog::keyPressEvent(event);
     }

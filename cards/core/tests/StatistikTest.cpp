@@ -50,6 +50,74 @@ TEST(StatistikDatei, ASaveAddsThisCopysNewGamesToTheFile)
     }
 }
 
+// A statistics file in memory whose writes can be made to fail; a failed write leaves it.
+struct Datei : StatistikSpeicher {
+    std::optional<StatistikStand> aufPlatte() const override { return inhalt; }
+    bool schreiben(const StatistikStand& stand) const override
+    {
+        if (haelt) {
+            inhalt = stand;
+        }
+        return haelt;
+    }
+    mutable std::optional<StatistikStand> inhalt;
+    bool haelt = true;
+};
+
+// A reset whose save failed stays a reset: the next save writes it and the game after it.
+TEST(StatistikSpeichern, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
+{
+    Datei datei;
+    datei.inhalt = StatistikStand{{50, 60}};
+    Statistik statistik;
+    statistik.uebernehmen({50, 60});
+    datei.haelt = false;
+    statistik.zuruecksetzen();
+    statistik.speichern(datei);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 60); // the file keeps its old counts
+    datei.haelt = true;
+    statistik.verloren();
+    statistik.speichern(datei);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 0);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 1);
+    EXPECT_EQ(statistik.zaehler().AnzahlVerloren, 1);
+    // Written once, the reset is the base again: another copy's games are kept.
+    datei.inhalt = StatistikStand{{2, 1}};
+    statistik.gewonnen();
+    statistik.speichern(datei);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 3);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 1);
+}
+
+// The merge itself, step by step: with an unsaved reset the file's counts are not added.
+TEST(StatistikSpeichern, AnUnsavedResetTakesNothingFromTheFile)
+{
+    Statistik statistik;
+    statistik.uebernehmen({50, 60});
+    statistik.zuruecksetzen();
+    statistik.verloren();
+    statistik.abgleichen({50, 60});
+    EXPECT_EQ(statistik.zaehler().AnzahlGewonnen, 0);
+    EXPECT_EQ(statistik.zaehler().AnzahlVerloren, 1);
+    statistik.gespeichert();
+    statistik.verloren();
+    statistik.abgleichen({0, 1});
+    EXPECT_EQ(statistik.zaehler().AnzahlVerloren, 2);
+}
+
+// An unreadable file is written from the counts as they stand; the card set goes with them.
+TEST(StatistikSpeichern, AnUnreadableFileIsWrittenFromTheCounts)
+{
+    Datei datei;
+    Statistik statistik;
+    statistik.uebernehmen({4, 2});
+    statistik.gewonnen();
+    statistik.speichern(datei, 3);
+    ASSERT_TRUE(datei.inhalt);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 5);
+    EXPECT_EQ(datei.inhalt->Kartensatz, 3);
+}
+
 TEST(StatistikDatei, TwoValuesOnOneLineReadLikeTwoLines)
 {
     const auto z = ausZeilen({" 5, 9"});

@@ -33,13 +33,22 @@ void Spiel::SpielendePruefen(Ergebnis& e)
         nachlegenStoppen();
         e.sounds.push_back(shell::Klang::Fehler);
         e.meldung = Meldung::Verloren;
-        ablage_ = Zustand::Leer;
+        ablageLeeren_ = true;
         statistik_.verloren();
     } else {
         return;
     }
     keinSpiel_ = true;
     e.statistikSpeichern = true;
+    e.startpfeilStarten = true;
+}
+
+void Spiel::VerlustGemeldet()
+{
+    if (ablageLeeren_) {
+        ablageLeeren_ = false;
+        ablage_ = Zustand::Leer;
+    }
 }
 
 bool Spiel::ZugMoeglich() const

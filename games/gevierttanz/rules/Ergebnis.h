@@ -14,13 +14,15 @@ enum class Meldung {
     Verloren         // no further move
 };
 
-// What one command did, for the window to carry out once the command has returned: play
-// the sounds, show the message or ask the question, then save the statistics file.
+// What one command did, for the window to carry out once the command has returned: show
+// the table, play the sounds, show the message or ask the question, then save the
+// statistics file (a game abandoned for a new deal: before the deal shows).
 struct Ergebnis {
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool statistikSpeichern = false;
-    bool ausgeteilt = false; // a new game was dealt
+    bool startpfeilStoppen = false; // a game was dealt: Timer3 and the start prompt stop
+    bool startpfeilStarten = false; // a game ended: after its message, the arrow blinks again
 };
 
 } // namespace gevierttanz

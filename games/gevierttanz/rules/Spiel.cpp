@@ -15,6 +15,14 @@ void Spiel::statistikUebernehmen(const cards::StatistikStand& stand)
     kartensatz_ = cards::isCardSet(stand.Kartensatz) ? stand.Kartensatz : 1;
 }
 
+Ergebnis Spiel::StatistikZuruecksetzen()
+{
+    statistik_.zuruecksetzen();
+    Ergebnis e;
+    e.statistikSpeichern = true;
+    return e;
+}
+
 void Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
     if (cards::isCardSet(neuerKartensatz)) {
@@ -58,7 +66,7 @@ Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
     TischVorbereiten();
     KartenAusteilen(e);
     keinSpiel_ = false;
-    e.ausgeteilt = true;
+    e.startpfeilStoppen = true;
     return e;
 }
 
@@ -72,6 +80,7 @@ void Spiel::TischVorbereiten()
         p = Platz{};
     }
     ablage_ = Zustand::Schatten;
+    ablageLeeren_ = false;
 }
 
 // Twenty cards into the tableau and one onto the waste: 25 drawn, 27 left in the stock.

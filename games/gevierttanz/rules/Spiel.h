@@ -34,20 +34,23 @@ public:
     Ergebnis TalonKlicken();          // imgTalon, the stock
     // Timer1: ms have passed; the refill runs once the delay has run out.
     Ergebnis Ticken(int ms);
+    // The loss message has closed: the waste, which showed its top card meanwhile, empties.
+    void VerlustGemeldet();
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
-    // The statistics file: the values read at start-up, the counts merged before a
-    // save, saved, reset.
+    // The statistics file: the values read at start-up, a confirmed reset in the
+    // statistics window (its save follows), and the save with the card set.
     void statistikUebernehmen(const cards::StatistikStand& stand);
-    void StatistikAbgleichen(const cards::StatistikZaehler& datei) { statistik_.abgleichen(datei); }
-    void StatistikGespeichert() { statistik_.gespeichert(); }
-    void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
+    Ergebnis StatistikZuruecksetzen();
+    void StatistikSpeichern(const cards::StatistikSpeicher& datei)
+    {
+        statistik_.speichern(datei, kartensatz_);
+    }
 
     bool KeinSpiel() const { return keinSpiel_; }
     int AnzahlGezogen() const { return anzahlGezogen_; }
     int Kartensatz() const { return kartensatz_; }
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
-    cards::StatistikStand stand() const { return {statistik_.zaehler(), kartensatz_}; }
     const cards::CardDraw& Ziehung() const { return karten_; }
 
     Zustand platz(int platz) const;
@@ -110,6 +113,7 @@ private:
     int nachlegenRest_ = 0;
     int nachlegenStarts_ = 0;
     bool sanduhr_ = false;
+    bool ablageLeeren_ = false; // a loss was reported: the waste empties after its message
 };
 
 } // namespace gevierttanz

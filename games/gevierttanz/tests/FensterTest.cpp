@@ -1,11 +1,8 @@
-#include "SpielFixture.h"
+#include "GevierttanzFixture.h"
 
-#include "cards/testing/PatienceFenster.h"
 #include "cards/ui/CardPictureStore.h"
 #include "cards/ui/frmStatistik.h"
-#include "gevierttanz/ui/GevierttanzProfil.h"
-#include "gevierttanz/ui/frmGevierttanz.h"
-#include "gevierttanz/ui/iniSpiel.h"
+#include "gevierttanz/ui/Texte.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
 
@@ -24,29 +21,7 @@ using namespace gevierttanz::test;
 
 namespace {
 
-// The program started on temporary folders with a fixed deck and scripted dialogs.
-class Fenster : public cards::testing::PatienceFenster<iniSpiel> {
-protected:
-    Fenster() : PatienceFenster(gevierttanzProfil({3, 1, 1}), "reigenfeld.txt") {}
-
-    void klickPlatz(int i) { klick(f().imgKarte[static_cast<std::size_t>(i)]); }
-
-    // Draws the stock empty and clicks every place and the waste until the game ends.
-    void ausspielen()
-    {
-        while (f().spiel().AnzahlGezogen() < cards::CardCount) {
-            klick(f().imgTalon);
-        }
-        for (int runde = 0; runde < 60 && !f().spiel().KeinSpiel(); ++runde) {
-            for (int p = 0; p < kPlaetze && !f().spiel().KeinSpiel(); ++p) {
-                klickPlatz(p);
-            }
-            if (!f().spiel().KeinSpiel()) {
-                klick(f().imgDazwischen);
-            }
-        }
-    }
-};
+class Fenster : public GevierttanzFixture {};
 
 TEST_F(Fenster, AFreshStartWritesItsFileSaysNothingAndShowsTheTableInSetOne)
 {
@@ -175,9 +150,13 @@ TEST_F(Spielen, ALostGameShowsItsMessageAndTheEmptyWaste)
 {
     geben(sperrigesTableau());
     dialoge.bestaetige();
+    std::optional<PictureId> waehrendDerMeldung;
+    dialoge.beimOeffnen = [&] { waehrendDerMeldung = bildVon(f().imgDazwischen); };
     ausspielen();
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nKein weiterer Zug mehr möglich!");
+    // The waste shows its top card while the message is open, and nothing after it.
+    EXPECT_EQ(waehrendDerMeldung, PictureId::face(1, f().spiel().lstKarten().back()));
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, -1000);
     EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::empty());
     EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");
@@ -320,6 +299,23 @@ TEST_F(Spielen, QuittingWhileAGameRunsAsksNothingAndCountsNothing)
     EXPECT_TRUE(dialoge.gezeigt.empty());
     EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
     EXPECT_FALSE(f().Timer3->isActive());
+}
+
+// The reset's save fails and the file keeps its counts; the reset still stands and is
+// written, with the set, at the next game's save.
+TEST_F(Spielen, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
+{
+    schreibe("50\r\n60\r\n2\r\n");
+    f().statistikUebernehmen({{50, 60}, 2});
+    zuruecksetzenOhnePlatz(3);
+    EXPECT_EQ(lies(), "50\r\n60\r\n2\r\n");
+    geben(sperrigesTableau());
+    dialoge.bestaetige();
+    ausspielen();
+    ASSERT_EQ(dialoge.gezeigt.size(), 3u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
+    EXPECT_EQ(dialoge.gezeigt[2].oben, texte::VerlorenOben); // and no further failure
+    EXPECT_EQ(lies(), "0\r\n1\r\n2\r\n");
 }
 
 } // namespace

@@ -157,8 +157,11 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
     EXPECT_EQ(e.meldung, Meldung::Verloren);
     EXPECT_EQ(e.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Fehler}));
     EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.startpfeilStarten);
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.ablageBild(), PictureId::face(1, spiel.lstKarten().back())); // until
+    spiel.VerlustGemeldet(); // the message has closed
     EXPECT_EQ(spiel.ablageBild(), PictureId::empty());
     EXPECT_EQ(spiel.lstKarten().size(), 28u);
     EXPECT_EQ(spiel.talonBild(), PictureId::empty());
@@ -175,6 +178,7 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
     EXPECT_EQ(letzter.meldung, Meldung::Gewonnen);
     EXPECT_EQ(letzter.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Tada}));
     EXPECT_TRUE(letzter.statistikSpeichern);
+    EXPECT_TRUE(letzter.startpfeilStarten);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_TRUE(spiel.lstKarten().empty());
     const auto leer = std::count_if(zuege.begin(), zuege.end(),

@@ -26,7 +26,7 @@ TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
 {
     const Ergebnis e = austeilen(sperrigesTableau());
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
-    EXPECT_TRUE(e.ausgeteilt);
+    EXPECT_TRUE(e.startpfeilStoppen);
     EXPECT_FALSE(e.statistikSpeichern);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.AnzahlGezogen(), 25);
@@ -73,6 +73,17 @@ TEST_F(Austeilen, AGameEndedWhileTheQuestionWasOpenIsNotCountedAgain)
     EXPECT_FALSE(ja.statistikSpeichern);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_FALSE(spiel.KeinSpiel());
+}
+
+TEST_F(Austeilen, AResetZeroesTheCountsAndSavesThemWithTheSet)
+{
+    spiel.statistikUebernehmen({{3, 5}, 2});
+    const Ergebnis e = spiel.StatistikZuruecksetzen();
+    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+    EXPECT_EQ(spiel.Kartensatz(), 2);
 }
 
 class Ablegen : public SpielFixture {};

@@ -79,9 +79,10 @@ public:
     void mnuAuswahl_Click();
     void Timer1_Timer();
     void StartpfeilBlinken();
+    // The statistics file, saved after a game and after a reset (StatistikZuruecksetzen,
+    // which the statistics window calls once its question was answered Ja).
     void StatistikSpeichern();
     void StatistikZuruecksetzen();
-    void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
     int Kartensatz() const override { return spiel_.Kartensatz(); }
@@ -107,8 +108,7 @@ private:
     void platzGroessen();
     void ziffernZeigen();
     void nachBefehl(const Ergebnis& e);
-    void spielende(Meldung meldung);
-    void spielen(const std::vector<shell::Klang>& sounds);
+    void melden(const Ergebnis& e);
     void nachlegenStellen();
     void anhalten();
     void weiter();

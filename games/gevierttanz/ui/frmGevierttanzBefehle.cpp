@@ -5,6 +5,7 @@
 #include "gevierttanz/ui/Texte.h"
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,8 +19,7 @@ namespace gevierttanz {
 
 void frmGevierttanz::Form_Load()
 {
-    setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     lblStart->show();
     zeigen();
 }
@@ -36,32 +36,11 @@ void frmGevierttanz::statistikUebernehmen(const cards::StatistikStand& stand)
     platzGroessen(); // the card set comes with the statistics
 }
 
-// A game abandoned by the player counts as lost and is saved before the new deal.
+// The card-picture note hides at the first click, whatever the answer to the question.
 void frmGevierttanz::cmdStart_Click()
 {
     Label2->hide();
-    Ergebnis e = spiel_.StartKlick();
-    if (e.meldung == Meldung::NeuesSpielFrage) {
-        spielen(e.sounds);
-        anhalten();
-        const int antwort = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten);
-        weiter();
-        if (antwort != 1) {
-            return;
-        }
-        e = spiel_.NeuesSpielBestaetigt();
-        if (e.statistikSpeichern) {
-            ErgebnisSpeichern();
-        }
-    }
-    spielen(e.sounds);
-    Timer3->stop();
-    imgStart->setPixmap(cards::imgPfeil(2));
-    lblStart->hide();
-    cmdStart->setText(QStringLiteral("Neues &Spiel"));
-    mnuSpiel[1]->setText(QStringLiteral("Neues &Spiel"));
-    zeigen();
-    nachlegenStellen();
+    nachBefehl(spiel_.StartKlick());
 }
 
 void frmGevierttanz::lblEnde_Click()
@@ -92,45 +71,70 @@ void frmGevierttanz::Timer1_Timer()
     nachBefehl(spiel_.Ticken(ms));
 }
 
-// The table shows the rules' state before the sounds, the end message and the save.
+// A confirmed reset in the statistics window.
+void frmGevierttanz::StatistikZuruecksetzen()
+{
+    nachBefehl(spiel_.StatistikZuruecksetzen());
+}
+
+// The table shows the rules' state before the sounds and the message; a game's end is
+// saved once its message has closed, a game abandoned for a new deal before the deal shows.
 void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
-    zeigen();
-    spielen(e.sounds);
-    if (e.meldung == Meldung::Gewonnen || e.meldung == Meldung::Verloren) {
-        spielende(e.meldung);
+    const bool vorDemAusteilen = e.statistikSpeichern && e.startpfeilStoppen;
+    if (vorDemAusteilen) {
+        StatistikSpeichern();
     }
-    if (e.statistikSpeichern) {
-        ErgebnisSpeichern();
+    if (e.startpfeilStoppen) {
+        Timer3->stop();
+        imgStart->setPixmap(cards::imgPfeil(2));
+        lblStart->hide();
+        cmdStart->setText(QStringLiteral("Neues &Spiel"));
+        mnuSpiel[1]->setText(QStringLiteral("Neues &Spiel"));
+    }
+    zeigen();
+    u_.SpieleSounds(e.sounds);
+    melden(e);
+    if (e.statistikSpeichern && !vorDemAusteilen) {
+        StatistikSpeichern();
+    }
+    if (e.startpfeilStarten) {
+        Timer3->start(300);
+        lblStart->show();
     }
     nachlegenStellen();
 }
 
-// After a loss the waste empties only once its message has closed.
-void frmGevierttanz::spielende(Meldung meldung)
+// Shows the message or asks the question the rules report, with the refill held; a Ja
+// goes back to the rules. After a loss the waste empties only once its message has closed.
+void frmGevierttanz::melden(const Ergebnis& e)
 {
+    if (e.meldung == Meldung::Keine) {
+        return;
+    }
     anhalten();
-    if (meldung == Meldung::Gewonnen) {
-        u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
-    } else {
-        if (!spiel_.lstKarten().empty()) {
-            imgDazwischen->setPixmap(cards::pixmapOf(
-                cards::PictureId::face(spiel_.Kartensatz(), spiel_.lstKarten().back())));
+    switch (e.meldung) {
+    case Meldung::NeuesSpielFrage: {
+        const bool ja = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1;
+        weiter();
+        if (ja) {
+            nachBefehl(spiel_.NeuesSpielBestaetigt());
         }
+        return;
+    }
+    case Meldung::Gewonnen:
+        u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
+        break;
+    case Meldung::Verloren:
         u_.Meldung(texte::VerlorenOben, texte::VerlorenUnten,
                    shell::Platzierung::versatz(-1000, -1000));
+        spiel_.VerlustGemeldet();
         zeigen();
+        break;
+    case Meldung::Keine:
+        break;
     }
     weiter();
-    Timer3->start(300);
-    lblStart->show();
-}
-
-void frmGevierttanz::spielen(const std::vector<shell::Klang>& sounds)
-{
-    for (shell::Klang klang : sounds) {
-        u_.SpieleSound(klang);
-    }
 }
 
 // Starts the timer anew when the rules started the delay anew, and stops it when none
@@ -180,30 +184,14 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     fenster->show();
 }
 
-// The counts and the card set are written as they stand.
+// After a game or a reset: merged with what another running copy may have saved meanwhile
+// (a reset not yet written stands against the file), and written with the card set; the
+// refill holds while a failure is reported.
 void frmGevierttanz::StatistikSpeichern()
 {
     anhalten();
-    if (datei_.schreiben(spiel_.stand())) {
-        spiel_.StatistikGespeichert();
-    }
+    spiel_.StatistikSpeichern(datei_);
     weiter();
-}
-
-// A confirmed reset in the statistics window.
-void frmGevierttanz::StatistikZuruecksetzen()
-{
-    spiel_.StatistikZuruecksetzen();
-    StatistikSpeichern();
-}
-
-// After a game: another running copy may have saved since, so its games are kept.
-void frmGevierttanz::ErgebnisSpeichern()
-{
-    if (const auto datei = datei_.aufPlatte()) {
-        spiel_.StatistikAbgleichen(datei->zaehler);
-    }
-    StatistikSpeichern();
 }
 
 void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)

@@ -173,6 +173,7 @@ bool Spiel::GewinnPruefen(int platz, Ergebnis& e)
         return false;
     }
     statistik_.gewonnen();
+    rundeBeendet_ = true;
     e.statistikSpeichern = true;
     e.sounds.push_back(shell::Klang::Tada);
     e.meldung = Meldung::Gewonnen;

@@ -31,12 +31,12 @@ Ergebnis Spiel::NeuesSpiel()
     Ergebnis e;
     if (!keinSpiel_) {
         e.sounds.push_back(shell::Klang::Frage);
-        e.meldung = Meldung::NeuesSpiel;
+        e.meldung = Meldung::NeuesSpielFrage;
         return e;
     }
     NeueRundeBeginnen();
     keinSpiel_ = false;
-    e.rundeBegonnen = true;
+    e.startpfeilStoppen = true;
     return e;
 }
 
@@ -49,21 +49,49 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     return e;
 }
 
-Ergebnis Spiel::RundenEnde(bool ja)
+// Refused unless a round has just been won or lost.
+Ergebnis Spiel::NeuesSpielNachEnde()
 {
     Ergebnis e;
-    if (!ja) {
-        e.programmEnde = true;
+    if (!rundeBeendet_) {
         return e;
     }
     const bool aufheben = nachRundeAufheben_;
     keinSpiel_ = true;
     NeueRundeBeginnen();
     keinSpiel_ = false;
-    e.rundeBegonnen = true;
+    e.startpfeilStoppen = true;
     if (aufheben) {
         MarkierungAufheben();
     }
+    return e;
+}
+
+Ergebnis Spiel::KeinNeuesSpiel()
+{
+    return rundeBeendet_ ? BeendenBestaetigt() : Ergebnis{};
+}
+
+Ergebnis Spiel::BeendenKlicken()
+{
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Frage);
+    e.meldung = Meldung::BeendenFrage;
+    return e;
+}
+
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
+}
+
+Ergebnis Spiel::StatistikZuruecksetzen()
+{
+    statistik_.zuruecksetzen();
+    Ergebnis e;
+    e.statistikSpeichern = true;
     return e;
 }
 
@@ -86,6 +114,7 @@ void Spiel::NeueRundeBeginnen()
     markWert_ = {0, 0};
     markPosition_ = {0, 0};
     nachRundeAufheben_ = false;
+    rundeBeendet_ = false;
     karten_.KartenZuruecksetzen();
     Ergebnis nichts;
     KartenAuslegen(nichts);

@@ -43,7 +43,10 @@ public:
     // Commands of the main window.
     Ergebnis NeuesSpiel();              // new-game command: asks while a round runs
     Ergebnis NeuesSpielBestaetigt();    // yes to that question: the round counts as lost
-    Ergebnis RundenEnde(bool ja);       // answer to the win or loss question
+    Ergebnis NeuesSpielNachEnde();      // yes to the win or loss question: a new round
+    Ergebnis KeinNeuesSpiel();          // no to it: the program ends without a question
+    Ergebnis BeendenKlicken();          // lblEnde, cmdEnde, Esc, the close box: asks first
+    Ergebnis BeendenBestaetigt();       // yes to that question (or the question closed)
     Ergebnis DreieckKlicken(int platz); // imgSpiel(1..28)
     Ergebnis OffenKlicken(int platz);   // imgOffen1 (29), imgOffen2 (30)
     void MarkerKlicken(int platz);      // imgMarkiert(1..28), markoffen1 (29), markoffen2 (30)
@@ -59,15 +62,16 @@ public:
     int TalonAnzahl() const { return talonAnzahl_; }
     int TalonDurchgang() const { return talonDurchgang_; }
     int Kartensatz() const { return kartensatz_; }
+
+    // The won and lost counts and their file: the counts read at start-up, a confirmed
+    // reset in the statistics window (its save follows), and the save itself.
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
-    // The statistics file: the counts read, merged before a save, saved, reset.
     void StatistikUebernehmen(const cards::StatistikZaehler& datei)
     {
         statistik_.uebernehmen(datei);
     }
-    void StatistikAbgleichen(const cards::StatistikZaehler& datei) { statistik_.abgleichen(datei); }
-    void StatistikGespeichert() { statistik_.gespeichert(); }
-    void StatistikZuruecksetzen() { statistik_.zuruecksetzen(); }
+    Ergebnis StatistikZuruecksetzen();
+    void StatistikSpeichern(const cards::StatistikSpeicher& datei) { statistik_.speichern(datei); }
     const KartenTabelle& Karten() const { return karten_; }
     const cards::CardDraw& Ziehung() const { return karten_.ziehung(); }
 
@@ -144,6 +148,7 @@ private:
     int kartensatz_ = 1;
     // A King on place 1 won: its click's cancel of the selection follows the new round.
     bool nachRundeAufheben_ = false;
+    bool rundeBeendet_ = false; // won or lost: the question for a new game is due
 };
 
 } // namespace kartenberg

@@ -46,6 +46,7 @@ void Spiel::TalonPruefen(Ergebnis& e)
     cmdNeuSichtbar_ = true;
     statuszeile_.farbe = Farbe::Rot;
     statistik_.verloren();
+    rundeBeendet_ = true;
     e.statistikSpeichern = true;
     e.sounds.push_back(shell::Klang::Fehler);
     e.meldung = Meldung::Verloren;

@@ -2,6 +2,7 @@
 
 #include "cards/ui/frmStatistik.h"
 #include "kartenberg/rules/Texte.h"
+#include "kartenberg/ui/Texte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,6 +275,7 @@ TEST_F(Spielen, QuittingAsksAndOnlyNeinKeepsTheWindow)
     dialoge.antworte(3);
     klick(f().lblEnde);
     EXPECT_TRUE(u->beendet());
+    EXPECT_FALSE(f().isVisible());
     EXPECT_EQ(lies(), "0\r\n0\r\n");
 }
 
@@ -311,6 +313,25 @@ TEST_F(Spielen, TheStatisticsWindowShowsTheCountsAndItsResetIsSaved)
     EXPECT_EQ(lies(), "0\r\n0\r\n");
     EXPECT_EQ(f().spiel().Statistik().AnzahlGewonnen, 0);
     EXPECT_EQ(plattform->soundsPlayed.front(), "BLIP.WAV");
+}
+
+// The reset's save fails, so the file keeps 50 and 60; the reset still stands, and the next
+// save writes it with the game lost after it.
+TEST_F(Spielen, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
+{
+    schreibe("50\r\n60\r\n");
+    f().statistikUebernehmen({50, 60});
+    zuruecksetzenOhnePlatz(3);
+    EXPECT_EQ(lies(), "50\r\n60\r\n");
+    geben({});
+    klick(f().imgStapel);
+    dialoge.antworte(1);
+    f().cmdNeu->click();
+    ASSERT_EQ(dialoge.gezeigt.size(), 3u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
+    EXPECT_EQ(dialoge.gezeigt[2].oben, texte::NeuesSpielOben); // and no further failure
+    EXPECT_EQ(lies(), "0\r\n1\r\n");
+    EXPECT_EQ(f().spiel().Statistik().AnzahlVerloren, 1);
 }
 
 } // namespace

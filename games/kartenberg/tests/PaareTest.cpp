@@ -194,8 +194,8 @@ TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_EQ(spiel.TalonAnzahl(), 23);
 
-    const Ergebnis neu = spiel.RundenEnde(true);
-    EXPECT_TRUE(neu.rundeBegonnen);
+    const Ergebnis neu = spiel.NeuesSpielNachEnde();
+    EXPECT_TRUE(neu.startpfeilStoppen);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.ablageAnzeige(), 0);
     EXPECT_EQ(spiel.statuszeile().text, texte::NeuesSpiel);
@@ -210,7 +210,7 @@ TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
     spiel.DreieckKlicken(1);
     EXPECT_EQ(spiel.OffenKlicken(kOffen1).meldung, Meldung::Gewonnen);
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
-    EXPECT_TRUE(spiel.RundenEnde(false).programmEnde);
+    EXPECT_TRUE(spiel.KeinNeuesSpiel().programmEnde);
 }
 
 TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
@@ -218,7 +218,7 @@ TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
     austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
     dreieckRaeumen(spiel);
     EXPECT_EQ(spiel.DreieckKlicken(1).meldung, Meldung::Gewonnen);
-    spiel.RundenEnde(true);
+    spiel.NeuesSpielNachEnde();
     EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
     EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
     EXPECT_EQ(spiel.dreieck(1), DreieckZustand::Karte);

@@ -63,8 +63,8 @@ TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
     EXPECT_TRUE(spiel.cmdNeuSichtbar());
     EXPECT_NE(spiel.karteAuf(kOffen1), 0); // the last card was not played
 
-    const Ergebnis neu = spiel.RundenEnde(true);
-    EXPECT_TRUE(neu.rundeBegonnen);
+    const Ergebnis neu = spiel.NeuesSpielNachEnde();
+    EXPECT_TRUE(neu.startpfeilStoppen);
     EXPECT_EQ(spiel.kreis(), Kreis::Keiner);
     EXPECT_EQ(spiel.TalonDurchgang(), 0);
     EXPECT_EQ(spiel.talonAnzeige(), 24);
@@ -175,7 +175,7 @@ TEST_F(NeuesSpiel, AtStartNoQuestionAndNoCount)
 {
     const Ergebnis e = austeilen({});
     EXPECT_EQ(e.meldung, Meldung::Keine);
-    EXPECT_TRUE(e.rundeBegonnen);
+    EXPECT_TRUE(e.startpfeilStoppen);
     EXPECT_FALSE(e.statistikSpeichern);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.statuszeile().text, texte::NeuesSpiel);
@@ -188,17 +188,47 @@ TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
     spiel.StatistikUebernehmen({3, 5});
     spiel.TalonKlicken();
     const Ergebnis frage = spiel.NeuesSpiel();
-    EXPECT_EQ(frage.meldung, Meldung::NeuesSpiel);
+    EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
     EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(frage.statistikSpeichern);
     EXPECT_EQ(spiel.TalonAnzahl(), 23); // nothing changed yet
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
     EXPECT_TRUE(ja.statistikSpeichern);
-    EXPECT_TRUE(ja.rundeBegonnen);
+    EXPECT_TRUE(ja.startpfeilStoppen);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 3);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 6);
     EXPECT_EQ(spiel.TalonAnzahl(), 24);
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+}
+
+// The answers to the end-of-round question are refused while a round runs.
+TEST_F(NeuesSpiel, TheAnswersToTheRoundsEndChangeNothingDuringARound)
+{
+    austeilen({});
+    spiel.TalonKlicken();
+    const Ergebnis ja = spiel.NeuesSpielNachEnde();
+    EXPECT_FALSE(ja.startpfeilStoppen);
+    EXPECT_EQ(spiel.TalonAnzahl(), 23);
+    EXPECT_FALSE(spiel.KeinNeuesSpiel().programmEnde);
+}
+
+TEST_F(NeuesSpiel, QuittingAsksAndItsYesEndsTheProgram)
+{
+    const Ergebnis frage = spiel.BeendenKlicken();
+    EXPECT_EQ(frage.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    EXPECT_FALSE(frage.programmEnde);
+    EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde);
+}
+
+TEST_F(NeuesSpiel, AResetZeroesTheCountsAndSavesThem)
+{
+    spiel.StatistikUebernehmen({3, 5});
+    const Ergebnis e = spiel.StatistikZuruecksetzen();
+    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_EQ(e.meldung, Meldung::Keine);
+    EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ namespace kartenberg {
 
 // The table of the pairs-to-thirteen patience and all its commands. Every click becomes
 // a call of the rules; the window then shows the rules' state, saves the statistics,
-// plays the sounds and asks the question the call reports.
+// plays the sounds and asks the question the call reports, whose answer is the next call.
 class frmSpiel : public QMainWindow, public shell::Hauptfenster, public cards::KartenbilderZiel {
     Q_OBJECT
 public:
@@ -89,9 +89,10 @@ public:
     void mnuBilderwahl_Click();
     void Timer1_Timer() { StartpfeilBlinken(); }
     void StartpfeilBlinken();
+    // The statistics file, saved after a game and after a reset (StatistikZuruecksetzen,
+    // which the statistics window calls once its question was answered Ja).
     void StatistikSpeichern();
     void StatistikZuruecksetzen();
-    void ErgebnisSpeichern();
 
     QWidget* fenster() override { return this; }
     int Kartensatz() const override { return spiel_.Kartensatz(); }
@@ -119,16 +120,14 @@ private:
     void ziffernZeigen();
     void meldungZeigen();
     void nachBefehl(const Ergebnis& e);
-    void spielen(const std::vector<shell::Klang>& sounds);
-    void rundenEnde(Meldung meldung);
-    bool Form_QueryUnload();
+    void melden(const Ergebnis& e);
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     int startpfeilPhase_ = 0;
     cards::StatistikDatei datei_;
-    bool ohneFrage_ = false; // the player declined a new game: close at once
+    bool ohneFrage_ = false; // the rules ended the program: close without a question
 };
 
 } // namespace kartenberg

@@ -4,6 +4,7 @@
 #include "kartenberg/ui/Texte.h"
 #include "kartenberg/ui/frmSpiel.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Flaechen.h"
 
 #include <QCloseEvent>
@@ -18,8 +19,7 @@ namespace kartenberg {
 
 void frmSpiel::Form_Load()
 {
-    setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     Shape1[0]->hide();
     Shape1[1]->hide();
     if (!u_.SoundkarteDa) {
@@ -48,23 +48,10 @@ void frmSpiel::statistikUebernehmen(const cards::StatistikZaehler& zaehler)
 // A round abandoned by the player counts as lost; the first round asks nothing.
 void frmSpiel::NeuesSpiel()
 {
-    Ergebnis e = spiel_.NeuesSpiel();
-    if (e.meldung == Meldung::NeuesSpiel) {
-        spielen(e.sounds);
-        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) != 1) {
-            return;
-        }
-        e = spiel_.NeuesSpielBestaetigt();
-    }
-    if (e.statistikSpeichern) {
-        ErgebnisSpeichern();
-    }
-    Timer1->stop();
-    lblStart->hide();
-    imgStart->setPixmap(cards::imgPfeil(2));
-    zeigen();
+    nachBefehl(spiel_.NeuesSpiel());
 }
 
+// Every way out goes through the close box's question.
 void frmSpiel::cmdEnde_Click()
 {
     close();
@@ -95,62 +82,67 @@ void frmSpiel::imgStapel_Click()
     nachBefehl(spiel_.TalonKlicken());
 }
 
-// The rules' state is final here: the table shows it before the counts are saved, the
-// sounds play and the end of the round is asked about.
-void frmSpiel::nachBefehl(const Ergebnis& e)
+// A confirmed reset in the statistics window.
+void frmSpiel::StatistikZuruecksetzen()
 {
-    zeigen();
-    if (e.statistikSpeichern) {
-        ErgebnisSpeichern();
-    }
-    spielen(e.sounds);
-    if (e.meldung == Meldung::Gewonnen || e.meldung == Meldung::Verloren) {
-        rundenEnde(e.meldung);
-    }
+    nachBefehl(spiel_.StatistikZuruecksetzen());
 }
 
-void frmSpiel::rundenEnde(Meldung meldung)
+// The rules' state is final here: the table shows it before the counts are saved, the
+// sounds play and the question is asked.
+void frmSpiel::nachBefehl(const Ergebnis& e)
 {
-    const char* oben = meldung == Meldung::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
-    const int antwort = u_.Frage(oben, texte::NochEinSpielUnten);
-    const Ergebnis e = spiel_.RundenEnde(antwort == 1);
+    if (e.startpfeilStoppen) {
+        Timer1->stop();
+        lblStart->hide();
+        imgStart->setPixmap(cards::imgPfeil(2));
+    }
+    zeigen();
+    if (e.statistikSpeichern) {
+        StatistikSpeichern();
+    }
+    u_.SpieleSounds(e.sounds);
     if (e.programmEnde) {
         ohneFrage_ = true;
         close();
         return;
     }
-    zeigen();
+    melden(e);
 }
 
-void frmSpiel::spielen(const std::vector<shell::Klang>& sounds)
+// Asks the question the rules report and hands the answer back to them. Only Nein keeps
+// the window open; a closed question counts as Ja there.
+void frmSpiel::melden(const Ergebnis& e)
 {
-    for (shell::Klang klang : sounds) {
-        u_.SpieleSound(klang);
+    switch (e.meldung) {
+    case Meldung::NeuesSpielFrage:
+        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1) {
+            nachBefehl(spiel_.NeuesSpielBestaetigt());
+        }
+        break;
+    case Meldung::Gewonnen:
+    case Meldung::Verloren: {
+        const char* oben =
+            e.meldung == Meldung::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
+        nachBefehl(u_.Frage(oben, texte::NochEinSpielUnten) == 1 ? spiel_.NeuesSpielNachEnde()
+                                                                 : spiel_.KeinNeuesSpiel());
+        break;
+    }
+    case Meldung::BeendenFrage:
+        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 2) {
+            nachBefehl(spiel_.BeendenBestaetigt());
+        }
+        break;
+    case Meldung::Keine:
+        break;
     }
 }
 
-// The counts are written as they stand.
+// After a game or a reset: merged with what another running copy may have saved meanwhile
+// (a reset not yet written stands against the file).
 void frmSpiel::StatistikSpeichern()
 {
-    if (datei_.schreiben({spiel_.Statistik()})) {
-        spiel_.StatistikGespeichert();
-    }
-}
-
-// A confirmed reset in the statistics window.
-void frmSpiel::StatistikZuruecksetzen()
-{
-    spiel_.StatistikZuruecksetzen();
-    StatistikSpeichern();
-}
-
-// After a game: another running copy may have saved since, so its games are kept.
-void frmSpiel::ErgebnisSpeichern()
-{
-    if (const auto datei = datei_.aufPlatte()) {
-        spiel_.StatistikAbgleichen(datei->zaehler);
-    }
-    StatistikSpeichern();
+    spiel_.StatistikSpeichern(datei_);
 }
 
 void frmSpiel::KartenbilderSetzen(int neuerKartensatz)
@@ -160,21 +152,18 @@ void frmSpiel::KartenbilderSetzen(int neuerKartensatz)
     kartenZeigen();
 }
 
+// The close box asks through the rules; the program ends when they say so.
 void frmSpiel::closeEvent(QCloseEvent* event)
 {
-    if (!u_.beendet() && !ohneFrage_ && !Form_QueryUnload()) {
-        event->ignore();
-        return;
+    if (!u_.beendet() && !ohneFrage_) {
+        nachBefehl(spiel_.BeendenKlicken());
+        if (!ohneFrage_) {
+            event->ignore();
+            return;
+        }
     }
     Form_Unload();
     event->accept();
-}
-
-// Only Nein keeps the window; closing the question counts like Ja.
-bool frmSpiel::Form_QueryUnload()
-{
-    u_.SpieleSound(shell::Klang::Frage);
-    return u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 2;
 }
 
 void frmSpiel::Form_Unload()
