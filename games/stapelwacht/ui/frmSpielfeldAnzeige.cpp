@@ -17,12 +17,12 @@ namespace stapelwacht {
 namespace {
 
 // Frame 0 or 1 of the blinking arrow; 2 hides it.
-void pfeil(QLabel* label, int frame)
+void pfeil(QLabel* ziel, int phase)
 {
-    const QPixmap& pixmap = cards::imgPfeil(frame);
-    label->setPixmap(pixmap);
-    if (!pixmap.isNull()) {
-        label->resize(pixmap.size());
+    const QPixmap& bild = cards::imgPfeil(phase);
+    ziel->setPixmap(bild);
+    if (!bild.isNull()) {
+        ziel->resize(bild.size());
     }
 }
 
@@ -40,8 +40,8 @@ void frmSpielfeld::kartenZeigen()
     for (int i = 0; i < PlatzAnzahl; ++i) {
         QLabel* platz = imgKarte[static_cast<std::size_t>(i)];
         cards::bild(platz, spiel_.platzBild(i), cards::PlatzGroesse::VomBild);
-        const TwipPunkt at = spiel_.platzPosition(i, platzBreiteTwips_);
-        platz->move(shell::tw(at.links), shell::tw(at.oben));
+        const TwipPunkt ort = spiel_.platzPosition(i, platzBreiteTwips_);
+        platz->move(shell::tw(ort.links), shell::tw(ort.oben));
         const int karte = spiel_.platz(i).karte;
         lblKarte[static_cast<std::size_t>(i)]->setText(karte != 0 ? QString::number(karte)
                                                                   : QString());
@@ -102,8 +102,8 @@ void frmSpielfeld::KartenPlaetzeAnordnen()
 {
     platzBreiteTwips_ = imgKarte[0]->width() * 15;
     for (int i = 0; i < PlatzAnzahl; ++i) {
-        const TwipPunkt at = spiel_.platzPosition(i, platzBreiteTwips_);
-        imgKarte[static_cast<std::size_t>(i)]->move(shell::tw(at.links), shell::tw(at.oben));
+        const TwipPunkt ort = spiel_.platzPosition(i, platzBreiteTwips_);
+        imgKarte[static_cast<std::size_t>(i)]->move(shell::tw(ort.links), shell::tw(ort.oben));
     }
 }
 
