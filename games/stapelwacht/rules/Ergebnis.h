@@ -29,4 +29,13 @@ struct Ergebnis {
     bool programmEnde = false; // unload the main window
 };
 
+// A question, asked after sound Frage.
+inline Ergebnis frage(Meldung meldung)
+{
+    Ergebnis e;
+    e.sounds.push_back(shell::Klang::Frage);
+    e.meldung = meldung;
+    return e;
+}
+
 } // namespace stapelwacht

@@ -63,13 +63,7 @@ Ergebnis Spiel::RundeStarten()
 
 Ergebnis Spiel::NeuesSpielKlicken()
 {
-    if (!spielLaeuft_) {
-        return RundeStarten();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Frage);
-    e.meldung = Meldung::NeuesSpielFrage;
-    return e;
+    return spielLaeuft_ ? frage(Meldung::NeuesSpielFrage) : RundeStarten();
 }
 
 Ergebnis Spiel::NeuesSpielBestaetigt()
@@ -83,10 +77,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
 // the player is sure.
 Ergebnis Spiel::BeendenKlicken()
 {
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Frage);
-    e.meldung = phase_ == Phase::SpielVorbei ? Meldung::SpielEndeFrage : Meldung::BeendenFrage;
-    return e;
+    return frage(phase_ == Phase::SpielVorbei ? Meldung::SpielEndeFrage : Meldung::BeendenFrage);
 }
 
 Ergebnis Spiel::BeendenBestaetigt()

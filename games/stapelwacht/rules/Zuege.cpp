@@ -54,13 +54,8 @@ void Spiel::karteAblegen(int p)
 
 Ergebnis Spiel::TalonKlicken()
 {
-    if (talon_ == TalonZustand::Schatten || phase_ != Phase::RundeLaeuft || !ZugMoeglich()) {
-        return TalonBestaetigt();
-    }
-    Ergebnis e;
-    e.sounds.push_back(shell::Klang::Frage);
-    e.meldung = Meldung::TalonFrage;
-    return e;
+    const bool fragen = talon_ != TalonZustand::Schatten && phase_ == Phase::RundeLaeuft;
+    return fragen && ZugMoeglich() ? frage(Meldung::TalonFrage) : TalonBestaetigt();
 }
 
 // An exhausted talon turns nothing; the click still ends the streak.
