@@ -26,7 +26,7 @@ TEST(Auslage, PlacesStandInFourRows)
 {
     struct Fall {
         int platz;
-        TwipPunkt bei;
+        TwipPunkt ort;
     };
     const Fall faelle[] = {{0, {3200, 270}},
                            {1, {6700, 270}},
@@ -40,7 +40,7 @@ TEST(Auslage, PlacesStandInFourRows)
                            {18, {1600, 2070}},
                            {27, {1600 + 9 * 1165, 2070}}};
     for (const Fall& c : faelle) {
-        EXPECT_EQ(KartenPlatzPosition(c.platz), c.bei) << "place " << c.platz;
+        EXPECT_EQ(KartenPlatzPosition(c.platz), c.ort) << "place " << c.platz;
     }
     EXPECT_EQ(KartenPlatzPosition(27, 1050), (TwipPunkt{1600 + 9 * 1150, 2070}));
 }

@@ -15,29 +15,29 @@ namespace {
 const std::vector<int> Abraeumfolge{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 9, 10, 11, 12,
                                     13, 14, 15, 16, 17, 3,  4,  5,  6,  7,  8, 0,  1,  2};
 
-int ringWert(int steps)
+int ringWert(int schritte)
 {
-    return (steps % 13) + 2; // 0 steps above the Zwei is the Zwei itself
+    return (schritte % 13) + 2; // 0 steps above the Zwei is the Zwei itself
 }
 
 class Runden : public SpielFixture {
 protected:
-    // A round in which, after `talonCards` talon cards, every place goes onto the pile
+    // A round in which, after `talonKarten` talon cards, every place goes onto the pile
     // in Abraeumfolge, each one up the ring from the Zwei on the pile.
     void abraeumbareRundeGeben(int talonKarten)
     {
-        std::vector<int> wert(PlatzAnzahl, 0);
+        std::vector<int> werte(PlatzAnzahl, 0);
         for (std::size_t m = 0; m < Abraeumfolge.size(); ++m) {
-            wert[static_cast<std::size_t>(Abraeumfolge[m])] = ringWert(static_cast<int>(m) + 1);
+            werte[static_cast<std::size_t>(Abraeumfolge[m])] = ringWert(static_cast<int>(m) + 1);
         }
-        std::vector<int> skript(wert.begin() + ErsterUntererPlatz, wert.end());
+        std::vector<int> skript(werte.begin() + ErsterUntererPlatz, werte.end());
         skript.push_back(talonKarten == 0 ? 2 : Beliebig);
         for (int t = 1; t <= talonKarten; ++t) {
             skript.push_back(t == talonKarten ? 2 : Beliebig);
         }
-        skript.insert(skript.end(), wert.begin() + 9, wert.begin() + 18);
-        skript.insert(skript.end(), wert.begin() + 3, wert.begin() + 9);
-        skript.insert(skript.end(), wert.begin(), wert.begin() + 3);
+        skript.insert(skript.end(), werte.begin() + 9, werte.begin() + 18);
+        skript.insert(skript.end(), werte.begin() + 3, werte.begin() + 9);
+        skript.insert(skript.end(), werte.begin(), werte.begin() + 3);
         geben(skript);
         talonUmdrehen(talonKarten);
     }
