@@ -1,7 +1,10 @@
 #include "cards/ui/KartenPlatz.h"
 
+#include "cards/ui/CardPictureStore.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
+
+#include <QLabel>
 
 namespace cards {
 
@@ -31,6 +34,15 @@ shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz
     platzAnpassen(platz, kartensatz);
     platz->setToolTip(tip);
     return platz;
+}
+
+void bild(QLabel* platz, const PictureId& id, PlatzGroesse groesse)
+{
+    const QPixmap& pixmap = pixmapOf(id);
+    platz->setPixmap(pixmap);
+    if (groesse == PlatzGroesse::VomBild && !pixmap.isNull()) {
+        platz->resize(pixmap.size());
+    }
 }
 
 } // namespace cards

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace shell {
@@ -10,6 +11,8 @@ class KlickBild;
 }
 
 namespace cards {
+
+class PictureId;
 
 // The size of a set's cards in twips: 1065 × 1425, 1065 × 1440 or 1050 × 1650; any
 // other number gives set 1's.
@@ -21,5 +24,12 @@ void platzAnpassen(QWidget* platz, int kartensatz);
 // A card place that answers a click, at a place in twips, as large as the set's cards.
 shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz,
                               const QString& tip = {});
+
+// Whether a card place keeps its size or takes its picture's, as an image control that
+// sizes itself does; the empty picture (no picture at all) keeps the size either way.
+enum class PlatzGroesse { Bleibt, VomBild };
+
+// The place shows the store's very picture, so that the picture shown tells the card.
+void bild(QLabel* platz, const PictureId& id, PlatzGroesse groesse = PlatzGroesse::Bleibt);
 
 } // namespace cards

@@ -1,5 +1,7 @@
 #include "cards/ui/PatienceMenues.h"
 
+#include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Menues.h"
 
 #include <QAction>
@@ -13,6 +15,13 @@ namespace {
 QMenu* titel(QMainWindow& fenster, const char* text, int blanks)
 {
     return fenster.menuBar()->addMenu(shell::menueTitel(QString::fromUtf8(text), blanks));
+}
+
+void klickLabel(QWidget* tisch, const KlickLabel& l, QSize groesse, const char* tip)
+{
+    l.label = shell::bildKnopf(tisch, l.ort.x(), l.ort.y(), groesse.width(), groesse.height(), {},
+                               QString::fromUtf8(tip));
+    QObject::connect(l.label, &shell::KlickBild::clicked, l.label, l.klick);
 }
 
 } // namespace
@@ -47,6 +56,39 @@ QAction* patienceMenues(QMainWindow& fenster, shell::Umgebung& u, const Patience
                       {QString::fromUtf8(texte.info[2])}},
                      eintraege.info, befehle.info);
     return strich;
+}
+
+void patienceInfo(shell::Umgebung& u, const PatienceInfo& info, int index)
+{
+    switch (index) {
+    case 1:
+        u.HandbuchOeffnen(info.handbuch);
+        break;
+    case 2:
+        u.SpieleSound(shell::Klang::Blip);
+        if (info.anhalten) {
+            info.anhalten();
+        }
+        u.Meldung(info.oben, info.unten, info.platz);
+        if (info.weiter) {
+            info.weiter();
+        }
+        break;
+    case 4:
+        u.SpieleSound(shell::Klang::Blip);
+        info.liste();
+        break;
+    default:
+        break;
+    }
+}
+
+void patienceKlickLabels(QWidget* tisch, const KlickLabel& anleitung, const KlickLabel& neu,
+                         const KlickLabel& ende)
+{
+    klickLabel(tisch, anleitung, {555, 675}, "Spielanleitung");
+    klickLabel(tisch, neu, {645, 1425}, "Neues Spiel");
+    klickLabel(tisch, ende, {585, 645}, "Spiel beenden");
 }
 
 } // namespace cards

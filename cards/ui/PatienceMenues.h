@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/Profil.h"
+
 #include <QKeySequence>
+#include <QPoint>
 
 #include <array>
 #include <functional>
@@ -8,10 +11,12 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace shell {
+class KlickBild;
 class Umgebung;
-}
+} // namespace shell
 
 namespace cards {
 
@@ -52,5 +57,36 @@ struct PatienceMenueBefehle {
 QAction* patienceMenues(QMainWindow& fenster, shell::Umgebung& u, const PatienceMenueTexte& texte,
                         const PatienceMenueEintraege& eintraege,
                         const PatienceMenueBefehle& befehle);
+
+// What the information menu shows; its entries 1, 2 and 4 answer the same in every
+// patience.
+struct PatienceInfo {
+    const char* handbuch; // entry 1, the manual in the program folder
+    const char* oben;     // entry 2, the information text
+    const char* unten;
+    shell::Platzierung platz;
+    std::function<void()> liste; // entry 4: the best list or the statistics window
+    // Around the information text: hold and resume the game's timers, where it has any.
+    std::function<void()> anhalten = {};
+    std::function<void()> weiter = {};
+};
+
+// Entry 1 opens the manual; entries 2 and 4 play sound Blip and show the information
+// text or the list; other entries do nothing.
+void patienceInfo(shell::Umgebung& u, const PatienceInfo& info, int index);
+
+// One label over a painted button of the table: where it stands (its top left corner in
+// twips) and what a click runs.
+struct KlickLabel {
+    shell::KlickBild*& label;
+    QPoint ort;
+    std::function<void()> klick;
+};
+
+// The labels over the three painted buttons at the left of a patience's table, each as
+// large as its button, with the hand cursor and its tool tip: "Spielanleitung",
+// "Neues Spiel" and "Spiel beenden".
+void patienceKlickLabels(QWidget* tisch, const KlickLabel& anleitung, const KlickLabel& neu,
+                         const KlickLabel& ende);
 
 } // namespace cards

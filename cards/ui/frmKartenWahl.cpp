@@ -141,8 +141,8 @@ void frmKartenWahl::options(const std::optional<KartenWahlHinweise>& hinweise)
         an->hide();
         if (hinweise) {
             aus->setCursor(shell::handCursor());
-            aus->setToolTip(hinweise->optWahl);
-            an->setToolTip(hinweise->optWahlaktiv);
+            aus->setToolTip(QString::fromUtf8(hinweise->optWahl));
+            an->setToolTip(QString::fromUtf8(hinweise->optWahlaktiv));
         }
         optWahl[static_cast<std::size_t>(i)] = aus;
         optWahlaktiv[static_cast<std::size_t>(i)] = an;
@@ -163,8 +163,8 @@ void frmKartenWahl::buttons(const std::optional<KartenWahlHinweise>& hinweise)
     twPlace(Image6, 5100, 4320, 2865, 630);
     connect(Image6, &shell::KlickBild::clicked, this, &frmKartenWahl::Image6_Click);
     if (hinweise) {
-        lblOk->setToolTip(hinweise->lblOk);
-        Image6->setToolTip(hinweise->Image6);
+        lblOk->setToolTip(QString::fromUtf8(hinweise->lblOk));
+        Image6->setToolTip(QString::fromUtf8(hinweise->Image6));
     }
 
     // Outside the visible part; only their access keys reach them.

@@ -27,13 +27,14 @@ public:
     virtual void KartenbilderSetzen(int neuerKartensatz) = 0;
 };
 
-// Tool tips of the chooser. A patience that gives them also gets the hand cursor on the
-// options; without them the window has neither.
+// Tool tips of the chooser (UTF-8), so that a patience keeps them with its other words.
+// A patience that gives them also gets the hand cursor on the options; without them the
+// window has neither.
 struct KartenWahlHinweise {
-    QString optWahl;
-    QString optWahlaktiv;
-    QString lblOk;
-    QString Image6;
+    const char* optWahl;
+    const char* optWahlaktiv;
+    const char* lblOk;
+    const char* Image6;
 };
 
 // The card-picture chooser: the player marks one of the three sets and takes it or

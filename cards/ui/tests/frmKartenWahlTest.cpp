@@ -155,9 +155,8 @@ TEST_F(ChooserTest, HintsBringToolTipsAndTheHandCursor)
     EXPECT_NE(fenster->optWahl[1]->cursor().shape(), Qt::BitmapCursor);
     fenster->close();
 
-    open(KartenWahlHinweise{
-        QStringLiteral("Kartenbilder wählen"), QStringLiteral("Gewählte Kartenbilder"),
-        QStringLiteral("Auswahl übernehmen"), QStringLiteral("Fenster schließen")});
+    open(KartenWahlHinweise{"Kartenbilder wählen", "Gewählte Kartenbilder", "Auswahl übernehmen",
+                            "Fenster schließen"});
     EXPECT_EQ(fenster->optWahl[2]->toolTip(), QStringLiteral("Kartenbilder wählen"));
     EXPECT_EQ(fenster->optWahlaktiv[2]->toolTip(), QStringLiteral("Gewählte Kartenbilder"));
     EXPECT_EQ(fenster->lblOk->toolTip(), QStringLiteral("Auswahl übernehmen"));

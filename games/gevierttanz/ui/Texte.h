@@ -1,12 +1,17 @@
 #pragma once
 
 #include "cards/ui/PatienceMenues.h"
+#include "cards/ui/frmKartenWahl.h"
 
 // The texts of the main window's messages and questions.
 namespace gevierttanz::texte {
 
 inline constexpr const char* Titel = "Gevierttanz Vers.: ";
 inline constexpr const char* Handbuch = "Gevierttanz.pdf";
+// Tool tips of the card-picture chooser.
+inline constexpr cards::KartenWahlHinweise Bilderwahl{
+    "Kartenbilder wählen", "Gewählte Kartenbilder", "Auswahl der Kartenbilder übernehmen",
+    "Fenster schließen ohne die Auswahl zu übernehmen"};
 inline constexpr const char* Datei = "reigenfeld.txt";
 
 inline constexpr const char* NeuesSpielOben =

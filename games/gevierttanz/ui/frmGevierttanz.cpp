@@ -3,6 +3,7 @@
 
 #include "cards/ui/CardCredits.h"
 #include "cards/ui/KartenPlatz.h"
+#include "cards/ui/PatienceMenues.h"
 #include "gevierttanz/ui/Texte.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
@@ -163,15 +164,9 @@ void frmGevierttanz::beschriftungen()
     lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
     imgStart = new QLabel(t);
     twPlace(imgStart, 1290, 4080, 495, 360);
-    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        return shell::bildKnopf(t, l, top, w, h, {}, tip);
-    };
-    lblSpielanleitung = klickLabel(450, 1350, 555, 675, QStringLiteral("Spielanleitung"));
-    connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });
-    lblNeu = klickLabel(420, 3630, 645, 1425, QStringLiteral("Neues Spiel"));
-    connect(lblNeu, &shell::KlickBild::clicked, this, &frmGevierttanz::cmdStart_Click);
-    lblEnde = klickLabel(450, 5520, 585, 645, QStringLiteral("Spiel beenden"));
-    connect(lblEnde, &shell::KlickBild::clicked, this, &frmGevierttanz::lblEnde_Click);
+    cards::patienceKlickLabels(t, {lblSpielanleitung, {450, 1350}, [this] { mnuInfo_Click(1); }},
+                               {lblNeu, {420, 3630}, [this] { cmdStart_Click(); }},
+                               {lblEnde, {450, 5520}, [this] { lblEnde_Click(); }});
     cmdStart = new shell::ZugriffsKnopf(QStringLiteral("&Spiel beginnen"), t);
     twPlace(cmdStart, 11500, 2000, 1485, 825);
     cmdStart->setFocusPolicy(Qt::NoFocus);

@@ -11,12 +11,6 @@ namespace gevierttanz {
 
 namespace {
 
-// The place shows the store's very picture; the empty picture shows nothing.
-void bild(QLabel* platz, const cards::PictureId& id)
-{
-    platz->setPixmap(cards::pixmapOf(id));
-}
-
 std::optional<long long> zahl(std::optional<int> wert)
 {
     return wert ? std::optional<long long>(*wert) : std::nullopt;
@@ -27,13 +21,13 @@ std::optional<long long> zahl(std::optional<int> wert)
 void frmGevierttanz::zeigen()
 {
     for (int i = 0; i < kPlaetze; ++i) {
-        bild(imgKarte[static_cast<std::size_t>(i)], spiel_.platzBild(i));
+        cards::bild(imgKarte[static_cast<std::size_t>(i)], spiel_.platzBild(i));
     }
     for (int s = 0; s < kFundamente; ++s) {
-        bild(imgAblage[static_cast<std::size_t>(s)], spiel_.fundamentBild(s));
+        cards::bild(imgAblage[static_cast<std::size_t>(s)], spiel_.fundamentBild(s));
     }
-    bild(imgDazwischen, spiel_.ablageBild());
-    bild(imgTalon, spiel_.talonBild());
+    cards::bild(imgDazwischen, spiel_.ablageBild());
+    cards::bild(imgTalon, spiel_.talonBild());
     ziffernZeigen();
 }
 

@@ -16,41 +16,29 @@ void frmGevierttanz::menues()
                            [this] { mnuAuswahl_Click(); }, [this](int i) { mnuInfo_Click(i); }});
 }
 
+// The game's timers are held while a window is open.
 void frmGevierttanz::mnuInfo_Click(int index)
 {
-    switch (index) {
-    case 1:
-        u_.HandbuchOeffnen(texte::Handbuch);
-        break;
-    case 2:
-        u_.SpieleSound(shell::Klang::Blip);
-        anhalten();
-        u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(1000, 1000));
-        weiter();
-        break;
-    case 4: {
-        u_.SpieleSound(shell::Klang::Blip);
-        auto* statistik = new cards::frmStatistik(
-            u_, spiel_.Statistik(), [this] { StatistikZuruecksetzen(); }, this,
-            cards::StatistikVariante::Gevierttanz);
-        statistik->move(frameGeometry().topLeft() - QPoint(shell::tw(100), shell::tw(100)));
-        modalZeigen(statistik);
-        break;
-    }
-    default:
-        break;
-    }
+    cards::patienceInfo(u_,
+                        {texte::Handbuch, texte::InfoOben, texte::InfoUnten,
+                         shell::Platzierung::versatz(1000, 1000),
+                         [this] {
+                             auto* statistik = new cards::frmStatistik(
+                                 u_, spiel_.Statistik(), [this] { StatistikZuruecksetzen(); }, this,
+                                 cards::StatistikVariante::Gevierttanz);
+                             statistik->move(frameGeometry().topLeft() -
+                                             QPoint(shell::tw(100), shell::tw(100)));
+                             modalZeigen(statistik);
+                         },
+                         [this] { anhalten(); }, [this] { weiter(); }},
+                        index);
 }
 
 // The chooser calls KartenbilderSetzen when the player takes another set; it can be
 // opened at any time, during a game too.
 void frmGevierttanz::mnuAuswahl_Click()
 {
-    const cards::KartenWahlHinweise hinweise{
-        QStringLiteral("Kartenbilder wählen"), QStringLiteral("Gewählte Kartenbilder"),
-        QStringLiteral("Auswahl der Kartenbilder übernehmen"),
-        QStringLiteral("Fenster schließen ohne die Auswahl zu übernehmen")};
-    modalZeigen(new cards::frmKartenWahl(u_, *this, this, hinweise));
+    modalZeigen(new cards::frmKartenWahl(u_, *this, this, texte::Bilderwahl));
 }
 
 } // namespace gevierttanz

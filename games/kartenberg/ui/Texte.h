@@ -1,12 +1,16 @@
 #pragma once
 
 #include "cards/ui/PatienceMenues.h"
+#include "cards/ui/frmKartenWahl.h"
 
 // The texts of the main window's messages and questions.
 namespace kartenberg::texte {
 
 inline constexpr const char* Titel = "Kartenberg Vers.: ";
 inline constexpr const char* Handbuch = "Kartenberg.pdf";
+// Tool tips of the card-picture chooser.
+inline constexpr cards::KartenWahlHinweise Bilderwahl{
+    "Kartenbilder auswählen", "Gewählte Kartenbilder", "Auswahl übernehmen", "Fenster schließen"};
 
 inline constexpr const char* NeuesSpielOben =
     "\r\nDie Spielrunde ist noch nicht beendet.\r\nMöchten Sie ein neues Spiel beginnen?";

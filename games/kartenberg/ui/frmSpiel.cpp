@@ -2,6 +2,7 @@
 #include "kartenberg/ui/frmSpiel.h"
 
 #include "cards/ui/KartenPlatz.h"
+#include "cards/ui/PatienceMenues.h"
 
 #include "kartenberg/ui/Texte.h"
 #include "shell/Umgebung.h"
@@ -148,15 +149,9 @@ void frmSpiel::beschriftungen()
     for (QLabel* titel : Label1) {
         titel->setText(QStringLiteral("Kartenberg"));
     }
-    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        return shell::bildKnopf(t, l, top, w, h, {}, tip);
-    };
-    lblSpielanleitung = klickLabel(450, 1380, 555, 675, QStringLiteral("Spielanleitung"));
-    connect(lblSpielanleitung, &shell::KlickBild::clicked, this, [this] { mnuInfo_Click(1); });
-    lblNeu = klickLabel(450, 3660, 645, 1425, QStringLiteral("Neues Spiel"));
-    connect(lblNeu, &shell::KlickBild::clicked, this, &frmSpiel::NeuesSpiel);
-    lblEnde = klickLabel(480, 5520, 585, 645, QStringLiteral("Spiel beenden"));
-    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpiel::cmdEnde_Click);
+    cards::patienceKlickLabels(t, {lblSpielanleitung, {450, 1380}, [this] { mnuInfo_Click(1); }},
+                               {lblNeu, {450, 3660}, [this] { NeuesSpiel(); }},
+                               {lblEnde, {480, 5520}, [this] { cmdEnde_Click(); }});
     imgStart = new QLabel(t);
     twPlace(imgStart, 1290, 4080, 480, 480);
     lblStart = shell::farbText(t, shell::arial(9.75, true), QStringLiteral("#FF0000"));

@@ -16,13 +16,6 @@ namespace kartenberg {
 
 namespace {
 
-// The place shows the store's very picture; an empty picture hides nothing but shows
-// nothing, as an image control without a picture.
-void bild(QLabel* platz, const cards::PictureId& id)
-{
-    platz->setPixmap(cards::pixmapOf(id));
-}
-
 QColor farbe(Farbe f)
 {
     switch (f) {
@@ -48,16 +41,16 @@ void frmSpiel::zeigen()
 
 void frmSpiel::kartenZeigen()
 {
-    bild(imgSpiel[0], cards::PictureId::shadow());
+    cards::bild(imgSpiel[0], cards::PictureId::shadow());
     for (int i = 1; i <= kDreieckPlaetze; ++i) {
         QLabel* platz = imgSpiel[static_cast<std::size_t>(i)];
-        bild(platz, spiel_.dreieckBild(i));
+        cards::bild(platz, spiel_.dreieckBild(i));
         platz->setVisible(spiel_.dreieck(i) != DreieckZustand::Leer);
     }
-    bild(imgOffen1, spiel_.offenBild(kOffen1));
-    bild(imgOffen2, spiel_.offenBild(kOffen2));
-    bild(imgAblage, spiel_.ablageBild());
-    bild(imgStapel, spiel_.talonBild());
+    cards::bild(imgOffen1, spiel_.offenBild(kOffen1));
+    cards::bild(imgOffen2, spiel_.offenBild(kOffen2));
+    cards::bild(imgAblage, spiel_.ablageBild());
+    cards::bild(imgStapel, spiel_.talonBild());
     Shape1[0]->setVisible(spiel_.kreis() == Kreis::Gruen);
     Shape1[1]->setVisible(spiel_.kreis() == Kreis::Rot);
     cmdNeu->setVisible(spiel_.cmdNeuSichtbar());

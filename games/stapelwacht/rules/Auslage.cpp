@@ -8,53 +8,53 @@ namespace stapelwacht {
 
 namespace {
 
-void requirePlace(int place)
+void platzPruefen(int platz)
 {
-    if (place < 0 || place >= PlaceCount) {
-        throw std::out_of_range("no card place: " + std::to_string(place));
+    if (platz < 0 || platz >= PlatzAnzahl) {
+        throw std::out_of_range("no card place: " + std::to_string(platz));
     }
 }
 
 } // namespace
 
-TwipPoint KartenPlatzPosition(int place, int placeWidth)
+TwipPunkt KartenPlatzPosition(int platz, int platzBreite)
 {
-    requirePlace(place);
-    const int step = placeWidth + 100;
-    if (place <= 2) {
-        return {3200 + place * 3500, 270};
+    platzPruefen(platz);
+    const int schritt = platzBreite + 100;
+    if (platz <= 2) {
+        return {3200 + platz * 3500, 270};
     }
-    if (place <= 8) {
-        static constexpr std::array<int, 3> pairLefts{2500, 6200, 9600};
-        const int pair = (place - 3) / 2;
-        const int second = (place - 3) % 2;
-        return {pairLefts[static_cast<std::size_t>(pair)] + second * step, 870};
+    if (platz <= 8) {
+        static constexpr std::array<int, 3> paarLinks{2500, 6200, 9600};
+        const int paar = (platz - 3) / 2;
+        const int zweiter = (platz - 3) % 2;
+        return {paarLinks[static_cast<std::size_t>(paar)] + zweiter * schritt, 870};
     }
-    if (place <= 17) {
-        return {2100 + (place - 9) * step, 1470};
+    if (platz <= 17) {
+        return {2100 + (platz - 9) * schritt, 1470};
     }
-    return {1600 + (place - FirstBottomPlace) * step, 2070};
+    return {1600 + (platz - ErsterUntererPlatz) * schritt, 2070};
 }
 
-std::optional<std::pair<int, int>> coveringPlaces(int place)
+std::optional<std::pair<int, int>> deckendePlaetze(int platz)
 {
-    requirePlace(place);
-    if (place <= 2) {
-        return std::make_pair(2 * place + 3, 2 * place + 4);
+    platzPruefen(platz);
+    if (platz <= 2) {
+        return std::make_pair(2 * platz + 3, 2 * platz + 4);
     }
-    int offset = 0;
-    if (place <= 4) {
-        offset = 6;
-    } else if (place <= 6) {
-        offset = 7;
-    } else if (place <= 8) {
-        offset = 8;
-    } else if (place <= 17) {
-        offset = 9;
+    int abstand = 0;
+    if (platz <= 4) {
+        abstand = 6;
+    } else if (platz <= 6) {
+        abstand = 7;
+    } else if (platz <= 8) {
+        abstand = 8;
+    } else if (platz <= 17) {
+        abstand = 9;
     } else {
         return std::nullopt;
     }
-    return std::make_pair(place + offset, place + offset + 1);
+    return std::make_pair(platz + abstand, platz + abstand + 1);
 }
 
 } // namespace stapelwacht

@@ -6,14 +6,14 @@ using cards::PictureId;
 
 Ergebnis Spiel::KartenbilderKlicken()
 {
-    Ergebnis out;
+    Ergebnis e;
     if (KartenbilderWaehlbar()) {
-        out.kartenbilderWaehlen = true;
+        e.kartenbilderWaehlen = true;
     } else {
-        out.sounds.push_back(shell::Klang::Fehler);
-        out.meldung = Meldung::KartensatzGesperrt;
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::KartensatzGesperrt;
     }
-    return out;
+    return e;
 }
 
 // Pictures follow from the places' states and the set in use, so a change of set
@@ -26,47 +26,48 @@ bool Spiel::KartenbilderSetzen(int neuerKartensatz)
     }
     neuerKartensatz_ = neuerKartensatz;
     kartensatz_ = neuerKartensatz;
-    return place(0).state != PlaceState::Shadow;
+    return platz(0).zustand != PlatzZustand::Schatten;
 }
 
-PictureId Spiel::placePicture(int index) const
+PictureId Spiel::platzBild(int nummer) const
 {
-    const Place& p = place(index);
-    switch (p.state) {
-    case PlaceState::FaceDown:
+    const Platz& p = platz(nummer);
+    switch (p.zustand) {
+    case PlatzZustand::Verdeckt:
         return PictureId::back(kartensatz_);
-    case PlaceState::FaceUp:
-        return PictureId::face(kartensatz_, p.card);
-    case PlaceState::Emptied:
+    case PlatzZustand::Offen:
+        return PictureId::face(kartensatz_, p.karte);
+    case PlatzZustand::Abgeraeumt:
         return PictureId::empty();
-    case PlaceState::Shadow:
+    case PlatzZustand::Schatten:
         break;
     }
     return PictureId::shadow();
 }
 
-PictureId Spiel::openPilePicture() const
+PictureId Spiel::ablageBild() const
 {
-    return openCard_ == 0 ? PictureId::shadow() : PictureId::face(kartensatz_, openCard_);
+    return offeneKarte_ == 0 ? PictureId::shadow() : PictureId::face(kartensatz_, offeneKarte_);
 }
 
-PictureId Spiel::talonPicture() const
+PictureId Spiel::talonBild() const
 {
     switch (talon_) {
-    case TalonState::Back:
+    case TalonZustand::Ruecken:
         return PictureId::back(kartensatz_);
-    case TalonState::Empty:
+    case TalonZustand::Leer:
         return PictureId::empty();
-    case TalonState::Shadow:
+    case TalonZustand::Schatten:
         break;
     }
     return PictureId::shadow();
 }
 
-TwipPoint Spiel::platzPosition(int index, int placeWidth) const
+TwipPunkt Spiel::platzPosition(int nummer, int platzBreite) const
 {
-    return place(index).state == PlaceState::Emptied ? OffTable
-                                                     : KartenPlatzPosition(index, placeWidth);
+    return platz(nummer).zustand == PlatzZustand::Abgeraeumt
+               ? NebenDemTisch
+               : KartenPlatzPosition(nummer, platzBreite);
 }
 
 } // namespace stapelwacht

@@ -6,9 +6,9 @@
 namespace stapelwacht {
 
 // A missing, empty or foreign first value gives set 1.
-int parseKartensatz(const std::vector<std::string>& lines)
+int kartensatzAusZeilen(const std::vector<std::string>& zeilen)
 {
-    const auto werte = shell::ersteWerte(lines, 1);
+    const auto werte = shell::ersteWerte(zeilen, 1);
     if (!werte) {
         return 1;
     }
@@ -16,7 +16,7 @@ int parseKartensatz(const std::vector<std::string>& lines)
     return number && cards::isCardSet(static_cast<int>(*number)) ? static_cast<int>(*number) : 1;
 }
 
-std::vector<std::string> formatKartensatz(int kartensatz)
+std::vector<std::string> zeilenFuerKartensatz(int kartensatz)
 {
     return {std::to_string(kartensatz)};
 }

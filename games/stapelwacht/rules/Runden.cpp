@@ -5,16 +5,15 @@
 namespace stapelwacht {
 
 // An emptied layout earns a bonus and one more round, so it never ends the game.
-void Spiel::StufeGeschafftPruefen(Ergebnis& out)
+void Spiel::StufeGeschafftPruefen(Ergebnis& e)
 {
-    const bool allEmptied = std::all_of(places_.begin(), places_.end(), [](const Place& p) {
-        return p.state == PlaceState::Emptied;
+    const bool alleAbgeraeumt = std::all_of(plaetze_.begin(), plaetze_.end(), [](const Platz& p) {
+        return p.zustand == PlatzZustand::Abgeraeumt;
     });
-    if (!allEmptied) {
+    if (!alleAbgeraeumt) {
         return;
     }
-    out.sounds.push_back(shell::Klang::Tada);
-    out.stufeGeschafft = true;
+    e.sounds.push_back(shell::Klang::Tada);
     stufeGeschafft_ = true;
     maxSpielrunden_ += 1;
     spielrunde_ += 1;
@@ -23,26 +22,25 @@ void Spiel::StufeGeschafftPruefen(Ergebnis& out)
     PunkteZaehlen();
 }
 
-void Spiel::RundeVerlorenPruefen(Ergebnis& out)
+void Spiel::RundeVerlorenPruefen(Ergebnis& e)
 {
-    if (phase_ != Phase::RoundRunning || ZugMoeglich()) {
+    if (phase_ != Phase::RundeLaeuft || ZugMoeglich()) {
         return;
     }
-    out.sounds.push_back(shell::Klang::Whoosh);
-    out.meldung = Meldung::RundeVerloren;
-    out.rundeVerloren = true;
+    e.sounds.push_back(shell::Klang::Whoosh);
+    e.meldung = Meldung::RundeVerloren;
     spielrunde_ += 1;
     NaechsteRundeAnbieten();
     if (spielrunde_ > maxSpielrunden_) {
-        phase_ = Phase::GameOver;
-        out.spielEnde = true;
+        phase_ = Phase::SpielVorbei;
+        e.spielEnde = true;
     }
 }
 
 void Spiel::NaechsteRundeAnbieten()
 {
-    phase_ = Phase::BetweenRounds;
-    hasOfferedNextRound_ = true;
+    phase_ = Phase::ZwischenRunden;
+    naechsteRundeAngeboten_ = true;
     PunkteZaehlen();
 }
 

@@ -9,8 +9,8 @@ namespace stapelwacht {
 
 void AssHochSetzen(cards::CardTable& karten)
 {
-    for (int card = 1; card <= cards::CardCount; ++card) {
-        karten.setWert(card, static_cast<int>(cards::rankOf(card)) + 1);
+    for (int karte = 1; karte <= cards::CardCount; ++karte) {
+        karten.setWert(karte, static_cast<int>(cards::rankOf(karte)) + 1);
     }
 }
 
@@ -27,48 +27,43 @@ void Spiel::NeuesSpielVorbereiten()
     maxSpielrunden_ = 3;
     punktestand_ = 0;
     rundenZaehler_ = 0;
-    phase_ = Phase::Idle;
+    phase_ = Phase::KeinSpiel;
 }
 
 void Spiel::AnzeigenLoeschen()
 {
-    displays_ = Displays{};
+    anzeigen_ = Anzeigen{};
 }
 
-void Spiel::setKartensatz(int satz)
+void Spiel::KartensatzUebernehmen(int satz)
 {
     kartensatz_ = cards::isCardSet(satz) ? satz : 1;
 }
 
 Ergebnis Spiel::RundeStarten()
 {
-    Ergebnis out;
-    if (phase_ == Phase::RoundRunning) {
-        return out;
+    Ergebnis e;
+    if (phase_ == Phase::RundeLaeuft) {
+        return e;
     }
-    out.sounds.push_back(shell::Klang::Whoosh);
+    e.sounds.push_back(shell::Klang::Whoosh);
+    e.plaetzeAnordnen = true;
     spielLaeuft_ = true;
     rundenZaehler_ += 1;
     karten_.KartenZuruecksetzen();
     KartenAuslegen();
     zuegeInRunde_ = 0;
-    phase_ = Phase::RoundRunning;
+    phase_ = Phase::RundeLaeuft;
     stufeGeschafft_ = false;
-    TalonPruefen(out);
-    displays_.round = rundenZaehler_;
-    displays_.maxRounds = maxSpielrunden_;
-    return out;
+    TalonPruefen(e);
+    anzeigen_.runde = rundenZaehler_;
+    anzeigen_.maxRunden = maxSpielrunden_;
+    return e;
 }
 
 Ergebnis Spiel::NeuesSpielKlicken()
 {
-    if (!spielLaeuft_) {
-        return RundeStarten();
-    }
-    Ergebnis out;
-    out.sounds.push_back(shell::Klang::Frage);
-    out.meldung = Meldung::NeuesSpielFrage;
-    return out;
+    return spielLaeuft_ ? frage(Meldung::NeuesSpielFrage) : RundeStarten();
 }
 
 Ergebnis Spiel::NeuesSpielBestaetigt()
@@ -78,80 +73,105 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     return RundeStarten();
 }
 
+// After a game's end the question offers a new one; otherwise quitting asks whether
+// the player is sure.
+Ergebnis Spiel::BeendenKlicken()
+{
+    return frage(phase_ == Phase::SpielVorbei ? Meldung::SpielEndeFrage : Meldung::BeendenFrage);
+}
+
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
+}
+
+// The cards of the old game stay on the table until the next deal; the start arrow
+// blinks again. Only a finished game is replaced this way.
+Ergebnis Spiel::NeuesSpielNachEnde()
+{
+    if (phase_ == Phase::SpielVorbei) {
+        NeuesSpielVorbereiten();
+        AnzeigenLoeschen();
+    }
+    return {};
+}
+
 // Rows 1 to 3 face down without a card yet, row 4 face up, then the talon and the
 // open card. A face-down place draws its card only when it is uncovered.
 void Spiel::KartenAuslegen()
 {
-    for (int p = 0; p < FirstBottomPlace; ++p) {
-        places_[static_cast<std::size_t>(p)].state = PlaceState::FaceDown;
+    for (int p = 0; p < ErsterUntererPlatz; ++p) {
+        plaetze_[static_cast<std::size_t>(p)].zustand = PlatzZustand::Verdeckt;
     }
-    for (int p = FirstBottomPlace; p < PlaceCount; ++p) {
-        if (const auto card = karten_.KarteZiehen(random_)) {
-            turnFaceUp(p, *card);
+    for (int p = ErsterUntererPlatz; p < PlatzAnzahl; ++p) {
+        if (const auto karte = karten_.KarteZiehen(random_)) {
+            offenLegen(p, *karte);
         }
     }
-    talon_ = TalonState::Back;
-    if (const auto card = karten_.KarteZiehen(random_)) {
-        openCard_ = *card;
-        openValue_ = karten_.karte(*card).Wert;
+    talon_ = TalonZustand::Ruecken;
+    if (const auto karte = karten_.KarteZiehen(random_)) {
+        offeneKarte_ = *karte;
+        offenerWert_ = karten_.karte(*karte).Wert;
     }
 }
 
-void Spiel::turnFaceUp(int p, int card)
+void Spiel::offenLegen(int p, int karte)
 {
-    Place& place = places_[static_cast<std::size_t>(p)];
-    place.state = PlaceState::FaceUp;
-    place.card = card;
-    place.value = karten_.karte(card).Wert;
+    Platz& ziel = plaetze_[static_cast<std::size_t>(p)];
+    ziel.zustand = PlatzZustand::Offen;
+    ziel.karte = karte;
+    ziel.wert = karten_.karte(karte).Wert;
 }
 
-bool Spiel::coveredPlaceIsFree(int p) const
+bool Spiel::platzFrei(int p) const
 {
-    const auto covering = coveringPlaces(p);
-    return covering && place(covering->first).state == PlaceState::Emptied &&
-           place(covering->second).state == PlaceState::Emptied;
+    const auto deckende = deckendePlaetze(p);
+    return deckende && platz(deckende->first).zustand == PlatzZustand::Abgeraeumt &&
+           platz(deckende->second).zustand == PlatzZustand::Abgeraeumt;
 }
 
 // Every freed place is turned before the talon is checked, so a round is never lost
 // while a card that fits still lies face down.
-void Spiel::KartenAufdecken(Ergebnis& out)
+void Spiel::KartenAufdecken(Ergebnis& e)
 {
-    bool uncovered = false;
-    for (int p = 0; p < FirstBottomPlace; ++p) {
-        if (place(p).state == PlaceState::FaceDown && coveredPlaceIsFree(p)) {
-            uncovered = PlatzAufdecken(p) || uncovered;
+    bool aufgedeckt = false;
+    for (int p = 0; p < ErsterUntererPlatz; ++p) {
+        if (platz(p).zustand == PlatzZustand::Verdeckt && platzFrei(p)) {
+            aufgedeckt = PlatzAufdecken(p) || aufgedeckt;
         }
     }
-    if (uncovered) {
-        TalonPruefen(out);
+    if (aufgedeckt) {
+        TalonPruefen(e);
     }
 }
 
 bool Spiel::PlatzAufdecken(int p)
 {
-    const auto card = karten_.KarteZiehen(random_);
-    if (!card) {
+    const auto karte = karten_.KarteZiehen(random_);
+    if (!karte) {
         return false;
     }
-    turnFaceUp(p, *card);
+    offenLegen(p, *karte);
     return true;
 }
 
-int Spiel::faceDownCount() const
+int Spiel::verdeckteAnzahl() const
 {
-    int count = 0;
-    for (const Place& p : places_) {
-        count += p.state == PlaceState::FaceDown ? 1 : 0;
+    int anzahl = 0;
+    for (const Platz& p : plaetze_) {
+        anzahl += p.zustand == PlatzZustand::Verdeckt ? 1 : 0;
     }
-    return count;
+    return anzahl;
 }
 
-const Place& Spiel::place(int index) const
+const Platz& Spiel::platz(int nummer) const
 {
-    if (index < 0 || index >= PlaceCount) {
-        throw std::out_of_range("no card place: " + std::to_string(index));
+    if (nummer < 0 || nummer >= PlatzAnzahl) {
+        throw std::out_of_range("no card place: " + std::to_string(nummer));
     }
-    return places_[static_cast<std::size_t>(index)];
+    return plaetze_[static_cast<std::size_t>(nummer)];
 }
 
 } // namespace stapelwacht

@@ -15,31 +15,31 @@ class RandomSource;
 
 namespace stapelwacht {
 
-enum class PlaceState { Shadow, FaceDown, FaceUp, Emptied };
+enum class PlatzZustand { Schatten, Verdeckt, Offen, Abgeraeumt };
 
-struct Place {
-    PlaceState state = PlaceState::Shadow;
-    int card = 0;  // the card the place received, 1 to 52
-    int value = 0; // its value 2 to 14; an emptied place keeps the last one
+struct Platz {
+    PlatzZustand zustand = PlatzZustand::Schatten;
+    int karte = 0; // the card the place received, 1 to 52
+    int wert = 0;  // its value 2 to 14; an emptied place keeps the last one
 };
 
-enum class TalonState { Shadow, Back, Empty };
+enum class TalonZustand { Schatten, Ruecken, Leer };
 
-// Idle: a new game waits for its first deal. BetweenRounds: the next round is offered.
-// GameOver: the third round was lost; the window runs the best-list check.
-enum class Phase { Idle, RoundRunning, BetweenRounds, GameOver };
+// KeinSpiel: a new game waits for its first deal. ZwischenRunden: the next round is
+// offered. SpielVorbei: the third round was lost; the window runs the best-list check.
+enum class Phase { KeinSpiel, RundeLaeuft, ZwischenRunden, SpielVorbei };
 
 // The numbers the window shows; none means blank.
-struct Displays {
-    std::optional<int> round;     // "Aktuelle Spielrunde", set when a round starts
-    std::optional<int> maxRounds; // "Anzahl der max. Spielrunden", likewise
+struct Anzeigen {
+    std::optional<int> runde;     // "Aktuelle Spielrunde", set when a round starts
+    std::optional<int> maxRunden; // "Anzahl der max. Spielrunden", likewise
     std::optional<int> talon;     // cards left in the talon
-    std::optional<std::int32_t> score;
+    std::optional<std::int32_t> punkte;
 };
 
 // A card fits onto the open card when its value is one higher or lower on the ring
 // 2, 3, ..., 13, 14 (As), 2.
-bool fitsOnto(int value, int openValue);
+bool passtAuf(int wert, int offenerWert);
 
 // Gives the card table this game's values: Zwei 2 up to König 13 and As 14.
 void AssHochSetzen(cards::CardTable& karten);
@@ -50,19 +50,22 @@ public:
     explicit Spiel(platform::RandomSource& random);
 
     // Commands of the main window.
-    Ergebnis KarteKlicken(int place);              // click of imgKarte(place)
-    Ergebnis TalonKlicken(bool confirmed = false); // confirmed: yes to the talon question
-    Ergebnis RundeStarten();                       // start button: deal a round
-    Ergebnis NeuesSpielKlicken();                  // lblNeu
-    Ergebnis NeuesSpielBestaetigt();               // yes to the new-game question
-    Ergebnis KartenbilderKlicken();                // mnuKartenbilder
+    Ergebnis KarteKlicken(int platz); // click of imgKarte(platz)
+    Ergebnis TalonKlicken();          // imgTalon: may ask first
+    Ergebnis TalonBestaetigt();       // yes to the talon question
+    Ergebnis RundeStarten();          // start button: deal a round
+    Ergebnis NeuesSpielKlicken();     // lblNeu
+    Ergebnis NeuesSpielBestaetigt();  // yes to the new-game question
+    Ergebnis KartenbilderKlicken();   // mnuKartenbilder
+    Ergebnis BeendenKlicken();        // any close of the main window: asks first
+    Ergebnis BeendenBestaetigt();     // yes to the quit question, no to the game-end one
+    Ergebnis NeuesSpielNachEnde();    // yes to the game-end question, or closed
     // The chooser took a new set: true when the setting file is to be written.
     bool KartenbilderSetzen(int neuerKartensatz);
 
-    void NeuesSpielVorbereiten();
     void AnzeigenLoeschen();
     // The set read from the setting file at start; outside 1 to 3 counts as 1.
-    void setKartensatz(int satz);
+    void KartensatzUebernehmen(int satz);
 
     std::int32_t Punktestand() const { return punktestand_; }
     int Serie() const { return serie_; }
@@ -79,46 +82,47 @@ public:
     // The round just ended by emptying the layout (the congratulation labels).
     bool stufeGeschafft() const { return stufeGeschafft_; }
     // A round has ended since the program started: the game menu offers the next level.
-    bool hasOfferedNextRound() const { return hasOfferedNextRound_; }
+    bool naechsteRundeAngeboten() const { return naechsteRundeAngeboten_; }
     bool KartenbilderWaehlbar() const { return zuegeInRunde_ < 1; }
     bool ZugMoeglich() const;
 
-    const Place& place(int index) const;
-    int openCard() const { return openCard_; }
-    int openValue() const { return openValue_; }
-    TalonState talonState() const { return talon_; }
-    const Displays& displays() const { return displays_; }
+    const Platz& platz(int nummer) const;
+    int offeneKarte() const { return offeneKarte_; }
+    int offenerWert() const { return offenerWert_; }
+    TalonZustand talonZustand() const { return talon_; }
+    const Anzeigen& anzeigen() const { return anzeigen_; }
     const cards::CardTable& Karten() const { return karten_; }
 
-    cards::PictureId placePicture(int index) const;
-    cards::PictureId openPilePicture() const;
-    cards::PictureId talonPicture() const;
+    cards::PictureId platzBild(int nummer) const;
+    cards::PictureId ablageBild() const;
+    cards::PictureId talonBild() const;
     // Emptied places stand off the table until the next deal.
-    TwipPoint platzPosition(int index, int placeWidth = PlaceDesignWidth) const;
+    TwipPunkt platzPosition(int nummer, int platzBreite = PlatzBreite) const;
 
 private:
+    void NeuesSpielVorbereiten();
     void KartenAuslegen();
-    void KartenAufdecken(Ergebnis& out);
+    void KartenAufdecken(Ergebnis& e);
     bool PlatzAufdecken(int p);
-    void TalonKarteAufdecken(Ergebnis& out);
-    void TalonPruefen(Ergebnis& out);
+    void TalonKarteAufdecken(Ergebnis& e);
+    void TalonPruefen(Ergebnis& e);
     void PunkteZaehlen();
-    void StufeGeschafftPruefen(Ergebnis& out);
-    void RundeVerlorenPruefen(Ergebnis& out);
+    void StufeGeschafftPruefen(Ergebnis& e);
+    void RundeVerlorenPruefen(Ergebnis& e);
     void NaechsteRundeAnbieten();
     void karteAblegen(int p);
-    void turnFaceUp(int p, int card);
-    bool coveredPlaceIsFree(int p) const;
-    int faceDownCount() const;
+    void offenLegen(int p, int karte);
+    bool platzFrei(int p) const;
+    int verdeckteAnzahl() const;
 
     platform::RandomSource& random_;
     cards::CardTable karten_;
-    std::array<Place, PlaceCount> places_{};
-    int openCard_ = 0;
-    int openValue_ = 0;
-    TalonState talon_ = TalonState::Shadow;
-    Phase phase_ = Phase::Idle;
-    Displays displays_;
+    std::array<Platz, PlatzAnzahl> plaetze_{};
+    int offeneKarte_ = 0;
+    int offenerWert_ = 0;
+    TalonZustand talon_ = TalonZustand::Schatten;
+    Phase phase_ = Phase::KeinSpiel;
+    Anzeigen anzeigen_;
 
     std::int32_t punktestand_ = 0;
     int serie_ = 0;
@@ -131,7 +135,7 @@ private:
     int kartensatz_ = 1;
     int neuerKartensatz_ = 0;
     bool stufeGeschafft_ = false;
-    bool hasOfferedNextRound_ = false;
+    bool naechsteRundeAngeboten_ = false;
 };
 
 } // namespace stapelwacht

@@ -4,102 +4,104 @@
 
 namespace stapelwacht {
 
-bool fitsOnto(int value, int openValue)
+bool passtAuf(int wert, int offenerWert)
 {
-    if (value == 2) {
-        return openValue == 3 || openValue == 14;
+    if (wert == 2) {
+        return offenerWert == 3 || offenerWert == 14;
     }
-    if (value == 14) {
-        return openValue == 13 || openValue == 2;
+    if (wert == 14) {
+        return offenerWert == 13 || offenerWert == 2;
     }
-    return openValue == value + 1 || openValue == value - 1;
+    return offenerWert == wert + 1 || offenerWert == wert - 1;
 }
 
 // An emptied place stands off the table and cannot be clicked; every other click
 // counts for the card-set lock, even one on a face-down card.
 Ergebnis Spiel::KarteKlicken(int p)
 {
-    Ergebnis out;
-    const Place& clicked = place(p);
-    if (clicked.state == PlaceState::Emptied) {
-        return out;
+    Ergebnis e;
+    const Platz& geklickt = platz(p);
+    if (geklickt.zustand == PlatzZustand::Abgeraeumt) {
+        return e;
     }
     zuegeInRunde_ += 1;
-    if (clicked.state != PlaceState::FaceUp) {
-        return out;
+    if (geklickt.zustand != PlatzZustand::Offen) {
+        return e;
     }
-    if (fitsOnto(clicked.value, openValue_)) {
+    if (passtAuf(geklickt.wert, offenerWert_)) {
         serie_ += 1;
         karteAblegen(p);
-        KartenAufdecken(out);
-        if (phase_ == Phase::GameOver) {
-            return out;
+        KartenAufdecken(e);
+        if (phase_ == Phase::SpielVorbei) {
+            return e;
         }
         PunkteZaehlen();
-        StufeGeschafftPruefen(out);
+        StufeGeschafftPruefen(e);
     }
-    TalonPruefen(out);
-    return out;
+    TalonPruefen(e);
+    return e;
 }
 
 // The open pile takes the card; the card labels keep their numbers, as the card-set
 // change is only allowed before the first click of a round.
 void Spiel::karteAblegen(int p)
 {
-    Place& moved = places_[static_cast<std::size_t>(p)];
-    openValue_ = moved.value;
-    openCard_ = moved.card;
-    moved.state = PlaceState::Emptied;
+    Platz& gelegt = plaetze_[static_cast<std::size_t>(p)];
+    offenerWert_ = gelegt.wert;
+    offeneKarte_ = gelegt.karte;
+    gelegt.zustand = PlatzZustand::Abgeraeumt;
 }
 
-Ergebnis Spiel::TalonKlicken(bool confirmed)
+Ergebnis Spiel::TalonKlicken()
 {
-    Ergebnis out;
-    if (talon_ == TalonState::Shadow || phase_ != Phase::RoundRunning) {
-        return out;
-    }
-    if (!confirmed && ZugMoeglich()) {
-        out.sounds.push_back(shell::Klang::Frage);
-        out.meldung = Meldung::TalonFrage;
-        return out;
+    const bool fragen = talon_ != TalonZustand::Schatten && phase_ == Phase::RundeLaeuft;
+    return fragen && ZugMoeglich() ? frage(Meldung::TalonFrage) : TalonBestaetigt();
+}
+
+// An exhausted talon turns nothing; the click still ends the streak.
+Ergebnis Spiel::TalonBestaetigt()
+{
+    Ergebnis e;
+    if (talon_ == TalonZustand::Schatten || phase_ != Phase::RundeLaeuft) {
+        return e;
     }
     serie_ = 0;
-    if (talon_ != TalonState::Empty) {
-        TalonKarteAufdecken(out);
+    if (talon_ != TalonZustand::Leer) {
+        TalonKarteAufdecken(e);
     }
-    return out;
+    return e;
 }
 
-void Spiel::TalonKarteAufdecken(Ergebnis& out)
+void Spiel::TalonKarteAufdecken(Ergebnis& e)
 {
-    if (const auto card = karten_.KarteZiehen(random_)) {
-        openCard_ = *card;
-        openValue_ = karten_.karte(*card).Wert;
+    if (const auto karte = karten_.KarteZiehen(random_)) {
+        offeneKarte_ = *karte;
+        offenerWert_ = karten_.karte(*karte).Wert;
     }
-    TalonPruefen(out);
+    TalonPruefen(e);
 }
 
 // Face-down places hold no card yet, so each one keeps an undrawn card back: the talon
 // is exhausted when the drawn cards and the face-down places make 52.
-void Spiel::TalonPruefen(Ergebnis& out)
+void Spiel::TalonPruefen(Ergebnis& e)
 {
-    const int drawn = karten_.anzahlGezogen();
-    talonRest_ = cards::CardCount - drawn;
-    const int gone = drawn + faceDownCount();
-    if (gone >= cards::CardCount) {
-        talon_ = TalonState::Empty;
+    const int gezogen = karten_.anzahlGezogen();
+    talonRest_ = cards::CardCount - gezogen;
+    const int weg = gezogen + verdeckteAnzahl();
+    if (weg >= cards::CardCount) {
+        talon_ = TalonZustand::Leer;
     }
-    const int left = cards::CardCount - gone;
-    displays_.talon = left > 0 ? std::optional<int>(left) : std::nullopt;
-    if (gone >= cards::CardCount) {
-        RundeVerlorenPruefen(out);
+    const int imTalon = cards::CardCount - weg;
+    anzeigen_.talon = imTalon > 0 ? std::optional<int>(imTalon) : std::nullopt;
+    if (weg >= cards::CardCount) {
+        RundeVerlorenPruefen(e);
     }
 }
 
 bool Spiel::ZugMoeglich() const
 {
-    for (const Place& p : places_) {
-        if (p.state == PlaceState::FaceUp && fitsOnto(p.value, openValue_)) {
+    for (const Platz& p : plaetze_) {
+        if (p.zustand == PlatzZustand::Offen && passtAuf(p.wert, offenerWert_)) {
             return true;
         }
     }
@@ -109,7 +111,7 @@ bool Spiel::ZugMoeglich() const
 void Spiel::PunkteZaehlen()
 {
     punktestand_ += 100 * serie_;
-    displays_.score = punktestand_ != 0 ? std::optional<std::int32_t>(punktestand_) : std::nullopt;
+    anzeigen_.punkte = punktestand_ != 0 ? std::optional<std::int32_t>(punktestand_) : std::nullopt;
 }
 
 } // namespace stapelwacht

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 using namespace stapelwacht;
-using namespace stapelwacht::testing_support;
+using namespace stapelwacht::test;
 using cards::PictureId;
 
 namespace {
@@ -41,14 +41,14 @@ protected:
 
     void tischIn(int satz)
     {
-        for (int i = 0; i < FirstBottomPlace; ++i) {
+        for (int i = 0; i < ErsterUntererPlatz; ++i) {
             EXPECT_EQ(platzBild(i), PictureId::back(satz)) << "place " << i;
         }
-        for (int i = FirstBottomPlace; i < PlaceCount; ++i) {
-            EXPECT_EQ(platzBild(i), PictureId::face(satz, f().spiel().place(i).card));
+        for (int i = ErsterUntererPlatz; i < PlatzAnzahl; ++i) {
+            EXPECT_EQ(platzBild(i), PictureId::face(satz, f().spiel().platz(i).karte));
         }
         EXPECT_EQ(bildVon(f().imgTalon), PictureId::back(satz));
-        EXPECT_EQ(bildVon(f().imgFrei), PictureId::face(satz, f().spiel().openCard()));
+        EXPECT_EQ(bildVon(f().imgFrei), PictureId::face(satz, f().spiel().offeneKarte()));
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(KartenbilderTest, ChoosingReskinsTheDealtTableAndSurvivesARestart)
     klick(f().imgTalon);
     waehle(2);
     tischIn(2);
-    EXPECT_EQ(f().spiel().place(0).state, PlaceState::FaceDown);
+    EXPECT_EQ(f().spiel().platz(0).zustand, PlatzZustand::Verdeckt);
     EXPECT_EQ(lies("stapelwacht.ini"), "2\r\n");
 
     ASSERT_TRUE(neuStarten());

@@ -10,38 +10,38 @@ using namespace stapelwacht;
 
 namespace {
 
-struct FileCase {
-    std::vector<std::string> lines;
-    int set;
+struct DateiFall {
+    std::vector<std::string> zeilen;
+    int satz;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os)
+void PrintTo(const DateiFall& c, std::ostream* os)
 {
-    *os << c.lines.size() << " lines"
-        << (c.lines.empty() ? "" : ", first \"" + c.lines.front() + "\"");
+    *os << c.zeilen.size() << " lines"
+        << (c.zeilen.empty() ? "" : ", first \"" + c.zeilen.front() + "\"");
 }
 
-class SettingFile : public ::testing::TestWithParam<FileCase> {};
+class IniDateiInhalt : public ::testing::TestWithParam<DateiFall> {};
 
-TEST_P(SettingFile, GivesTheSetItHoldsOrSetOne)
+TEST_P(IniDateiInhalt, GivesTheSetItHoldsOrSetOne)
 {
-    EXPECT_EQ(parseKartensatz(GetParam().lines), GetParam().set);
+    EXPECT_EQ(kartensatzAusZeilen(GetParam().zeilen), GetParam().satz);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SettingFile,
-                         ::testing::Values(FileCase{{}, 1}, FileCase{{""}, 1}, FileCase{{"abc"}, 1},
-                                           FileCase{{"7"}, 1}, FileCase{{"0"}, 1},
-                                           FileCase{{"-2"}, 1}, FileCase{{"99999"}, 1},
-                                           FileCase{{"2x"}, 1}, FileCase{{"2"}, 2},
-                                           FileCase{{"3"}, 3}, FileCase{{" 2 "}, 2},
-                                           FileCase{{"2\r"}, 2}, FileCase{{"3,1"}, 3},
-                                           FileCase{{"1", "3"}, 1}));
+INSTANTIATE_TEST_SUITE_P(Zeilen, IniDateiInhalt,
+                         ::testing::Values(DateiFall{{}, 1}, DateiFall{{""}, 1},
+                                           DateiFall{{"abc"}, 1}, DateiFall{{"7"}, 1},
+                                           DateiFall{{"0"}, 1}, DateiFall{{"-2"}, 1},
+                                           DateiFall{{"99999"}, 1}, DateiFall{{"2x"}, 1},
+                                           DateiFall{{"2"}, 2}, DateiFall{{"3"}, 3},
+                                           DateiFall{{" 2 "}, 2}, DateiFall{{"2\r"}, 2},
+                                           DateiFall{{"3,1"}, 3}, DateiFall{{"1", "3"}, 1}));
 
-TEST(SettingFile, WritesOneLinePerSetAndReadsItBack)
+TEST(IniDateiInhalt, WritesOneLinePerSetAndReadsItBack)
 {
-    EXPECT_EQ(formatKartensatz(2), std::vector<std::string>{"2"});
-    for (int set = 1; set <= 3; ++set) {
-        EXPECT_EQ(parseKartensatz(formatKartensatz(set)), set);
+    EXPECT_EQ(zeilenFuerKartensatz(2), std::vector<std::string>{"2"});
+    for (int satz = 1; satz <= 3; ++satz) {
+        EXPECT_EQ(kartensatzAusZeilen(zeilenFuerKartensatz(satz)), satz);
     }
     EXPECT_STREQ(IniDateiName, "stapelwacht.ini");
 }

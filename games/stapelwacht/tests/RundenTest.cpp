@@ -6,260 +6,282 @@
 #include <vector>
 
 using namespace stapelwacht;
-using namespace stapelwacht::testing_support;
+using namespace stapelwacht::test;
 
 namespace {
 
 // Removal order that empties the layout row by row from the bottom; each place is
 // uncovered before its turn comes.
-const std::vector<int> ClearOrder{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 9, 10, 11, 12,
-                                  13, 14, 15, 16, 17, 3,  4,  5,  6,  7,  8, 0,  1,  2};
+const std::vector<int> Abraeumfolge{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 9, 10, 11, 12,
+                                    13, 14, 15, 16, 17, 3,  4,  5,  6,  7,  8, 0,  1,  2};
 
-int ringValue(int steps)
+int ringWert(int schritte)
 {
-    return (steps % 13) + 2; // 0 steps above the Zwei is the Zwei itself
+    return (schritte % 13) + 2; // 0 steps above the Zwei is the Zwei itself
 }
 
-class Rounds : public SpielFixture {
+class Runden : public SpielFixture {
 protected:
-    // A round in which, after `talonCards` talon cards, every place goes onto the pile
-    // in ClearOrder, each one up the ring from the Zwei on the pile.
-    void dealClearableRound(int talonCards)
+    // A round in which, after `talonKarten` talon cards, every place goes onto the pile
+    // in Abraeumfolge, each one up the ring from the Zwei on the pile.
+    void abraeumbareRundeGeben(int talonKarten)
     {
-        std::vector<int> value(PlaceCount, 0);
-        for (std::size_t m = 0; m < ClearOrder.size(); ++m) {
-            value[static_cast<std::size_t>(ClearOrder[m])] = ringValue(static_cast<int>(m) + 1);
+        std::vector<int> werte(PlatzAnzahl, 0);
+        for (std::size_t m = 0; m < Abraeumfolge.size(); ++m) {
+            werte[static_cast<std::size_t>(Abraeumfolge[m])] = ringWert(static_cast<int>(m) + 1);
         }
-        std::vector<int> script(value.begin() + FirstBottomPlace, value.end());
-        script.push_back(talonCards == 0 ? 2 : Any);
-        for (int t = 1; t <= talonCards; ++t) {
-            script.push_back(t == talonCards ? 2 : Any);
+        std::vector<int> skript(werte.begin() + ErsterUntererPlatz, werte.end());
+        skript.push_back(talonKarten == 0 ? 2 : Beliebig);
+        for (int t = 1; t <= talonKarten; ++t) {
+            skript.push_back(t == talonKarten ? 2 : Beliebig);
         }
-        script.insert(script.end(), value.begin() + 9, value.begin() + 18);
-        script.insert(script.end(), value.begin() + 3, value.begin() + 9);
-        script.insert(script.end(), value.begin(), value.begin() + 3);
-        deal(script);
-        turnTalon(talonCards);
+        skript.insert(skript.end(), werte.begin() + 9, werte.begin() + 18);
+        skript.insert(skript.end(), werte.begin() + 3, werte.begin() + 9);
+        skript.insert(skript.end(), werte.begin(), werte.begin() + 3);
+        geben(skript);
+        talonUmdrehen(talonKarten);
     }
 
     // Clears the layout; returns the outcome of the last move.
-    Ergebnis clearRound(int talonCards)
+    Ergebnis rundeAbraeumen(int talonKarten)
     {
-        dealClearableRound(talonCards);
-        clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
-        return spiel.KarteKlicken(ClearOrder.back());
+        abraeumbareRundeGeben(talonKarten);
+        alleKlicken(std::vector<int>(Abraeumfolge.begin(), Abraeumfolge.end() - 1));
+        return spiel.KarteKlicken(Abraeumfolge.back());
     }
 
     // A round lost on its last talon card, a Dame that fits none of the bottom row.
-    Ergebnis loseRound()
+    Ergebnis rundeVerlieren()
     {
-        std::vector<int> script{7, 7, 7, 7, 8, 8, 8, 8, 9, 9, Any};
-        script.insert(script.end(), 22, Any);
-        script.push_back(12);
-        deal(script);
-        turnTalon(22);
-        return spiel.TalonKlicken(true);
+        std::vector<int> skript{7, 7, 7, 7, 8, 8, 8, 8, 9, 9, Beliebig};
+        skript.insert(skript.end(), 22, Beliebig);
+        skript.push_back(12);
+        geben(skript);
+        talonUmdrehen(22);
+        return spiel.TalonBestaetigt();
     }
 };
 
-struct Clearing {
-    int talonCards;
+struct Abraeumen {
+    int talonKarten;
     int talonRest;
-    int total;
+    int gesamt;
 };
 
-void PrintTo(const Clearing& c, std::ostream* os)
+void PrintTo(const Abraeumen& c, std::ostream* os)
 {
-    *os << c.talonCards << " talon cards";
+    *os << c.talonKarten << " talon cards";
 }
 
-class ClearedLayout : public Rounds, public ::testing::WithParamInterface<Clearing> {};
+class AbgeraeumteAuslage : public Runden, public ::testing::WithParamInterface<Abraeumen> {};
 
-TEST_P(ClearedLayout, EarnsBonusAndOneMoreRound)
+TEST_P(AbgeraeumteAuslage, EarnsBonusAndOneMoreRound)
 {
-    dealClearableRound(GetParam().talonCards);
-    clickAll(std::vector<int>(ClearOrder.begin(), ClearOrder.end() - 1));
-    const std::int32_t before = spiel.Punktestand();
-    const Ergebnis last = spiel.KarteKlicken(ClearOrder.back());
+    abraeumbareRundeGeben(GetParam().talonKarten);
+    alleKlicken(std::vector<int>(Abraeumfolge.begin(), Abraeumfolge.end() - 1));
+    const std::int32_t vorher = spiel.Punktestand();
+    const Ergebnis letzte = spiel.KarteKlicken(Abraeumfolge.back());
 
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(spiel.TalonRest(), GetParam().talonRest);
-    EXPECT_EQ(spiel.Punktestand() - before, 3 * 2800 + 1000 + 100 * GetParam().talonRest);
-    EXPECT_EQ(spiel.Punktestand(), GetParam().total);
-    EXPECT_TRUE(last.stufeGeschafft);
-    EXPECT_FALSE(last.rundeVerloren);
-    EXPECT_EQ(last.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
-    EXPECT_EQ(spiel.phase(), Phase::BetweenRounds);
+    EXPECT_EQ(spiel.Punktestand() - vorher, 3 * 2800 + 1000 + 100 * GetParam().talonRest);
+    EXPECT_EQ(spiel.Punktestand(), GetParam().gesamt);
+    EXPECT_EQ(letzte.meldung, Meldung::Keine) << "an emptied layout asks nothing";
+    EXPECT_EQ(letzte.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
+    EXPECT_EQ(spiel.phase(), Phase::ZwischenRunden);
     EXPECT_TRUE(spiel.stufeGeschafft());
     EXPECT_EQ(spiel.Spielrunde(), 2);
     EXPECT_EQ(spiel.MaxSpielrunden(), 4);
-    EXPECT_EQ(spiel.displays().maxRounds, 3) << "round displays change with the next deal";
+    EXPECT_EQ(spiel.anzeigen().maxRunden, 3) << "round displays change with the next deal";
 }
 
 // Streak 1 to 28 gives 40600, the last move counts twice more (5600), then the bonus.
-INSTANTIATE_TEST_SUITE_P(TalonCards, ClearedLayout,
-                         ::testing::Values(Clearing{0, 23, 49500}, Clearing{17, 6, 47800},
-                                           Clearing{23, 0, 47200}));
+INSTANTIATE_TEST_SUITE_P(TalonKarten, AbgeraeumteAuslage,
+                         ::testing::Values(Abraeumen{0, 23, 49500}, Abraeumen{17, 6, 47800},
+                                           Abraeumen{23, 0, 47200}));
 
-TEST_F(Rounds, NextRoundShowsTheRaisedRoundCounts)
+TEST_F(Runden, NextRoundShowsTheRaisedRoundCounts)
 {
-    clearRound(0);
-    EXPECT_TRUE(spiel.hasOfferedNextRound());
-    loseRound();
-    EXPECT_EQ(spiel.displays().round, 2);
-    EXPECT_EQ(spiel.displays().maxRounds, 4);
+    rundeAbraeumen(0);
+    EXPECT_TRUE(spiel.naechsteRundeAngeboten());
+    rundeVerlieren();
+    EXPECT_EQ(spiel.anzeigen().runde, 2);
+    EXPECT_EQ(spiel.anzeigen().maxRunden, 4);
     EXPECT_FALSE(spiel.stufeGeschafft());
 }
 
-TEST_F(Rounds, ThirdLostRoundEndsTheGame)
+TEST_F(Runden, ThirdLostRoundEndsTheGame)
 {
-    const Ergebnis first = loseRound();
-    EXPECT_TRUE(first.rundeVerloren);
-    EXPECT_FALSE(first.spielEnde);
-    EXPECT_EQ(first.meldung, Meldung::RundeVerloren);
-    EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
-    EXPECT_EQ(spiel.phase(), Phase::BetweenRounds);
+    const Ergebnis erste = rundeVerlieren();
+    EXPECT_EQ(erste.meldung, Meldung::RundeVerloren);
+    EXPECT_FALSE(erste.spielEnde);
+    EXPECT_EQ(erste.meldung, Meldung::RundeVerloren);
+    EXPECT_EQ(erste.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
+    EXPECT_EQ(spiel.phase(), Phase::ZwischenRunden);
     EXPECT_EQ(spiel.Spielrunde(), 2);
-    EXPECT_TRUE(spiel.TalonKlicken(true).sounds.empty()) << "no talon between rounds";
+    EXPECT_TRUE(spiel.TalonBestaetigt().sounds.empty()) << "no talon between rounds";
 
-    EXPECT_FALSE(loseRound().spielEnde);
-    const Ergebnis third = loseRound();
-    EXPECT_TRUE(third.rundeVerloren);
-    EXPECT_TRUE(third.spielEnde);
-    EXPECT_EQ(spiel.phase(), Phase::GameOver);
+    EXPECT_FALSE(rundeVerlieren().spielEnde);
+    const Ergebnis dritte = rundeVerlieren();
+    EXPECT_EQ(dritte.meldung, Meldung::RundeVerloren);
+    EXPECT_TRUE(dritte.spielEnde);
+    EXPECT_EQ(spiel.phase(), Phase::SpielVorbei);
     EXPECT_EQ(spiel.Spielrunde(), 4);
     EXPECT_EQ(spiel.Punktestand(), 0) << "a round lost on a talon card adds nothing";
 }
 
-TEST_F(Rounds, AfterAnEmptiedLayoutTheThirdLostRoundEndsTheGameInRoundFour)
+TEST_F(Runden, AfterAnEmptiedLayoutTheThirdLostRoundEndsTheGameInRoundFour)
 {
-    clearRound(23);
-    EXPECT_FALSE(loseRound().spielEnde);
-    EXPECT_FALSE(loseRound().spielEnde);
-    EXPECT_TRUE(loseRound().spielEnde);
+    rundeAbraeumen(23);
+    EXPECT_FALSE(rundeVerlieren().spielEnde);
+    EXPECT_FALSE(rundeVerlieren().spielEnde);
+    EXPECT_TRUE(rundeVerlieren().spielEnde);
     EXPECT_EQ(spiel.RundenZaehler(), 4);
     EXPECT_EQ(spiel.MaxSpielrunden(), 4);
 }
 
-TEST_F(Rounds, LostRoundAfterAMoveAddsTheStreakTwice)
+TEST_F(Runden, LostRoundAfterAMoveAddsTheStreakTwice)
 {
-    std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, Any};
-    script.insert(script.end(), 22, Any);
-    script.push_back(2);
-    deal(script);
-    turnTalon(23);
-    const Ergebnis moved = spiel.KarteKlicken(18);
-    EXPECT_TRUE(moved.rundeVerloren);
+    std::vector<int> skript{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, Beliebig};
+    skript.insert(skript.end(), 22, Beliebig);
+    skript.push_back(2);
+    geben(skript);
+    talonUmdrehen(23);
+    const Ergebnis gezogen = spiel.KarteKlicken(18);
+    EXPECT_EQ(gezogen.meldung, Meldung::RundeVerloren);
     EXPECT_EQ(spiel.Punktestand(), 200);
 }
 
-struct UncoveredLoss {
-    int roundsLostBefore;
-    int added;
+struct AufgedeckterVerlust {
+    int verloreneRunden;
+    int dazu;
     bool spielEnde;
 };
 
-void PrintTo(const UncoveredLoss& c, std::ostream* os)
+void PrintTo(const AufgedeckterVerlust& c, std::ostream* os)
 {
-    *os << c.roundsLostBefore << " rounds lost before";
+    *os << c.verloreneRunden << " rounds lost before";
 }
 
-class LossByUncovering : public Rounds, public ::testing::WithParamInterface<UncoveredLoss> {};
+class VerlustDurchAufdecken : public Runden,
+                              public ::testing::WithParamInterface<AufgedeckterVerlust> {};
 
 // The move of place 19 turns up a Neun on place 9 with the talon exhausted and nothing
 // left that fits. Ending the game, the round end adds the streak and the move stops.
-TEST_P(LossByUncovering, AddsTheStreakTwiceOrOnceWhenTheGameEnds)
+TEST_P(VerlustDurchAufdecken, AddsTheStreakTwiceOrOnceWhenTheGameEnds)
 {
-    for (int i = 0; i < GetParam().roundsLostBefore; ++i) {
-        loseRound();
+    for (int i = 0; i < GetParam().verloreneRunden; ++i) {
+        rundeVerlieren();
     }
-    std::vector<int> script{3, 4, 13, 13, 13, 13, 11, 11, 11, 11, Any};
-    script.insert(script.end(), 22, Any);
-    script.insert(script.end(), {2, 9});
-    deal(script);
-    turnTalon(23);
+    std::vector<int> skript{3, 4, 13, 13, 13, 13, 11, 11, 11, 11, Beliebig};
+    skript.insert(skript.end(), 22, Beliebig);
+    skript.insert(skript.end(), {2, 9});
+    geben(skript);
+    talonUmdrehen(23);
     spiel.KarteKlicken(18);
-    const std::int32_t before = spiel.Punktestand();
-    const Ergebnis out = spiel.KarteKlicken(19);
-    EXPECT_TRUE(out.rundeVerloren);
-    EXPECT_EQ(out.spielEnde, GetParam().spielEnde);
-    EXPECT_EQ(spiel.Punktestand() - before, GetParam().added);
-    EXPECT_EQ(spiel.displays().score, spiel.Punktestand());
+    const std::int32_t vorher = spiel.Punktestand();
+    const Ergebnis e = spiel.KarteKlicken(19);
+    EXPECT_EQ(e.meldung, Meldung::RundeVerloren);
+    EXPECT_EQ(e.spielEnde, GetParam().spielEnde);
+    EXPECT_EQ(spiel.Punktestand() - vorher, GetParam().dazu);
+    EXPECT_EQ(spiel.anzeigen().punkte, spiel.Punktestand());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, LossByUncovering,
-                         ::testing::Values(UncoveredLoss{0, 400, false},
-                                           UncoveredLoss{2, 200, true}));
+INSTANTIATE_TEST_SUITE_P(Runden, VerlustDurchAufdecken,
+                         ::testing::Values(AufgedeckterVerlust{0, 400, false},
+                                           AufgedeckterVerlust{2, 200, true}));
 
-TEST_F(Rounds, StreakCarriesIntoTheNextRound)
+TEST_F(Runden, StreakCarriesIntoTheNextRound)
 {
-    std::vector<int> script{3, 4, 5, 6, 7, 13, 13, 13, 13, 11, Any};
-    script.insert(script.end(), 22, Any);
-    script.insert(script.end(), {2, 11, 11, 11, 12});
-    deal(script);
-    turnTalon(23);
-    clickAll({18, 19, 20, 21});
-    EXPECT_TRUE(spiel.KarteKlicken(22).rundeVerloren);
+    std::vector<int> skript{3, 4, 5, 6, 7, 13, 13, 13, 13, 11, Beliebig};
+    skript.insert(skript.end(), 22, Beliebig);
+    skript.insert(skript.end(), {2, 11, 11, 11, 12});
+    geben(skript);
+    talonUmdrehen(23);
+    alleKlicken({18, 19, 20, 21});
+    EXPECT_EQ(spiel.KarteKlicken(22).meldung, Meldung::RundeVerloren);
     EXPECT_EQ(spiel.Serie(), 5);
     EXPECT_EQ(spiel.Punktestand(), 2000);
 
-    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
     spiel.KarteKlicken(18);
     EXPECT_EQ(spiel.Punktestand(), 2600);
 }
 
-TEST_F(Rounds, NewGameAfterTheEndKeepsTheOldTable)
+TEST_F(Runden, NewGameAfterTheEndKeepsTheOldTable)
 {
-    loseRound();
-    loseRound();
-    loseRound();
-    const int open = spiel.openCard();
-    spiel.NeuesSpielVorbereiten();
-    spiel.AnzeigenLoeschen();
-    EXPECT_EQ(spiel.phase(), Phase::Idle);
+    rundeVerlieren();
+    rundeVerlieren();
+    rundeVerlieren();
+    const int offen = spiel.offeneKarte();
+    const Ergebnis frage = spiel.BeendenKlicken();
+    EXPECT_EQ(frage.meldung, Meldung::SpielEndeFrage);
+    EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    EXPECT_FALSE(frage.programmEnde);
+    spiel.NeuesSpielNachEnde();
+    EXPECT_EQ(spiel.phase(), Phase::KeinSpiel);
     EXPECT_FALSE(spiel.SpielLaeuft());
     EXPECT_EQ(spiel.Spielrunde(), 1);
     EXPECT_EQ(spiel.MaxSpielrunden(), 3);
     EXPECT_EQ(spiel.RundenZaehler(), 0);
-    EXPECT_EQ(spiel.openCard(), open);
-    EXPECT_EQ(spiel.place(18).state, PlaceState::FaceUp);
-    EXPECT_EQ(spiel.displays().round, std::nullopt);
-    EXPECT_TRUE(spiel.hasOfferedNextRound());
-    EXPECT_TRUE(spiel.TalonKlicken(true).sounds.empty());
+    EXPECT_EQ(spiel.offeneKarte(), offen);
+    EXPECT_EQ(spiel.platz(18).zustand, PlatzZustand::Offen);
+    EXPECT_EQ(spiel.anzeigen().runde, std::nullopt);
+    EXPECT_TRUE(spiel.naechsteRundeAngeboten());
+    EXPECT_TRUE(spiel.TalonBestaetigt().sounds.empty());
 
-    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    EXPECT_EQ(spiel.displays().round, 1);
-    EXPECT_EQ(spiel.displays().maxRounds, 3);
+    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    EXPECT_EQ(spiel.anzeigen().runde, 1);
+    EXPECT_EQ(spiel.anzeigen().maxRunden, 3);
 }
 
-TEST_F(Rounds, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
+// Before the end of a game the close asks whether to quit; the new game of the game-end
+// question is refused then, so no running score is lost.
+TEST_F(Runden, QuittingAsksAndOnlyItsAnswerEndsTheProgram)
 {
-    const std::vector<int> script{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
-    queueDeal(script);
-    const Ergebnis first = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(first.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
-    EXPECT_EQ(first.meldung, Meldung::Keine);
-    EXPECT_EQ(spiel.phase(), Phase::RoundRunning);
+    EXPECT_EQ(spiel.BeendenKlicken().meldung, Meldung::BeendenFrage) << "before the first deal";
+    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    spiel.KarteKlicken(18);
+    const Ergebnis gefragt = spiel.BeendenKlicken();
+    EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(gefragt.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    EXPECT_FALSE(gefragt.programmEnde);
+    EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde);
+
+    spiel.NeuesSpielNachEnde();
+    EXPECT_EQ(spiel.phase(), Phase::RundeLaeuft);
+    EXPECT_EQ(spiel.RundenZaehler(), 1);
+    EXPECT_EQ(spiel.Punktestand(), 100);
+}
+
+TEST_F(Runden, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
+{
+    const std::vector<int> skript{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
+    gebenVormerken(skript);
+    const Ergebnis erste = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(erste.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
+    EXPECT_EQ(erste.meldung, Meldung::Keine);
+    EXPECT_EQ(spiel.phase(), Phase::RundeLaeuft);
     spiel.KarteKlicken(18);
 
-    const Ergebnis asked = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(asked.meldung, Meldung::NeuesSpielFrage);
-    EXPECT_EQ(asked.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    const Ergebnis gefragt = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(gefragt.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(gefragt.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_EQ(spiel.Punktestand(), 100);
 
-    queueDeal(script);
+    gebenVormerken(skript);
     spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(spiel.Punktestand(), 0);
-    EXPECT_EQ(spiel.displays().score, std::nullopt);
+    EXPECT_EQ(spiel.anzeigen().punkte, std::nullopt);
     EXPECT_EQ(spiel.RundenZaehler(), 1);
     EXPECT_EQ(spiel.Serie(), 1) << "only the talon ends a streak";
-    EXPECT_EQ(spiel.place(18).state, PlaceState::FaceUp);
+    EXPECT_EQ(spiel.platz(18).zustand, PlatzZustand::Offen);
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-TEST_F(Rounds, StartButtonDoesNothingWhileARoundRuns)
+TEST_F(Runden, StartButtonDoesNothingWhileARoundRuns)
 {
-    deal({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
     EXPECT_TRUE(spiel.RundeStarten().sounds.empty());
     EXPECT_EQ(spiel.RundenZaehler(), 1);
 }

@@ -3,7 +3,7 @@
 #include "stapelwacht/tests/SpielfeldFixture.h"
 
 using namespace stapelwacht;
-using namespace stapelwacht::testing_support;
+using namespace stapelwacht::test;
 using cards::PictureId;
 using Art = shell::ScriptedDialoge::Art;
 
@@ -56,7 +56,7 @@ protected:
         schreibe("stapelwacht.txt", "A\r\nB\r\nC\r\nD\r\nE\r\n50\r\n40\r\n30\r\n20\r\n10\r\n");
         ASSERT_TRUE(starten());
         verloreneRunde(true);
-        EXPECT_EQ(f().spiel().phase(), Phase::BetweenRounds);
+        EXPECT_EQ(f().spiel().phase(), Phase::ZwischenRunden);
         EXPECT_TRUE(f().imgNaechsterLevel->isVisible());
         EXPECT_TRUE(f().Timer2->isActive());
         f().Timer2_Timer();
@@ -102,7 +102,7 @@ TEST_P(SpielEnde, ThirdLostRoundLeadsIntoTheEntryAndTheQuestion)
     EXPECT_FALSE(u->beendet());
     EXPECT_TRUE(f().isVisible());
     EXPECT_FALSE(f().ExternBeendet());
-    EXPECT_EQ(f().spiel().phase(), Phase::Idle);
+    EXPECT_EQ(f().spiel().phase(), Phase::KeinSpiel);
     EXPECT_TRUE(f().Timer1->isActive()) << "the start arrow blinks again";
     EXPECT_TRUE(f().lblStart->isVisible());
     EXPECT_FALSE(f().imgNaechsterLevel->isVisible());

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
-namespace stapelwacht::testing_support {
+namespace stapelwacht::test {
 
 // A value in a script that lets the deck take any card left over.
-inline constexpr int Any = 0;
+inline constexpr int Beliebig = 0;
 
 // A game on a scripted random source. Scripts name card values in draw order (the ten
 // bottom places, the open card, then every uncovered place and talon card as they come);
@@ -23,80 +23,80 @@ protected:
     Spiel spiel{random};
 
     // Queues a whole round's draws, for a deal that starts from a reset table.
-    void queueDeal(const std::vector<int>& values) { queue(values, std::array<bool, 53>{}); }
+    void gebenVormerken(const std::vector<int>& werte) { vormerken(werte, std::array<bool, 53>{}); }
 
     // Queues a whole round's draws and deals it.
-    Ergebnis deal(const std::vector<int>& values)
+    Ergebnis geben(const std::vector<int>& werte)
     {
-        queueDeal(values);
+        gebenVormerken(werte);
         return spiel.RundeStarten();
     }
 
     // Queues further draws of the running round.
-    void willDraw(const std::vector<int>& values)
+    void ziehtNoch(const std::vector<int>& werte)
     {
-        std::array<bool, 53> drawn{};
-        for (int card = 1; card <= 52; ++card) {
-            drawn[static_cast<std::size_t>(card)] = spiel.Karten().karte(card).Gezogen;
+        std::array<bool, 53> gezogen{};
+        for (int karte = 1; karte <= 52; ++karte) {
+            gezogen[static_cast<std::size_t>(karte)] = spiel.Karten().karte(karte).Gezogen;
         }
-        queue(values, drawn);
+        vormerken(werte, gezogen);
     }
 
     // Clicks the talon n times, saying yes to its question.
-    void turnTalon(int n)
+    void talonUmdrehen(int n)
     {
         for (int i = 0; i < n; ++i) {
-            spiel.TalonKlicken(true);
+            spiel.TalonBestaetigt();
         }
     }
 
-    void clickAll(const std::vector<int>& places)
+    void alleKlicken(const std::vector<int>& plaetze)
     {
-        for (int p : places) {
+        for (int p : plaetze) {
             spiel.KarteKlicken(p);
         }
     }
 
-    static int cardOf(int value, int suit) { return 13 * suit + value - 1; }
+    static int karteVon(int wert, int farbe) { return 13 * farbe + wert - 1; }
 
 private:
-    static std::vector<int> cardsFor(const std::vector<int>& values, std::array<bool, 53> taken)
+    static std::vector<int> kartenFuer(const std::vector<int>& werte, std::array<bool, 53> genommen)
     {
-        std::vector<int> cards(values.size(), 0);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            for (int suit = 0; values[i] != Any && cards[i] == 0 && suit < 4; ++suit) {
-                const int card = cardOf(values[i], suit);
-                if (!taken[static_cast<std::size_t>(card)]) {
-                    taken[static_cast<std::size_t>(card)] = true;
-                    cards[i] = card;
+        std::vector<int> karten(werte.size(), 0);
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            for (int farbe = 0; werte[i] != Beliebig && karten[i] == 0 && farbe < 4; ++farbe) {
+                const int karte = karteVon(werte[i], farbe);
+                if (!genommen[static_cast<std::size_t>(karte)]) {
+                    genommen[static_cast<std::size_t>(karte)] = true;
+                    karten[i] = karte;
                 }
             }
         }
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            for (int card = 1; values[i] == Any && cards[i] == 0 && card <= 52; ++card) {
-                if (!taken[static_cast<std::size_t>(card)]) {
-                    taken[static_cast<std::size_t>(card)] = true;
-                    cards[i] = card;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            for (int karte = 1; werte[i] == Beliebig && karten[i] == 0 && karte <= 52; ++karte) {
+                if (!genommen[static_cast<std::size_t>(karte)]) {
+                    genommen[static_cast<std::size_t>(karte)] = true;
+                    karten[i] = karte;
                 }
             }
         }
-        return cards;
+        return karten;
     }
 
-    void queue(const std::vector<int>& values, std::array<bool, 53> drawn)
+    void vormerken(const std::vector<int>& werte, std::array<bool, 53> gezogen)
     {
-        for (int card : cardsFor(values, drawn)) {
-            if (card == 0) {
+        for (int karte : kartenFuer(werte, gezogen)) {
+            if (karte == 0) {
                 throw std::logic_error("script asks for more cards of a value than exist");
             }
-            int index = 0;
-            for (int lower = 1; lower < card; ++lower) {
-                index += drawn[static_cast<std::size_t>(lower)] ? 0 : 1;
+            int nummer = 0;
+            for (int kleiner = 1; kleiner < karte; ++kleiner) {
+                nummer += gezogen[static_cast<std::size_t>(kleiner)] ? 0 : 1;
             }
-            drawn[static_cast<std::size_t>(card)] = true;
-            random.push(index);
+            gezogen[static_cast<std::size_t>(karte)] = true;
+            random.push(nummer);
         }
     }
 };
 
-} // namespace stapelwacht::testing_support
+} // namespace stapelwacht::test

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-namespace stapelwacht::testing_support {
+namespace stapelwacht::test {
 
-// Card number of a value (2 to 14) in a suit (0 Karo, 1 Herz, 2 Pik, 3 Kreuz).
+// Card number of a value (2 to 14) in a farbe (0 Karo, 1 Herz, 2 Pik, 3 Kreuz).
 inline int karte(int wert, int farbe)
 {
     return 13 * farbe + wert - 1;
@@ -59,10 +59,10 @@ protected:
 
     // Queues the draws that hand out these cards in order, after those already drawn
     // in this round (none for a deal).
-    void ziehe(const std::vector<int>& karten, bool deal = false)
+    void ziehe(const std::vector<int>& karten, bool neueRunde = false)
     {
         std::array<bool, 53> gezogen{};
-        for (int k = 1; k <= 52 && !deal; ++k) {
+        for (int k = 1; k <= 52 && !neueRunde; ++k) {
             gezogen[static_cast<std::size_t>(k)] = f().spiel().Karten().karte(k).Gezogen;
         }
         for (int k : karten) {
@@ -121,4 +121,4 @@ protected:
     std::unique_ptr<iniSpiel> ini;
 };
 
-} // namespace stapelwacht::testing_support
+} // namespace stapelwacht::test

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 using namespace stapelwacht;
-using namespace stapelwacht::testing_support;
+using namespace stapelwacht::test;
 using cards::PictureId;
 using Art = shell::ScriptedDialoge::Art;
 
@@ -27,7 +27,7 @@ TEST_F(SpielfeldTest, StartShowsTheEmptyTableWithTheStartArrow)
 {
     ASSERT_TRUE(starten());
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Stapelwacht  Vers.:4.0.1"));
-    for (int i = 0; i < PlaceCount; ++i) {
+    for (int i = 0; i < PlatzAnzahl; ++i) {
         EXPECT_EQ(platzBild(i), PictureId::shadow()) << "place " << i;
     }
     EXPECT_EQ(bildVon(f().imgTalon), PictureId::shadow());
@@ -175,11 +175,11 @@ TEST_F(SpielfeldTest, EmptiedLayoutOffersTheNextLevel)
                                  13, 14, 15, 16, 17, 3,  4,  5,  6,  7,  8, 0,  1,  2};
     std::array<int, 15> genommen{};
     const auto naechste = [&genommen](int wert) { return karte(wert, genommen[wert]++); };
-    std::array<int, PlaceCount> karten{};
+    std::array<int, PlatzAnzahl> karten{};
     for (std::size_t m = 0; m < folge.size(); ++m) {
         karten[static_cast<std::size_t>(folge[m])] = naechste(static_cast<int>(m + 1) % 13 + 2);
     }
-    std::vector<int> geben(karten.begin() + FirstBottomPlace, karten.end());
+    std::vector<int> geben(karten.begin() + ErsterUntererPlatz, karten.end());
     geben.push_back(naechste(2));
     ASSERT_TRUE(starten());
     SpielfeldFixture::geben(geben);

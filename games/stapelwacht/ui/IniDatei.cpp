@@ -16,13 +16,14 @@ std::string IniDatei(const shell::Umgebung& u)
 int IniLesen(const shell::Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(IniDatei(u), 1);
-    return parseKartensatz(datei.lines);
+    return kartensatzAusZeilen(datei.lines);
 }
 
 // The new file replaces the old one in a single step, so a failed write loses nothing.
 bool IniSchreiben(shell::Umgebung& u, int kartensatz)
 {
-    if (platform::writeTextFile(IniDatei(u), formatKartensatz(kartensatz)) == platform::kNoError) {
+    if (platform::writeTextFile(IniDatei(u), zeilenFuerKartensatz(kartensatz)) ==
+        platform::kNoError) {
         return true;
     }
     u.SpieleSound(shell::Klang::Fehler);

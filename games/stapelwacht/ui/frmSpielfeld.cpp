@@ -1,12 +1,14 @@
 // The main window's controls at their design places.
 #include "stapelwacht/ui/frmSpielfeld.h"
 
+#include "cards/ui/PatienceMenues.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 #include "shell/ui/Fenstertasten.h"
 #include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
+#include "stapelwacht/ui/Texte.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -71,7 +73,7 @@ void frmSpielfeld::anzeigen()
                               4620, punkte);
 
     struct Stelle {
-        int left, top;
+        int links, oben;
         const QString& tip;
     };
     const Stelle diggi[] = {{8040, 4050, runde},     {7830, 4050, runde},  {8100, 4740, maxRunden},
@@ -80,10 +82,10 @@ void frmSpielfeld::anzeigen()
                               {11160, 4710, punkte}, {10950, 4710, punkte}, {10740, 4710, punkte}};
     for (std::size_t i = 0; i < 6; ++i) {
         imgDiggi[i] = new QLabel(t);
-        twPlace(imgDiggi[i], diggi[i].left, diggi[i].top, 210, 420);
+        twPlace(imgDiggi[i], diggi[i].links, diggi[i].oben, 210, 420);
         imgDiggi[i]->setToolTip(diggi[i].tip);
         imgPunkte[i] = new QLabel(t);
-        twPlace(imgPunkte[i], stellen[i].left, stellen[i].top, 210, 420);
+        twPlace(imgPunkte[i], stellen[i].links, stellen[i].oben, 210, 420);
         imgPunkte[i]->setToolTip(stellen[i].tip);
     }
 }
@@ -93,7 +95,7 @@ void frmSpielfeld::anzeigen()
 void frmSpielfeld::karten()
 {
     QWidget* t = centralWidget();
-    for (int i = 0; i < PlaceCount; ++i) {
+    for (int i = 0; i < PlatzAnzahl; ++i) {
         auto* platz = new shell::KlickBild(t);
         twPlace(platz, 0, 0, 1065, 1425);
         connect(platz, &shell::KlickBild::clicked, this, [this, i] { imgKarte_Click(i); });
@@ -116,22 +118,15 @@ void frmSpielfeld::karten()
 void frmSpielfeld::beschriftungen()
 {
     QWidget* t = centralWidget();
-    const auto klickLabel = [t](int l, int top, int w, int h, const QString& tip) {
-        return shell::bildKnopf(t, l, top, w, h, {}, tip);
-    };
-    lblSpielanleitung = klickLabel(480, 1350, 555, 675, QStringLiteral("Spielanleitung"));
-    connect(lblSpielanleitung, &shell::KlickBild::clicked, this,
-            &frmSpielfeld::lblSpielanleitung_Click);
-    lblNeu = klickLabel(480, 3690, 645, 1425, QStringLiteral("Neues Spiel"));
-    connect(lblNeu, &shell::KlickBild::clicked, this, &frmSpielfeld::lblNeu_Click);
-    lblEnde = klickLabel(480, 5520, 585, 645, QStringLiteral("Spiel beenden"));
-    connect(lblEnde, &shell::KlickBild::clicked, this, &frmSpielfeld::lblEnde_Click);
-
+    cards::patienceKlickLabels(
+        t, {lblSpielanleitung, {480, 1350}, [this] { lblSpielanleitung_Click(); }},
+        {lblNeu, {480, 3690}, [this] { lblNeu_Click(); }},
+        {lblEnde, {480, 5520}, [this] { lblEnde_Click(); }});
     imgStart = new QLabel(t);
     twPlace(imgStart, 1470, 4050, 480, 480);
     lblStart = shell::farbText(t, arial(9.75, true), QStringLiteral("#FF0000"));
     twPlace(lblStart, 1560, 4590, 1605, 555);
-    lblStart->setText(QStringLiteral("Hier Klicken um zu beginnen !"));
+    lblStart->setText(QString::fromUtf8(texte::HierKlicken));
     lblStart->setWordWrap(true);
     Label3 = shell::farbText(t, shell::schrift(8.25, true, QStringLiteral("MS Sans Serif")),
                              QStringLiteral("#0000FF"));
@@ -159,7 +154,7 @@ void frmSpielfeld::naechsteRunde()
 void frmSpielfeld::knoepfe()
 {
     QWidget* t = centralWidget();
-    cmdNeu = new QPushButton(QStringLiteral("&Spiel beginnen"), t);
+    cmdNeu = new QPushButton(QString::fromUtf8(texte::SpielBeginnen), t);
     twPlace(cmdNeu, 15000, 2310, 1605, 1005);
     cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);

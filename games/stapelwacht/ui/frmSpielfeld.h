@@ -8,7 +8,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <vector>
 
 class QFrame;
 class QLabel;
@@ -51,8 +50,8 @@ public:
     QLabel* Label3 = nullptr;
     shell::KlickBild* imgTalon = nullptr;
     shell::KlickBild* imgFrei = nullptr;
-    std::array<shell::KlickBild*, PlaceCount> imgKarte{};
-    std::array<QLabel*, PlaceCount + 1> lblKarte{}; // hidden card numbers; 28: the open card
+    std::array<shell::KlickBild*, PlatzAnzahl> imgKarte{};
+    std::array<QLabel*, PlatzAnzahl + 1> lblKarte{}; // hidden card numbers; 28: the open card
     shell::KlickBild* imgNaechsterLevel = nullptr;
     QLabel* imgNextLevel = nullptr;
     QLabel* lblInfo1 = nullptr;
@@ -125,19 +124,17 @@ private:
     void kartenZeigen();
     void ziffernZeigen();
     void zustandZeigen();
-    void rundeGegeben(const Ergebnis& out);
-    void nachBefehl(const Ergebnis& out);
-    void spielen(const std::vector<shell::Klang>& sounds);
-    void spielEnde();
-    bool Form_QueryUnload();
+    void nachBefehl(const Ergebnis& e);
+    void melden(const Ergebnis& e);
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     int startpfeilPhase_ = 0;
     int levelpfeilPhase_ = 0;
-    bool externBeendet_ = false;
-    int platzBreiteTwips_ = PlaceDesignWidth;
+    bool externBeendet_ = false; // set by ExternesEnde until the close question keeps the window
+    bool programmEnde_ = false;  // the last command's programmEnde
+    int platzBreiteTwips_ = PlatzBreite;
 };
 
 } // namespace stapelwacht

@@ -1,6 +1,7 @@
 // How the main window shows the rules' state: pictures of the places, digits, the
 // start and next-level offers and the blinking arrows.
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/KartenPlatz.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
 #include "stapelwacht/ui/Texte.h"
@@ -15,24 +16,13 @@ namespace stapelwacht {
 
 namespace {
 
-// The place shows the store's very picture and takes its size, as an image control does;
-// the empty picture keeps the place's size.
-void bild(QLabel* platz, const cards::PictureId& id)
-{
-    const QPixmap& pixmap = cards::pixmapOf(id);
-    platz->setPixmap(pixmap);
-    if (!pixmap.isNull()) {
-        platz->resize(pixmap.size());
-    }
-}
-
 // Frame 0 or 1 of the blinking arrow; 2 hides it.
-void pfeil(QLabel* label, int frame)
+void pfeil(QLabel* ziel, int phase)
 {
-    const QPixmap& pixmap = cards::imgPfeil(frame);
-    label->setPixmap(pixmap);
-    if (!pixmap.isNull()) {
-        label->resize(pixmap.size());
+    const QPixmap& bild = cards::imgPfeil(phase);
+    ziel->setPixmap(bild);
+    if (!bild.isNull()) {
+        ziel->resize(bild.size());
     }
 }
 
@@ -47,31 +37,31 @@ void frmSpielfeld::zeigen()
 
 void frmSpielfeld::kartenZeigen()
 {
-    for (int i = 0; i < PlaceCount; ++i) {
+    for (int i = 0; i < PlatzAnzahl; ++i) {
         QLabel* platz = imgKarte[static_cast<std::size_t>(i)];
-        bild(platz, spiel_.placePicture(i));
-        const TwipPoint at = spiel_.platzPosition(i, platzBreiteTwips_);
-        platz->move(shell::tw(at.left), shell::tw(at.top));
-        const int karte = spiel_.place(i).card;
+        cards::bild(platz, spiel_.platzBild(i), cards::PlatzGroesse::VomBild);
+        const TwipPunkt ort = spiel_.platzPosition(i, platzBreiteTwips_);
+        platz->move(shell::tw(ort.links), shell::tw(ort.oben));
+        const int karte = spiel_.platz(i).karte;
         lblKarte[static_cast<std::size_t>(i)]->setText(karte != 0 ? QString::number(karte)
                                                                   : QString());
     }
-    bild(imgTalon, spiel_.talonPicture());
-    bild(imgFrei, spiel_.openPilePicture());
-    lblKarte[PlaceCount]->setText(spiel_.openCard() != 0 ? QString::number(spiel_.openCard())
-                                                         : QString());
+    cards::bild(imgTalon, spiel_.talonBild(), cards::PlatzGroesse::VomBild);
+    cards::bild(imgFrei, spiel_.ablageBild(), cards::PlatzGroesse::VomBild);
+    lblKarte[PlatzAnzahl]->setText(spiel_.offeneKarte() != 0 ? QString::number(spiel_.offeneKarte())
+                                                             : QString());
 }
 
 // The counters show one digit below ten and nothing beyond two places.
 void frmSpielfeld::ziffernZeigen()
 {
-    const Displays& d = spiel_.displays();
+    const Anzeigen& d = spiel_.anzeigen();
     constexpr shell::ZiffernRegel zaehler{1, shell::ZiffernRegel::Ueberlauf::Leer};
     const std::span<QLabel* const> stellen(imgDiggi);
-    shell::zeigeZahl(stellen.subspan(0, 2), d.round, zaehler);
-    shell::zeigeZahl(stellen.subspan(2, 2), d.maxRounds, zaehler);
+    shell::zeigeZahl(stellen.subspan(0, 2), d.runde, zaehler);
+    shell::zeigeZahl(stellen.subspan(2, 2), d.maxRunden, zaehler);
     shell::zeigeZahl(stellen.subspan(4, 2), d.talon, zaehler);
-    shell::zeigeZahl(imgPunkte, d.score);
+    shell::zeigeZahl(imgPunkte, d.punkte);
 }
 
 // Between rounds the next level is offered with its blinking arrow; before the first
@@ -79,15 +69,15 @@ void frmSpielfeld::ziffernZeigen()
 void frmSpielfeld::zustandZeigen()
 {
     const Phase phase = spiel_.phase();
-    const bool runde = phase == Phase::RoundRunning;
-    const bool angeboten = phase == Phase::BetweenRounds;
+    const bool runde = phase == Phase::RundeLaeuft;
+    const bool angeboten = phase == Phase::ZwischenRunden;
     cmdNeu->setVisible(!runde);
     shpNeu->setVisible(!runde);
-    cmdNeu->setText(QString::fromUtf8(phase == Phase::Idle ? texte::SpielBeginnen
-                                                           : texte::NaechsteSpielstufeKnopf));
+    cmdNeu->setText(QString::fromUtf8(phase == Phase::KeinSpiel ? texte::SpielBeginnen
+                                                                : texte::NaechsteSpielstufeKnopf));
     mnuSpiel[1]->setEnabled(!runde);
     mnuSpiel[1]->setText(QString::fromUtf8(
-        spiel_.hasOfferedNextRound() ? texte::NaechsteSpielstufeMenue : texte::SpielBeginnen));
+        spiel_.naechsteRundeAngeboten() ? texte::NaechsteSpielstufeMenue : texte::SpielBeginnen));
     imgNaechsterLevel->setVisible(angeboten);
     lblInfo1->setText(angeboten ? QString::fromUtf8(texte::KlickenSieAuf) : QString());
     lblInfo2->setText(spiel_.stufeGeschafft() ? QString::fromUtf8(texte::Gratulation) : QString());
@@ -97,23 +87,23 @@ void frmSpielfeld::zustandZeigen()
     } else if (!Timer2->isActive()) {
         Timer2->start(300);
     }
-    lblStart->setVisible(phase == Phase::Idle);
-    if (phase != Phase::Idle) {
+    lblStart->setVisible(phase == Phase::KeinSpiel);
+    if (phase != Phase::KeinSpiel) {
         Timer1->stop();
         pfeil(imgStart, 2);
     } else if (!Timer1->isActive()) {
         Timer1->start(300);
     }
-    Label3->setVisible(spiel_.place(0).state == PlaceState::Shadow);
+    Label3->setVisible(spiel_.platz(0).zustand == PlatzZustand::Schatten);
 }
 
 // The row steps follow the width of place 0, which takes the size of its picture.
 void frmSpielfeld::KartenPlaetzeAnordnen()
 {
     platzBreiteTwips_ = imgKarte[0]->width() * 15;
-    for (int i = 0; i < PlaceCount; ++i) {
-        const TwipPoint at = spiel_.platzPosition(i, platzBreiteTwips_);
-        imgKarte[static_cast<std::size_t>(i)]->move(shell::tw(at.left), shell::tw(at.top));
+    for (int i = 0; i < PlatzAnzahl; ++i) {
+        const TwipPunkt ort = spiel_.platzPosition(i, platzBreiteTwips_);
+        imgKarte[static_cast<std::size_t>(i)]->move(shell::tw(ort.links), shell::tw(ort.oben));
     }
 }
 

@@ -1,9 +1,11 @@
 // The commands of the main window: load, rounds, moves, talon, new game and closing.
 #include "cards/ui/CardCredits.h"
 #include "cards/ui/CardPictureStore.h"
+#include "cards/ui/frmKartenWahl.h"
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "stapelwacht/ui/IniDatei.h"
 #include "stapelwacht/ui/Texte.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
@@ -25,8 +27,7 @@ bool frmSpielfeld::Form_Load()
         Form_Unload();
         return false;
     }
-    setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     lblInfo2->clear();
     lblInfo1->clear();
     imgStart->setPixmap(cards::imgPfeil(2));
@@ -41,7 +42,7 @@ bool frmSpielfeld::Form_Load()
 
 void frmSpielfeld::cmdNeu_Click()
 {
-    rundeGegeben(spiel_.RundeStarten());
+    nachBefehl(spiel_.RundeStarten());
 }
 
 void frmSpielfeld::cmdEnde_Click()
@@ -51,24 +52,7 @@ void frmSpielfeld::cmdEnde_Click()
 
 void frmSpielfeld::lblNeu_Click()
 {
-    const Ergebnis out = spiel_.NeuesSpielKlicken();
-    if (out.meldung != Meldung::NeuesSpielFrage) {
-        rundeGegeben(out);
-        return;
-    }
-    spielen(out.sounds);
-    if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten,
-                 shell::Platzierung::versatz(-500, -500)) == 1) {
-        rundeGegeben(spiel_.NeuesSpielBestaetigt());
-    }
-}
-
-// After a deal the places go back to their rows, spaced by the width of the new cards.
-void frmSpielfeld::rundeGegeben(const Ergebnis& out)
-{
-    kartenZeigen();
-    KartenPlaetzeAnordnen();
-    nachBefehl(out);
+    nachBefehl(spiel_.NeuesSpielKlicken());
 }
 
 void frmSpielfeld::imgKarte_Click(int index)
@@ -78,45 +62,70 @@ void frmSpielfeld::imgKarte_Click(int index)
 
 void frmSpielfeld::imgTalon_Click()
 {
-    Ergebnis out = spiel_.TalonKlicken();
-    if (out.meldung == Meldung::TalonFrage) {
-        spielen(out.sounds);
-        if (u_.Frage(texte::TalonFrageOben, texte::TalonFrageUnten,
-                     shell::Platzierung::versatz(-500, -500)) != 1) {
-            return;
-        }
-        out = spiel_.TalonKlicken(true);
-    }
-    nachBefehl(out);
+    nachBefehl(spiel_.TalonKlicken());
 }
 
-// The rules' state is final here; the next round is offered once the round-lost message
+// The rules' state is final here. After a deal the places go back to their rows, spaced
+// by the width of the new cards. The next round is offered once the round-lost message
 // is closed. A lost last round ends in the best-list check, whose end may close this
 // window or end the program, so nothing follows it.
-void frmSpielfeld::nachBefehl(const Ergebnis& out)
+void frmSpielfeld::nachBefehl(const Ergebnis& e)
 {
+    programmEnde_ = e.programmEnde;
     kartenZeigen();
+    if (e.plaetzeAnordnen) {
+        KartenPlaetzeAnordnen();
+    }
     ziffernZeigen();
-    spielen(out.sounds);
-    if (out.meldung == Meldung::RundeVerloren) {
-        u_.Meldung(texte::RundeVerlorenOben, texte::RundeVerlorenUnten);
+    u_.SpieleSounds(e.sounds);
+    if (e.kartenbilderWaehlen) {
+        // Application-modal; it calls KartenbilderSetzen when the player takes another set.
+        auto* wahl = new cards::frmKartenWahl(u_, *this, this);
+        wahl->show();
     }
+    melden(e);
     zustandZeigen();
-    if (out.spielEnde) {
-        spielEnde();
+    if (e.spielEnde) {
+        shell::PruefeBestmarke(u_, spiel_.Punktestand());
     }
 }
 
-void frmSpielfeld::spielen(const std::vector<shell::Klang>& sounds)
+// The message or question of a command; an answer that does something is the next command.
+void frmSpielfeld::melden(const Ergebnis& e)
 {
-    for (shell::Klang klang : sounds) {
-        u_.SpieleSound(klang);
+    const shell::Platzierung linksOben = shell::Platzierung::versatz(-500, -500);
+    switch (e.meldung) {
+    case Meldung::TalonFrage:
+        if (u_.Frage(texte::TalonFrageOben, texte::TalonFrageUnten, linksOben) == 1) {
+            nachBefehl(spiel_.TalonBestaetigt());
+        }
+        break;
+    case Meldung::NeuesSpielFrage:
+        if (u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten, linksOben) == 1) {
+            nachBefehl(spiel_.NeuesSpielBestaetigt());
+        }
+        break;
+    case Meldung::RundeVerloren:
+        u_.Meldung(texte::RundeVerlorenOben, texte::RundeVerlorenUnten);
+        break;
+    case Meldung::KartensatzGesperrt:
+        u_.Meldung(texte::KartenbilderGesperrtOben, texte::KartenbilderGesperrtUnten,
+                   shell::Platzierung::versatz(-1000, -1000));
+        break;
+    case Meldung::BeendenFrage:
+        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1) {
+            nachBefehl(spiel_.BeendenBestaetigt());
+        }
+        break;
+    case Meldung::SpielEndeFrage:
+        // Closing the question counts as yes.
+        nachBefehl(u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 2
+                       ? spiel_.BeendenBestaetigt()
+                       : spiel_.NeuesSpielNachEnde());
+        break;
+    case Meldung::Keine:
+        break;
     }
-}
-
-void frmSpielfeld::spielEnde()
-{
-    shell::PruefeBestmarke(u_, spiel_.Punktestand());
 }
 
 void frmSpielfeld::ExternesEnde()
@@ -125,32 +134,20 @@ void frmSpielfeld::ExternesEnde()
     close();
 }
 
+// Every close asks, through the rules: the player's close whether to quit, the close by
+// ExternesEnde whether to begin a new game.
 void frmSpielfeld::closeEvent(QCloseEvent* event)
 {
-    if (!u_.beendet() && !Form_QueryUnload()) {
+    if (!u_.beendet()) {
+        nachBefehl(spiel_.BeendenKlicken());
+    }
+    if (!u_.beendet() && !programmEnde_) {
+        externBeendet_ = false;
         event->ignore();
         return;
     }
     Form_Unload();
     event->accept();
-}
-
-// True when the window may close: the player confirmed the end, or declined a new game
-// after a finished one.
-bool frmSpielfeld::Form_QueryUnload()
-{
-    u_.SpieleSound(shell::Klang::Frage);
-    if (!externBeendet_) {
-        return u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1;
-    }
-    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 2) {
-        return true;
-    }
-    spiel_.NeuesSpielVorbereiten();
-    spiel_.AnzeigenLoeschen();
-    externBeendet_ = false;
-    zeigen();
-    return false;
 }
 
 void frmSpielfeld::Form_Unload()
@@ -189,7 +186,7 @@ void frmSpielfeld::KartenbilderSetzen(int neuerKartensatz)
 
 void frmSpielfeld::KartensatzUebernehmen(int kartensatz)
 {
-    spiel_.setKartensatz(kartensatz);
+    spiel_.KartensatzUebernehmen(kartensatz);
     zeigen();
 }
 

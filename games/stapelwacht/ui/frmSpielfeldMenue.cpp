@@ -28,36 +28,16 @@ void frmSpielfeld::mnuSpiel_Click(int index)
 
 void frmSpielfeld::mnuInfo_Click(int index)
 {
-    switch (index) {
-    case 1:
-        u_.HandbuchOeffnen(texte::Handbuch);
-        break;
-    case 2:
-        u_.SpieleSound(shell::Klang::Blip);
-        u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(500, 500));
-        break;
-    case 4:
-        u_.SpieleSound(shell::Klang::Blip);
-        shell::BesteAnsehen(u_, -100, -100);
-        break;
-    default:
-        break;
-    }
+    cards::patienceInfo(u_,
+                        {texte::Handbuch, texte::InfoOben, texte::InfoUnten,
+                         shell::Platzierung::versatz(500, 500),
+                         [this] { shell::BesteAnsehen(u_, -100, -100); }},
+                        index);
 }
 
-// The chooser is application-modal; nothing follows its opening here, and it calls
-// KartenbilderSetzen when the player takes another set.
 void frmSpielfeld::mnuKartenbilder_Click()
 {
-    const Ergebnis out = spiel_.KartenbilderKlicken();
-    if (out.kartenbilderWaehlen) {
-        auto* wahl = new cards::frmKartenWahl(u_, *this, this);
-        wahl->show();
-        return;
-    }
-    spielen(out.sounds);
-    u_.Meldung(texte::KartenbilderGesperrtOben, texte::KartenbilderGesperrtUnten,
-               shell::Platzierung::versatz(-1000, -1000));
+    nachBefehl(spiel_.KartenbilderKlicken());
 }
 
 } // namespace stapelwacht
