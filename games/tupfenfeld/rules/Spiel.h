@@ -45,8 +45,16 @@ public:
     Ergebnis WiederholenTaste();      // cmdSchalt(1), mnuTupfen(2)
     Ergebnis NeuesSpielKlicken();     // lblNeu, mnuTupfen(1)
     Ergebnis NeuesSpielBestaetigt();
-    // Yes to the question after the best-list check: a new game at level 1.
+    // After the best-list check: asks for a new game. Ja: a new game at level 1; any
+    // other answer ends the program.
+    Ergebnis ExternesEnde();
     Ergebnis NeuesSpielNachEnde();
+    Ergebnis SpielEndeAbgelehnt();
+    // A failed repeat after its message: only the next level is offered.
+    void WiederholenAbgebrochen();
+    // lblEnde, cmdSchalt(3), mnuTupfen(4) and the close box ask every time.
+    Ergebnis BeendenKlicken();
+    Ergebnis BeendenBestaetigt();
 
     const Spielfeld& feld() const { return feld_; }
     const Anzeige& anzeige() const { return anzeige_; }
@@ -57,6 +65,7 @@ public:
     std::int32_t Punkte() const { return punkte_; }
     std::int32_t StartPunkte() const { return startPunkte_; }
     int Wiederholt() const { return wiederholt_; }
+    int Reststeine() const { return feld_.SteineZaehlen(); }
     bool KeinSpiel() const { return keinSpiel_; }
 
     // cmdSchalt(1) visible and mnuTupfen(2) enabled.
@@ -77,7 +86,7 @@ private:
     void StartknopfZuruecksetzen();
     void StartpfeilStoppen();
     void WahlVerbergen();
-    // Reads the field file whole; on a failure the repeat is withdrawn.
+    // Reads the field file whole; a damaged one withdraws the repeat key at once.
     bool FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben);
     Ergebnis LevelWiederholen();
     void SpielBeginnen();

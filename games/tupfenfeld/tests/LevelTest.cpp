@@ -50,7 +50,7 @@ TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
     neuesSpiel(einZug());
     const Ergebnis out = zug(1);
     EXPECT_EQ(out.meldung, Meldung::KeinZug);
-    EXPECT_EQ(out.reststeine, 138);
+    EXPECT_EQ(spiel.Reststeine(), 138);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 138) << "the stones stay for the message";
     EXPECT_FALSE(spiel.LevelEnde().spielEnde);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 0);

@@ -9,13 +9,14 @@
 namespace tupfenfeld {
 
 // The field file follows the data folder; the best list always lies in it (or, without
-// one, in the program folder).
+// one, in the program folder). The list is read where it is used: in the best-players
+// window and the best-mark check.
 bool iniSpiel::Main()
 {
     u_.DatenOrdnerAktiv = false;
     u_.Soundtest();
     u_.DatenOrdnerEinrichten();
-    shell::BesteListeVorbereiten(u_);
+    shell::BesteListeAnlegenWennFehlt(u_);
     frmTupfen& f = hauptfenster();
     f.Form_Load();
     f.ZellenAnlegen();
