@@ -40,9 +40,9 @@ void ohneSoundkarte(Umgebung& u, QMenu* sound)
 }
 
 void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,
-               const std::function<void(int)>& klick)
+               const std::function<void(int)>& klick, int erster)
 {
-    int index = 1;
+    int index = erster;
     for (const Eintrag& eintrag : liste) {
         QAction*& platz = ziel[static_cast<std::size_t>(index)];
         if (eintrag.text.isEmpty()) {
