@@ -14,7 +14,7 @@ enum class Meldung {
     KeinZug,         // no move left: the level-end message, then LevelEnde
     NeuesSpielFrage, // a game runs: end it and begin a new one? Ja: NeuesSpielBestaetigt
     BeendenFrage,    // end the program? Ja: BeendenBestaetigt
-    SpielEndeFrage,  // the game is over: a new one? Ja: NeuesSpielNachEnde, else SpielEndeAbgelehnt
+    SpielEndeFrage,  // the game is over: a new one? Ja: NeuesSpielNachEnde, else BeendenBestaetigt
     SchreibFehler,   // the field file could not be written
     DateiFehlt,      // no field file for the repeat, then WiederholenAbgebrochen
     LeseFehler       // the field file could not be read or is damaged, then WiederholenAbgebrochen

@@ -289,13 +289,6 @@ Ergebnis Spiel::NeuesSpielNachEnde()
     return out;
 }
 
-Ergebnis Spiel::SpielEndeAbgelehnt()
-{
-    Ergebnis out;
-    out.programmEnde = true;
-    return out;
-}
-
 Ergebnis Spiel::BeendenKlicken()
 {
     Ergebnis out;
@@ -318,15 +311,6 @@ void Spiel::SpielBeginnen()
     meldung_ = Meldezeile::Leer;
     startPunkte_ = 0;
     wiederholt_ = 0;
-}
-
-void Spiel::setzeZaehler(int level, std::int32_t punkte, std::int32_t startPunkte, int wiederholt)
-{
-    level_ = level;
-    punkte_ = punkte;
-    startPunkte_ = startPunkte;
-    wiederholt_ = wiederholt;
-    keinSpiel_ = false;
 }
 
 } // namespace tupfenfeld

@@ -46,13 +46,13 @@ public:
     Ergebnis NeuesSpielKlicken();     // lblNeu, mnuTupfen(1)
     Ergebnis NeuesSpielBestaetigt();
     // After the best-list check: asks for a new game. Ja: a new game at level 1; any
-    // other answer ends the program.
+    // other answer ends the program at once (BeendenBestaetigt).
     Ergebnis ExternesEnde();
     Ergebnis NeuesSpielNachEnde();
-    Ergebnis SpielEndeAbgelehnt();
     // A failed repeat after its message: only the next level is offered.
     void WiederholenAbgebrochen();
-    // lblEnde, cmdSchalt(3), mnuTupfen(4) and the close box ask every time.
+    // lblEnde, cmdSchalt(3), mnuTupfen(4) and the close box ask every time; Ja ends the
+    // program.
     Ergebnis BeendenKlicken();
     Ergebnis BeendenBestaetigt();
 
@@ -76,9 +76,6 @@ public:
     bool imgNextPfeil() const { return nextPfeil_; } // imgNext shows the arrow
     bool StartpfeilBlinkt() const { return startpfeil_; }
     Meldezeile lblMeldung() const { return meldung_; }
-
-    // For tests: counters as a game in progress would have them.
-    void setzeZaehler(int level, std::int32_t punkte, std::int32_t startPunkte, int wiederholt);
 
 private:
     Ergebnis NeuesSpielfeld();

@@ -82,7 +82,7 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
         SetUp();
         neuesSpiel(einZug());
         levelBisZumEnde();
-        spiel.setzeZaehler(2, 500, 300, 0);
+        ASSERT_NE(spiel.Punkte(), spiel.StartPunkte()) << "a repeat would change the total";
         schreibeDatei(inhalt);
         for (bool bild : {true, false}) {
             const auto vorher = felder();
@@ -92,8 +92,8 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
             EXPECT_FALSE(spiel.WiederholenAngeboten()) << "withdrawn before the message";
             spiel.WiederholenAbgebrochen();
             EXPECT_EQ(felder(), vorher);
-            EXPECT_EQ(spiel.Level(), 2);
-            EXPECT_EQ(spiel.Punkte(), 500);
+            EXPECT_EQ(spiel.Level(), 1);
+            EXPECT_EQ(spiel.Punkte(), 4);
             EXPECT_FALSE(spiel.WiederholenAngeboten());
             EXPECT_FALSE(spiel.imgWiederholen());
             EXPECT_FALSE(spiel.imgNochEinmal());

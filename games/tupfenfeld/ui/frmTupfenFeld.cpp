@@ -139,7 +139,7 @@ void frmTupfen::antworten(Meldung meldung, bool ja)
         }
         break;
     case Meldung::SpielEndeFrage:
-        nachBefehl(ja ? spiel_.NeuesSpielNachEnde() : spiel_.SpielEndeAbgelehnt());
+        nachBefehl(ja ? spiel_.NeuesSpielNachEnde() : spiel_.BeendenBestaetigt());
         break;
     default:
         break;
