@@ -2,9 +2,8 @@
 
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 #include "tupfenfeld/rules/FeldDatei.h"
-
-#include <QMenu>
 
 namespace tupfenfeld {
 
@@ -21,9 +20,7 @@ bool iniSpiel::Main()
     f.Form_Load();
     f.ZellenAnlegen();
     f.Vorbereiten(u_.DatenPfad() + FeldDateiName);
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound, true);
     zeigen();
     return true;
 }

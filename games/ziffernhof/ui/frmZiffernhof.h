@@ -97,7 +97,7 @@ private:
     shell::Umgebung& u_;
     Spiel spiel_;
     int blinkSchritt_ = 0;
-    bool beendenBestaetigt_ = false; // the program may end
+    bool programmEnde_ = false; // the program may end
 };
 
 } // namespace ziffernhof

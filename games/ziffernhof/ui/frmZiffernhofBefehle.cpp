@@ -54,7 +54,7 @@ void frmZiffernhof::nachBefehl(const Ergebnis& e)
 {
     zeigen();
     u_.SpieleSounds(e.sounds);
-    beendenBestaetigt_ = e.programmEnde;
+    programmEnde_ = e.programmEnde;
     if (e.meldung == Meldung::Keine) {
         return;
     }
@@ -137,7 +137,7 @@ void frmZiffernhof::closeEvent(QCloseEvent* event)
 {
     if (!u_.beendet()) {
         nachBefehl(spiel_.Beenden());
-        if (!beendenBestaetigt_) {
+        if (!programmEnde_) {
             event->ignore();
             return;
         }
