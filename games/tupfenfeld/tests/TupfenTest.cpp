@@ -76,8 +76,12 @@ TEST_F(TupfenTest, DamagedBestListIsReportedWhenTheBestPlayersWindowLoads)
     EXPECT_TRUE(dialoge.gezeigt.empty());
     EXPECT_EQ(inhalt(), beschaedigt);
 
-    bool besteSichtbar = false;
-    dialoge.beimOeffnen = [&] { besteSichtbar = f().isVisible(); };
+    QString titel; // of the window the message stands over
+    dialoge.beimOeffnen = [&] {
+        if (titel.isEmpty()) {
+            titel = f().isVisible() ? f().windowTitle() : QStringLiteral("-");
+        }
+    };
     dialoge.bestaetige();
     dialoge.tippeName(""); // closed with its button
     f().mnuInfo[4]->trigger();
@@ -86,8 +90,11 @@ TEST_F(TupfenTest, DamagedBestListIsReportedWhenTheBestPlayersWindowLoads)
     EXPECT_EQ(dialoge.gezeigt[0].oben,
               "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!");
     EXPECT_EQ(dialoge.gezeigt[1].art, Art::Beste);
-    EXPECT_TRUE(besteSichtbar);
+    EXPECT_EQ(titel.toStdString(), "Tupfenfeld  Vers.: 3.1.0");
     EXPECT_EQ(inhalt(), beschaedigt) << "nothing is lost";
+    ASSERT_GE(u->beste.lstName.size(), 2u);
+    EXPECT_EQ(u->beste.lstName[0], "Anna") << "the window shows what was read";
+    EXPECT_EQ(u->beste.lstName[1], "Bert");
 }
 
 TEST_F(TupfenTest, WithoutDataHomeTheFilesLieInTheProgramFolder)
