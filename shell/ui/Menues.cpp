@@ -40,9 +40,9 @@ void ohneSoundkarte(Umgebung& u, QMenu* sound, bool schalterBleibtAn)
 }
 
 void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,
-               const std::function<void(int)>& klick, int erster)
+               const std::function<void(int)>& klick)
 {
-    int index = erster;
+    int index = 1;
     for (const Eintrag& eintrag : liste) {
         QAction*& platz = ziel[static_cast<std::size_t>(index)];
         if (eintrag.text.isEmpty()) {

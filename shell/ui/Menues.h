@@ -31,9 +31,9 @@ struct Eintrag {
     QKeySequence taste = {};
 };
 
-// Adds the entries to menue as ziel[erster], ziel[erster + 1] and so on; each entry that
-// is no separator calls klick with its index.
+// Adds the entries to menue as ziel[1], ziel[2] and so on; each entry that is no separator
+// calls klick with its index.
 void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,
-               const std::function<void(int)>& klick, int erster = 1);
+               const std::function<void(int)>& klick);
 
 } // namespace shell

@@ -6,6 +6,9 @@
 
 #include <QMenuBar>
 
+#include <algorithm>
+#include <array>
+
 namespace ziffernhof {
 
 void frmZiffernhof::menues()
@@ -21,13 +24,15 @@ void frmZiffernhof::menues()
 
     mnuMenue2 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Optionen"), 10));
     mnuSound = shell::soundMenue(mnuMenue2, u_, mnuSoundan[1], mnuSoundan[2]);
-    mnuMenue2->addSeparator();
+    // A separator, then the five counts, which are mnuOption(0) to mnuOption(4).
     const auto anzahl = [](int n) { return QString::number(n) + QStringLiteral("  Zahlen"); };
-    shell::eintraege(
-        mnuMenue2, {{anzahl(4)}, {anzahl(5)}, {anzahl(6)}, {anzahl(7)}, {anzahl(8)}}, mnuOption,
-        [this](int i) { imgZahl_Click(i); }, 0);
-    for (QAction* eintrag : mnuOption) {
-        eintrag->setCheckable(true);
+    std::array<QAction*, 7> eintrag{};
+    shell::eintraege(mnuMenue2,
+                     {{}, {anzahl(4)}, {anzahl(5)}, {anzahl(6)}, {anzahl(7)}, {anzahl(8)}}, eintrag,
+                     [this](int i) { imgZahl_Click(i - 2); });
+    std::copy(eintrag.begin() + 2, eintrag.end(), mnuOption.begin());
+    for (QAction* option : mnuOption) {
+        option->setCheckable(true);
     }
 
     mnuMenue3 = menuBar()->addMenu(QStringLiteral("Informationen"));
