@@ -89,10 +89,15 @@ bool BesteListeSpeichern(Umgebung& u)
 
 void BesteListeVorbereiten(Umgebung& u)
 {
+    BesteListeAnlegenWennFehlt(u);
+    BesteListeEinlesen(u);
+}
+
+void BesteListeAnlegenWennFehlt(Umgebung& u)
+{
     if (!platform::fileExists(BesteDatei(u))) {
         BesteListeAnlegen(u);
     }
-    BesteListeEinlesen(u);
 }
 
 void BesteListeLaden(Umgebung& u)

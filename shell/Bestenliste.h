@@ -21,6 +21,9 @@ bool BesteListeEinlesen(Umgebung& u);
 bool BesteListeSpeichern(Umgebung& u);
 // Start-up: the file is written with its defaults when missing, then read.
 void BesteListeVorbereiten(Umgebung& u);
+// Start-up of a game that reads the list only where it is used: the file is written
+// with its defaults when missing, and not read.
+void BesteListeAnlegenWennFehlt(Umgebung& u);
 // Reads the file unless the list was read in this run: every use of the list calls it
 // first, as every use loads the best-players window.
 void BesteListeLaden(Umgebung& u);

@@ -31,11 +31,11 @@ QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus)
     return sound;
 }
 
-void ohneSoundkarte(Umgebung& u, QMenu* sound)
+void ohneSoundkarte(Umgebung& u, QMenu* sound, bool schalterBleibtAn)
 {
     if (!u.SoundkarteDa) {
         sound->setEnabled(false);
-        u.SoundAn = false;
+        u.SoundAn = schalterBleibtAn;
     }
 }
 

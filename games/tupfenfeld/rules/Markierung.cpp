@@ -142,32 +142,35 @@ void Spielfeld::GruppeSenkrechtSuchen(int k)
     }
 }
 
-// One run up and down the column of s. Towards the right the marked cells look right
-// with the flag and left without it; towards the left the other way round.
+// The sides of a marked cell i: towards the right it looks right with the flag and left
+// without it; towards the left the other way round.
+void Spielfeld::seitenPruefen(int i, int c, bool nachRechts)
+{
+    if (!istMarkiert(i)) {
+        return;
+    }
+    if (nachRechts) {
+        if (i < 131) {
+            RechtsPruefen(i, c);
+        }
+        if (i > 10) {
+            pruefen(i + Links, c);
+        }
+    } else {
+        if (i > 10) {
+            LinksPruefen(i, c);
+        }
+        if (i < 131) {
+            pruefen(i + Rechts, c);
+        }
+    }
+}
+
+// One run up and down the column of s.
 void Spielfeld::spaltenLauf(int s, int c, bool nachRechts)
 {
-    const auto seiten = [&](int i) {
-        if (!istMarkiert(i)) {
-            return;
-        }
-        if (nachRechts) {
-            if (i < 131) {
-                RechtsPruefen(i, c);
-            }
-            if (i > 10) {
-                pruefen(i + Links, c);
-            }
-        } else {
-            if (i > 10) {
-                LinksPruefen(i, c);
-            }
-            if (i < 131) {
-                pruefen(i + Rechts, c);
-            }
-        }
-    };
     for (int i = s;; --i) {
-        seiten(i);
+        seitenPruefen(i, c, nachRechts);
         if (feld(i).ObererRand) {
             break;
         }
@@ -176,7 +179,7 @@ void Spielfeld::spaltenLauf(int s, int c, bool nachRechts)
         }
     }
     for (int i = s;; ++i) {
-        seiten(i);
+        seitenPruefen(i, c, nachRechts);
         if (feld(i).UntererRand) {
             break;
         }

@@ -111,7 +111,6 @@ Ergebnis Spiel::ZelleKlicken(int k, bool links)
         feld_.SpaltenNachLinks();
         if (!feld_.ZugMoeglich()) {
             out.meldung = Meldung::KeinZug;
-            out.reststeine = reststeine;
         }
         return out;
     }
@@ -178,7 +177,6 @@ Ergebnis Spiel::Starten()
 }
 
 // After a failed write the file may still hold an older field: it counts as missing.
-// A failure withdraws the repeat.
 bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
 {
     const GelesenesFeld gelesen = feldGesichert_ ? FeldLesen(feldDatei_) : GelesenesFeld{};
@@ -189,9 +187,15 @@ bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
     if (gelesen.art == GelesenesFeld::Art::Fehler) {
         out.sounds.push_back(shell::Klang::Fehler);
         out.meldung = Meldung::LeseFehler;
+        wiederholenAngeboten_ = false;
     } else {
         out.meldung = Meldung::DateiFehlt;
     }
+    return false;
+}
+
+void Spiel::WiederholenAbgebrochen()
+{
     wiederholenAngeboten_ = false;
     wiederholen_ = false;
     nochEinmal_ = false;
@@ -199,7 +203,6 @@ bool Spiel::FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben)
     if (meldung_ == Meldezeile::NaechsterOderWiederholen) {
         meldung_ = Meldezeile::NurNaechster; // the hint names only what is offered
     }
-    return false;
 }
 
 // The file is read and checked whole before the total, the level or a cell changes.
@@ -266,6 +269,13 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     return out;
 }
 
+Ergebnis Spiel::ExternesEnde()
+{
+    Ergebnis out;
+    out.meldung = Meldung::SpielEndeFrage;
+    return out;
+}
+
 Ergebnis Spiel::NeuesSpielNachEnde()
 {
     nextPfeil_ = false;
@@ -279,6 +289,21 @@ Ergebnis Spiel::NeuesSpielNachEnde()
     return out;
 }
 
+Ergebnis Spiel::BeendenKlicken()
+{
+    Ergebnis out;
+    out.sounds.push_back(shell::Klang::Chimes);
+    out.meldung = Meldung::BeendenFrage;
+    return out;
+}
+
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis out;
+    out.programmEnde = true;
+    return out;
+}
+
 void Spiel::SpielBeginnen()
 {
     keinSpiel_ = false;
@@ -286,15 +311,6 @@ void Spiel::SpielBeginnen()
     meldung_ = Meldezeile::Leer;
     startPunkte_ = 0;
     wiederholt_ = 0;
-}
-
-void Spiel::setzeZaehler(int level, std::int32_t punkte, std::int32_t startPunkte, int wiederholt)
-{
-    level_ = level;
-    punkte_ = punkte;
-    startPunkte_ = startPunkte;
-    wiederholt_ = wiederholt;
-    keinSpiel_ = false;
 }
 
 } // namespace tupfenfeld

@@ -45,8 +45,16 @@ public:
     Ergebnis WiederholenTaste();      // cmdSchalt(1), mnuTupfen(2)
     Ergebnis NeuesSpielKlicken();     // lblNeu, mnuTupfen(1)
     Ergebnis NeuesSpielBestaetigt();
-    // Yes to the question after the best-list check: a new game at level 1.
+    // After the best-list check: asks for a new game. Ja: a new game at level 1; any
+    // other answer ends the program at once (BeendenBestaetigt).
+    Ergebnis ExternesEnde();
     Ergebnis NeuesSpielNachEnde();
+    // A failed repeat after its message: only the next level is offered.
+    void WiederholenAbgebrochen();
+    // lblEnde, cmdSchalt(3), mnuTupfen(4) and the close box ask every time; Ja ends the
+    // program.
+    Ergebnis BeendenKlicken();
+    Ergebnis BeendenBestaetigt();
 
     const Spielfeld& feld() const { return feld_; }
     const Anzeige& anzeige() const { return anzeige_; }
@@ -57,6 +65,7 @@ public:
     std::int32_t Punkte() const { return punkte_; }
     std::int32_t StartPunkte() const { return startPunkte_; }
     int Wiederholt() const { return wiederholt_; }
+    int Reststeine() const { return feld_.SteineZaehlen(); }
     bool KeinSpiel() const { return keinSpiel_; }
 
     // cmdSchalt(1) visible and mnuTupfen(2) enabled.
@@ -68,16 +77,13 @@ public:
     bool StartpfeilBlinkt() const { return startpfeil_; }
     Meldezeile lblMeldung() const { return meldung_; }
 
-    // For tests: counters as a game in progress would have them.
-    void setzeZaehler(int level, std::int32_t punkte, std::int32_t startPunkte, int wiederholt);
-
 private:
     Ergebnis NeuesSpielfeld();
     void WerteAnzeigen();
     void StartknopfZuruecksetzen();
     void StartpfeilStoppen();
     void WahlVerbergen();
-    // Reads the field file whole; on a failure the repeat is withdrawn.
+    // Reads the field file whole; a damaged one withdraws the repeat key at once.
     bool FeldDateiLesen(Ergebnis& out, std::array<int, Zellen>& farben);
     Ergebnis LevelWiederholen();
     void SpielBeginnen();

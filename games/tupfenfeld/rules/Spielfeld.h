@@ -104,6 +104,7 @@ private:
     void pruefen(int n, int c);
     bool RechtsPruefen(int i, int c);
     bool LinksPruefen(int i, int c);
+    void seitenPruefen(int i, int c, bool nachRechts);
     void spaltenLauf(int s, int c, bool nachRechts);
     void sicherheitsZelle(int k, int c);
     int hoechsteMarkierte() const;

@@ -82,16 +82,18 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
         SetUp();
         neuesSpiel(einZug());
         levelBisZumEnde();
-        spiel.setzeZaehler(2, 500, 300, 0);
+        ASSERT_NE(spiel.Punkte(), spiel.StartPunkte()) << "a repeat would change the total";
         schreibeDatei(inhalt);
         for (bool bild : {true, false}) {
             const auto vorher = felder();
             const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
             EXPECT_EQ(out.meldung, Meldung::LeseFehler);
             EXPECT_EQ(out.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
+            EXPECT_FALSE(spiel.WiederholenAngeboten()) << "withdrawn before the message";
+            spiel.WiederholenAbgebrochen();
             EXPECT_EQ(felder(), vorher);
-            EXPECT_EQ(spiel.Level(), 2);
-            EXPECT_EQ(spiel.Punkte(), 500);
+            EXPECT_EQ(spiel.Level(), 1);
+            EXPECT_EQ(spiel.Punkte(), 4);
             EXPECT_FALSE(spiel.WiederholenAngeboten());
             EXPECT_FALSE(spiel.imgWiederholen());
             EXPECT_FALSE(spiel.imgNochEinmal());
@@ -108,6 +110,9 @@ TEST_F(FeldDateiTest, MissingFileOffersOnlyTheNextLevel)
     const Ergebnis out = spiel.WiederholenKlicken();
     EXPECT_EQ(out.meldung, Meldung::DateiFehlt);
     EXPECT_TRUE(out.sounds.empty());
+    EXPECT_FALSE(spiel.imgNaechsterLevel()) << "the next level is offered after the message";
+    EXPECT_TRUE(spiel.WiederholenAngeboten());
+    spiel.WiederholenAbgebrochen();
     EXPECT_EQ(spiel.Level(), 1);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_FALSE(spiel.imgWiederholen());
@@ -131,6 +136,7 @@ TEST_F(FeldDateiTest, FailedRepeatHintNamesOnlyWhatIsOffered)
             }
             const Ergebnis out = bild ? spiel.WiederholenKlicken() : spiel.WiederholenTaste();
             EXPECT_NE(out.meldung, Meldung::Keine);
+            spiel.WiederholenAbgebrochen();
             EXPECT_EQ(spiel.lblMeldung(), bild ? Meldezeile::Leer : Meldezeile::NurNaechster)
                 << "damaged " << beschaedigt << ", picture " << bild;
         }

@@ -50,7 +50,7 @@ TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
     neuesSpiel(einZug());
     const Ergebnis out = zug(1);
     EXPECT_EQ(out.meldung, Meldung::KeinZug);
-    EXPECT_EQ(out.reststeine, 138);
+    EXPECT_EQ(spiel.Reststeine(), 138);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 138) << "the stones stay for the message";
     EXPECT_FALSE(spiel.LevelEnde().spielEnde);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 0);
@@ -114,24 +114,22 @@ TEST_F(LevelTest, KeyRepeatKeepsTheTotalAndCountsANewLevel)
 TEST_F(LevelTest, EndOfTheFifthLevelEndsTheGameWithTheStonesInPlace)
 {
     neuesSpiel(einZug());
-    spiel.setzeZaehler(4, 900, 800, 0);
-    naechstesFeld(einZug());
-    spiel.Starten();
+    levelBisZumEnde(); // 4 points in the first level
+    naechstesFeld(ohnePaar());
+    spiel.NaechsterLevelKlicken();
+    bisLevel(5, einZug());
     EXPECT_EQ(spiel.Level(), 5);
     ASSERT_EQ(zug(1).meldung, Meldung::KeinZug);
     EXPECT_TRUE(spiel.LevelEnde().spielEnde);
     EXPECT_EQ(spiel.feld().SteineZaehlen(), 138);
     EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen());
     EXPECT_FALSE(spiel.WiederholenAngeboten());
-    EXPECT_EQ(spiel.Punkte(), 904);
+    EXPECT_EQ(spiel.Punkte(), 8);
 }
 
 TEST_F(LevelTest, LevelEndPastTheFifthEndsTheGameToo)
 {
-    neuesSpiel(einZug());
-    spiel.setzeZaehler(5, 0, 0, 0);
-    naechstesFeld(einZug());
-    spiel.Starten(); // Enter deals level 6
+    bisLevel(6, einZug()); // Enter deals level 6
     levelBisZumEnde();
     ASSERT_EQ(spiel.Level(), 6);
     EXPECT_FALSE(spiel.imgNaechsterLevel());
@@ -139,8 +137,14 @@ TEST_F(LevelTest, LevelEndPastTheFifthEndsTheGameToo)
 
 TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
 {
-    neuesSpiel(einfarbig());
-    spiel.setzeZaehler(2, 50, 10, 1);
+    neuesSpiel(einZug());
+    levelBisZumEnde();
+    naechstesFeld(einfarbig());
+    spiel.NaechsterLevelKlicken();
+    spiel.WiederholenKlicken();
+    ASSERT_EQ(spiel.Level(), 2);
+    ASSERT_EQ(spiel.Punkte(), 4);
+    ASSERT_EQ(spiel.Wiederholt(), 1);
     const Ergebnis out = zug(77);
     EXPECT_EQ(out.meldung, Meldung::Bonus);
     EXPECT_EQ(out.sounds, (std::vector<shell::Klang>{shell::Klang::Whoosh, shell::Klang::Tada}));
@@ -149,7 +153,7 @@ TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
 
     naechstesFeld(einZug());
     EXPECT_FALSE(spiel.BonusNehmen().spielEnde);
-    EXPECT_EQ(spiel.Punkte(), 50 + 19600 + 1000);
+    EXPECT_EQ(spiel.Punkte(), 4 + 19600 + 1000);
     EXPECT_EQ(spiel.Level(), 3);
     EXPECT_EQ(spiel.LevelPunkte(), 0);
     EXPECT_EQ(spiel.StartPunkte(), spiel.Punkte());
@@ -160,14 +164,13 @@ TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
 
     levelBisZumEnde();
     spiel.WiederholenKlicken();
-    EXPECT_EQ(spiel.Punkte(), 50 + 19600 + 1000) << "the repeat keeps the bonus";
+    EXPECT_EQ(spiel.Punkte(), 4 + 19600 + 1000) << "the repeat keeps the bonus";
     EXPECT_EQ(felder(), einZug());
 }
 
 TEST_F(LevelTest, EmptiedFifthLevelEndsTheGameAfterTheBonus)
 {
-    neuesSpiel(einfarbig());
-    spiel.setzeZaehler(5, 0, 0, 0);
+    bisLevel(5, einfarbig());
     ASSERT_EQ(zug(1).meldung, Meldung::Bonus);
     EXPECT_TRUE(spiel.BonusNehmen().spielEnde);
     EXPECT_EQ(spiel.Punkte(), 20600);
@@ -217,7 +220,14 @@ TEST_F(LevelTest, NewGameAsksOnlyWhileAGameRuns)
 TEST_F(LevelTest, NewGameAfterTheEndStartsAtLevelOne)
 {
     neuesSpiel(einZug());
-    spiel.setzeZaehler(5, 700, 600, 1);
+    levelBisZumEnde();
+    naechstesFeld(einZug());
+    spiel.NaechsterLevelKlicken();
+    levelBisZumEnde();
+    spiel.WiederholenKlicken();
+    bisLevel(5, ohnePaar());
+    ASSERT_EQ(spiel.Level(), 5);
+    ASSERT_TRUE(spiel.Punkte() > 0 && spiel.StartPunkte() > 0 && spiel.Wiederholt() == 1);
     naechstesFeld(ohnePaar());
     spiel.NeuesSpielNachEnde();
     EXPECT_EQ(spiel.Level(), 1);

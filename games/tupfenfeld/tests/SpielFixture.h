@@ -50,6 +50,16 @@ protected:
         spiel.LevelEnde();
     }
 
+    // Enter deals the fields of the levels up to `level`: fields without a pair, the last
+    // one `letztes`.
+    void bisLevel(int level, const std::array<int, Zellen>& letztes)
+    {
+        for (int l = spiel.Level() + 1; l <= level; ++l) {
+            naechstesFeld(l == level ? letztes : ohnePaar());
+            spiel.Starten();
+        }
+    }
+
     std::array<int, Zellen> felder() const { return spiel.feld().Farben(); }
 
     void schreibeDatei(const std::string& inhalt)

@@ -6,6 +6,9 @@
 
 #include <QMenu>
 
+#include <filesystem>
+#include <iterator>
+
 using namespace tupfenfeld;
 using namespace tupfenfeld::testfelder;
 using Art = shell::ScriptedDialoge::Art;
@@ -56,6 +59,42 @@ TEST_F(TupfenTest, FirstStartWritesTheDefaultListAndWaitsWithoutMessage)
     EXPECT_EQ(f().imgStart->pixmap().cacheKey(), frmBilder::instance().imgPfeil[1].cacheKey());
     f().Timer1_Timer();
     EXPECT_EQ(f().imgStart->pixmap().cacheKey(), frmBilder::instance().imgPfeil[0].cacheKey());
+}
+
+// The list is written when missing but read only when it is used: a damaged list says
+// nothing at start and is reported when the best-players window loads; the file stays.
+TEST_F(TupfenTest, DamagedBestListIsReportedWhenTheBestPlayersWindowLoads)
+{
+    const std::string beschaedigt = "Anna\r\nBert\r\nabc\r\n";
+    std::filesystem::create_directories(datenOrdner());
+    std::ofstream(datei("tupfenfeld.txt"), std::ios::binary) << beschaedigt;
+    const auto inhalt = [this] {
+        std::ifstream in(datei("tupfenfeld.txt"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    starten();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(inhalt(), beschaedigt);
+
+    QString titel; // of the window the message stands over
+    dialoge.beimOeffnen = [&] {
+        if (titel.isEmpty()) {
+            titel = f().isVisible() ? f().windowTitle() : QStringLiteral("-");
+        }
+    };
+    dialoge.bestaetige();
+    dialoge.tippeName(""); // closed with its button
+    f().mnuInfo[4]->trigger();
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[0].art, Art::Meldung);
+    EXPECT_EQ(dialoge.gezeigt[0].oben,
+              "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!");
+    EXPECT_EQ(dialoge.gezeigt[1].art, Art::Beste);
+    EXPECT_EQ(titel.toStdString(), "Tupfenfeld  Vers.: 3.1.0");
+    EXPECT_EQ(inhalt(), beschaedigt) << "nothing is lost";
+    ASSERT_GE(u->beste.lstName.size(), 2u);
+    EXPECT_EQ(u->beste.lstName[0], "Anna") << "the window shows what was read";
+    EXPECT_EQ(u->beste.lstName[1], "Bert");
 }
 
 TEST_F(TupfenTest, WithoutDataHomeTheFilesLieInTheProgramFolder)

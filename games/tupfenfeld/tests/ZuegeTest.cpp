@@ -1,6 +1,8 @@
 // Moves by mouse, the level end and its choice, the bonus and the end of the game.
 #include "tupfenfeld/tests/TupfenFixture.h"
 
+#include <filesystem>
+
 using namespace tupfenfeld;
 using namespace tupfenfeld::testfelder;
 using Art = shell::ScriptedDialoge::Art;
@@ -146,6 +148,48 @@ TEST_F(ZuegeTest, FailedMenuRepeatLeavesAHintForTheNextLevelOnly)
     EXPECT_FALSE(f().imgWiederholen->isVisible());
     EXPECT_TRUE(f().imgNaechsterLevel->isVisible());
     EXPECT_EQ(f().lblMeldung->text(), QStringLiteral("Klicken Sie auf \n»Nächster Level«"));
+}
+
+// While the message of a failed repeat is open the repeat picture has hidden the choice
+// and the key leaves it; "Nächster Level" is offered only once the message is closed. A
+// damaged file withdraws the repeat key before its message, a missing one after it.
+TEST_F(ZuegeTest, FailedRepeatOffersTheNextLevelAfterItsMessage)
+{
+    for (const bool beschaedigt : {true, false}) {
+        for (const bool bild : {true, false}) {
+            SCOPED_TRACE(std::string(beschaedigt ? "damaged" : "missing") +
+                         (bild ? ", picture" : ", key"));
+            neuesSpiel(einZug());
+            dialoge.bestaetige();
+            zug(1);
+            if (beschaedigt) {
+                std::ofstream(datei("tupfen.ini")) << "abc\r\n";
+            } else {
+                std::filesystem::remove(datei("tupfen.ini"));
+            }
+            bool naechster = true, wiederholen = false, taste = false;
+            dialoge.beimOeffnen = [&] {
+                naechster = f().imgNaechsterLevel->isVisible();
+                wiederholen = f().imgWiederholen->isVisible();
+                taste = f().cmdSchalt[1]->isVisible() || f().mnuTupfen[2]->isEnabled();
+            };
+            dialoge.bestaetige();
+            if (bild) {
+                klick(f().imgWiederholen);
+            } else {
+                f().mnuTupfen[2]->trigger();
+            }
+            dialoge.beimOeffnen = nullptr;
+            ASSERT_EQ(dialoge.gezeigt.back().unten, "\r\n»Level wiederholen« ist nicht möglich.");
+            EXPECT_EQ(naechster, !bild) << "the key leaves the choice as it was";
+            EXPECT_EQ(wiederholen, !bild);
+            EXPECT_EQ(taste, !beschaedigt);
+            EXPECT_TRUE(f().imgNaechsterLevel->isVisible());
+            EXPECT_FALSE(f().imgWiederholen->isVisible() || f().imgNochEinmal->isVisible());
+            EXPECT_FALSE(f().cmdSchalt[1]->isVisible() || f().mnuTupfen[2]->isEnabled());
+            dialoge.antworte(1);
+        }
+    }
 }
 
 TEST_F(ZuegeTest, EmptiedFieldBringsTheBonusAndTheNextLevelAtOnce)

@@ -3,7 +3,10 @@
 // What the player reads in the windows of the stone-group puzzle.
 namespace tupfenfeld::texte {
 
-inline constexpr const char* Titel = "Tupfenfeld";
+// The caption and the message windows' title line, before the version.
+inline constexpr const char* Titel = "Tupfenfeld  Vers.: ";
+// The title over the displays, yellow over its dark blue shadow.
+inline constexpr const char* Ueberschrift = "Tupfenfeld";
 inline constexpr const char* Handbuch = "tupfenfeld.pdf";
 
 inline constexpr const char* NeuesSpielMeldung = "Klicken Sie auf »Neues Spiel«.";

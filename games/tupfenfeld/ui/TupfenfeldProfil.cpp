@@ -1,11 +1,13 @@
 #include "tupfenfeld/ui/TupfenfeldProfil.h"
 
+#include "tupfenfeld/ui/Texte.h"
+
 namespace tupfenfeld {
 
 shell::Profil tupfenfeldProfil(shell::Version version)
 {
     shell::Profil p;
-    p.titelOk = "Tupfenfeld  Vers.: ";
+    p.titelOk = texte::Titel;
     p.version = version;
     // The game's own table, in the order of its sound numbers.
     p.sounds = {"TADA.WAV",   "WHOOSH.WAV", "CHIMES.WAV", "FRAGE.WAV",

@@ -5,6 +5,7 @@
 #include "shell/ui/Bild.h"
 #include "shell/ui/Flaechen.h"
 #include "shell/ui/Twips.h"
+#include "tupfenfeld/ui/Texte.h"
 #include "tupfenfeld/ui/frmBilder.h"
 
 #include <QMouseEvent>
@@ -71,7 +72,7 @@ void frmTupfen::titel()
     Label1[0] = shell::farbText(centralWidget(), font, QStringLiteral("#FFFF00"), links);
     twPlace(Label1[0], 1290, 330, 1815, 345);
     for (QLabel* l : Label1) {
-        l->setText(QString::fromUtf8("Tupfenfeld"));
+        l->setText(QString::fromUtf8(texte::Ueberschrift));
     }
 }
 

@@ -133,17 +133,16 @@ private:
     void WerteAnzeigen();
     void zeilenZeigen();
     void zustandZeigen();
-    void nachBefehl(const Ergebnis& out);
-    bool meldungZeigen(const Ergebnis& out);
-    void spielen(const std::vector<shell::Klang>& sounds);
-    void spielEnde();
+    void nachBefehl(const Ergebnis& e);
+    bool melden(const Ergebnis& e);
+    void antworten(Meldung meldung, bool ja);
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     std::vector<Bild> gezeigt_; // the picture each cell shows
     int pfeilphase_ = 0;
-    bool externBeendet_ = false;
+    bool programmEnde_ = false; // the program ends without the quit question
 };
 
 } // namespace tupfenfeld

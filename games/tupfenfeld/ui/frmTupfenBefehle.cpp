@@ -1,6 +1,7 @@
 // The main window's load, its buttons, keys and menus, quitting and ExternesEnde.
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Menues.h"
 #include "tupfenfeld/ui/Texte.h"
 #include "tupfenfeld/ui/frmBilder.h"
@@ -20,7 +21,7 @@ void frmTupfen::Form_Load()
     mnuTupfen[2]->setEnabled(false);
     Timer1->start(300);
     imgNext->setPixmap(frmBilder::instance().imgPfeil[2]);
-    setWindowTitle(QString::fromStdString(u_.profil().titelZeile(false)));
+    shell::titelMitVersion(this, texte::Titel, u_);
     u_.SpieleSound(shell::Klang::Tada);
     imgNochEinmal->hide();
 }
@@ -51,11 +52,7 @@ void frmTupfen::imgWiederholen_Click()
 
 void frmTupfen::lblNeu_Click()
 {
-    const Ergebnis out = spiel_.NeuesSpielKlicken();
-    if (out.meldung != Meldung::NeuesSpielFrage) {
-        StartknopfZuruecksetzen();
-    }
-    nachBefehl(out);
+    nachBefehl(spiel_.NeuesSpielKlicken());
 }
 
 void frmTupfen::lblHilfe_Click()
@@ -101,20 +98,15 @@ void frmTupfen::keyPressEvent(QKeyEvent* event)
 // The game's end after the best-list dialogs: a new game, or the program ends at once.
 void frmTupfen::ExternesEnde()
 {
-    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 1) {
-        StartknopfZuruecksetzen();
-        nachBefehl(spiel_.NeuesSpielNachEnde());
-        return;
-    }
-    externBeendet_ = true;
-    close();
+    nachBefehl(spiel_.ExternesEnde());
 }
 
+// Every way out asks, but for the end after the best-list dialogs.
 void frmTupfen::closeEvent(QCloseEvent* event)
 {
-    if (!externBeendet_ && !u_.beendet()) {
-        u_.SpieleSound(shell::Klang::Chimes);
-        if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) != 1) {
+    if (!programmEnde_ && !u_.beendet()) {
+        nachBefehl(spiel_.BeendenKlicken());
+        if (!programmEnde_) {
             event->ignore();
             return;
         }

@@ -60,38 +60,39 @@ void frmTupfen::imgFeld_MouseDown(int k, Qt::MouseButton button)
 // Shows the rules' state, plays the sounds and shows the notice; a finished game goes
 // on to the best-list check, which ends in ExternesEnde. The command that answers a
 // notice follows it.
-void frmTupfen::nachBefehl(const Ergebnis& out)
+void frmTupfen::nachBefehl(const Ergebnis& e)
 {
     zeigen();
-    spielen(out.sounds);
-    const bool ja = meldungZeigen(out);
-    spielen(out.soundsDanach);
-    if (out.spielEnde) {
-        spielEnde();
+    u_.SpieleSounds(e.sounds);
+    const bool ja = melden(e);
+    if (e.meldung == Meldung::DateiFehlt || e.meldung == Meldung::LeseFehler) {
+        spiel_.WiederholenAbgebrochen();
+        zeigen();
     }
-    if (out.meldung == Meldung::Bonus) {
-        nachBefehl(spiel_.BonusNehmen());
-    } else if (out.meldung == Meldung::KeinZug) {
-        nachBefehl(spiel_.LevelEnde());
-    } else if (out.meldung == Meldung::NeuesSpielFrage && ja) {
-        StartknopfZuruecksetzen();
-        nachBefehl(spiel_.NeuesSpielBestaetigt());
+    u_.SpieleSounds(e.soundsDanach);
+    if (e.spielEnde) {
+        shell::PruefeBestmarke(u_, spiel_.Punkte());
     }
+    if (e.programmEnde) {
+        programmEnde_ = true;
+        close();
+    }
+    antworten(e.meldung, ja);
 }
 
 // Shows the message or asks the question; true when the question was answered Ja.
-bool frmTupfen::meldungZeigen(const Ergebnis& out)
+bool frmTupfen::melden(const Ergebnis& e)
 {
     const std::string nichtMoeglich = texte::WiederholenNichtMoeglich;
-    switch (out.meldung) {
+    switch (e.meldung) {
     case Meldung::Bonus:
         u_.Meldung(texte::BonusOben, texte::BonusUnten);
         break;
     case Meldung::KeinZug: {
+        const int n = spiel_.Reststeine();
         const std::string belegt =
-            out.reststeine == 1
-                ? std::string(texte::EinFeldBelegt)
-                : texte::FelderBelegtVor + std::to_string(out.reststeine) + texte::FelderBelegtNach;
+            n == 1 ? std::string(texte::EinFeldBelegt)
+                   : texte::FelderBelegtVor + std::to_string(n) + texte::FelderBelegtNach;
         u_.Meldung(texte::KeinZugOben + belegt, texte::KeinZugUnten,
                    shell::Platzierung::versatz(-1000, -1000));
         break;
@@ -107,22 +108,42 @@ bool frmTupfen::meldungZeigen(const Ergebnis& out)
         break;
     case Meldung::NeuesSpielFrage:
         return u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten) == 1;
+    case Meldung::BeendenFrage:
+        return u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1;
+    case Meldung::SpielEndeFrage:
+        return u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 1;
     case Meldung::Keine:
         break;
     }
     return false;
 }
 
-void frmTupfen::spielen(const std::vector<shell::Klang>& sounds)
+// The command that follows a notice or answers a question.
+void frmTupfen::antworten(Meldung meldung, bool ja)
 {
-    for (const shell::Klang klang : sounds) {
-        u_.SpieleSound(klang);
+    switch (meldung) {
+    case Meldung::Bonus:
+        nachBefehl(spiel_.BonusNehmen());
+        break;
+    case Meldung::KeinZug:
+        nachBefehl(spiel_.LevelEnde());
+        break;
+    case Meldung::NeuesSpielFrage:
+        if (ja) {
+            nachBefehl(spiel_.NeuesSpielBestaetigt());
+        }
+        break;
+    case Meldung::BeendenFrage:
+        if (ja) {
+            nachBefehl(spiel_.BeendenBestaetigt());
+        }
+        break;
+    case Meldung::SpielEndeFrage:
+        nachBefehl(ja ? spiel_.NeuesSpielNachEnde() : spiel_.BeendenBestaetigt());
+        break;
+    default:
+        break;
     }
-}
-
-void frmTupfen::spielEnde()
-{
-    shell::PruefeBestmarke(u_, spiel_.Punkte());
 }
 
 void frmTupfen::zeigen()

@@ -43,6 +43,17 @@ int Spiel::leereFelder() const
     return n;
 }
 
+int Spiel::falscheFelder() const
+{
+    int n = 0;
+    for (int i = 0; i < FeldAnzahl; ++i) {
+        n += felder_[static_cast<std::size_t>(i)].ziffer != loesung_[static_cast<std::size_t>(i)]
+                 ? 1
+                 : 0;
+    }
+    return n;
+}
+
 Ergebnis Spiel::NeuesSpielKlicken()
 {
     startpfeil_ = false;
@@ -66,22 +77,17 @@ Ergebnis Spiel::AnzahlWaehlen(int i)
     }
     const int c = anzahlOffen_ - 4;
     startpfeil_ = false;
+    gewaehlt_ = i;
     if (spielLaeuft_ && c != i) {
-        Ergebnis e = mit(shell::Klang::Frage, Meldung::AnzahlFrage);
-        e.laufend = c + 4;
-        e.neu = i + 4;
-        return e;
+        return mit(shell::Klang::Frage, Meldung::AnzahlFrage);
     }
-    return AnzahlBestaetigt(i);
+    return AnzahlBestaetigt();
 }
 
-Ergebnis Spiel::AnzahlBestaetigt(int i)
+Ergebnis Spiel::AnzahlBestaetigt()
 {
-    if (i < 0 || i > 4) {
-        return {};
-    }
     startpfeil_ = false;
-    anzahlOffen_ = i + 4;
+    anzahlOffen_ = gewaehlt_ + 4;
     spielBeginnen();
     return mit(shell::Klang::Whoosh);
 }
@@ -178,21 +184,21 @@ bool Spiel::ZifferTippen(int ziffer)
 
 // Marks the cells that differ from the solution; false when the filling still counts
 // as solved: no row, column or box repeats a digit.
-bool Spiel::OffeneFelderFalsch(int& falsche)
+bool Spiel::OffeneFelderFalsch()
 {
-    falsche = 0;
     Quadrat eintraege{};
     for (int i = 0; i < FeldAnzahl; ++i) {
         Feld& f = felder_[static_cast<std::size_t>(i)];
         eintraege[static_cast<std::size_t>(i)] = f.ziffer;
         if (f.ziffer != loesung_[static_cast<std::size_t>(i)]) {
             f.fuellung = Fuellung::Rot;
-            ++falsche;
         }
     }
-    return falsche > 0 && !OhneDoppelte(eintraege);
+    return falscheFelder() > 0 && !OhneDoppelte(eintraege);
 }
 
+// A solved puzzle is greyed and its cells locked at once; the game ends when the
+// congratulation closes.
 Ergebnis Spiel::Pruefen()
 {
     const int e = leereFelder();
@@ -200,26 +206,23 @@ Ergebnis Spiel::Pruefen()
         return mit(shell::Klang::Blip, Meldung::WaehleAnzahlNachPruefen);
     }
     if (e > 0) {
-        Ergebnis out = mit(shell::Klang::Fehler, Meldung::KeinePruefung);
-        out.leere = e;
-        return out;
+        return mit(shell::Klang::Fehler, Meldung::KeinePruefung);
     }
-    int falsche = 0;
-    if (OffeneFelderFalsch(falsche)) {
-        Ergebnis out = mit(shell::Klang::Fehler, Meldung::Falsch);
-        out.falsche = falsche;
-        return out;
+    if (OffeneFelderFalsch()) {
+        return mit(shell::Klang::Fehler, Meldung::Falsch);
     }
     for (Feld& f : felder_) {
         f.aktiv = false;
         f.fuellung = Fuellung::Grau;
     }
     endzeit_ = uhr_.tickMs();
-    Beendet();
+    return mit(shell::Klang::Tada, Meldung::Geloest);
+}
+
+void Spiel::GratulationGeschlossen()
+{
     spielLaeuft_ = false;
-    Ergebnis out = mit(shell::Klang::Tada, Meldung::Geloest);
-    out.sekunden = (endzeit_ - startzeit_) / 1000;
-    return out;
+    Beendet();
 }
 
 Ergebnis Spiel::LoesungZeigen()
@@ -257,6 +260,13 @@ Ergebnis Spiel::Beenden() const
         return e;
     }
     return mit(shell::Klang::Frage, Meldung::BeendenFrage);
+}
+
+Ergebnis Spiel::BeendenBestaetigt() const
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
 }
 
 void Spiel::Aktiviert()

@@ -37,20 +37,27 @@ public:
     Ergebnis NeuesSpielBestaetigt();
     // The count picture or menu entry i (0 to 4) for i + 4 open cells.
     Ergebnis AnzahlWaehlen(int i);
-    Ergebnis AnzahlBestaetigt(int i);
+    // Ja to the count question: a new game with the count asked for.
+    Ergebnis AnzahlBestaetigt();
     void FeldKlicken(int i);
     // A digit 1 to 4 typed; false when no open cell is selected.
     bool ZifferTippen(int ziffer);
     Ergebnis Pruefen();
+    // The congratulation closed: the game ends, the arrow blinks, the status line asks
+    // for a new game and the check and show-solution entries are off.
+    void GratulationGeschlossen();
     Ergebnis LoesungZeigen();
     // Quitting: asks first while a game runs.
     Ergebnis Beenden() const;
+    Ergebnis BeendenBestaetigt() const;
     // The main window became the active window again.
     void Aktiviert();
 
     const std::array<Feld, FeldAnzahl>& Felder() const { return felder_; }
     const Quadrat& Loesung() const { return loesung_; }
     int AnzahlOffen() const { return anzahlOffen_; }
+    // The count asked for by the last choice (4 to 8).
+    int GewaehlteAnzahl() const { return gewaehlt_ + 4; }
     bool SpielLaeuft() const { return spielLaeuft_; }
     bool LoesungGezeigt() const { return loesungGezeigt_; }
     int GewaehltesFeld() const { return gewaehltesFeld_; }
@@ -59,12 +66,16 @@ public:
     bool PruefenMenue() const { return pruefenMenue_; }
     bool LoesungMenue() const { return loesungMenue_; }
     int leereFelder() const;
+    // The cells that differ from the solution: the red ones after a check.
+    int falscheFelder() const;
+    // The solving time in whole seconds.
+    long long Sekunden() const { return (endzeit_ - startzeit_) / 1000; }
 
 private:
     void NeuesRaetsel();
     void FelderVerdecken();
     void spielBeginnen();
-    bool OffeneFelderFalsch(int& falsche);
+    bool OffeneFelderFalsch();
     void Beendet();
 
     platform::RandomSource& zufall_;
@@ -72,6 +83,7 @@ private:
     std::array<Feld, FeldAnzahl> felder_{};
     Quadrat loesung_{};
     int anzahlOffen_ = 4;
+    int gewaehlt_ = 0; // index of the count asked for
     bool spielLaeuft_ = false;
     bool loesungGezeigt_ = false;
     int gewaehltesFeld_ = -1;

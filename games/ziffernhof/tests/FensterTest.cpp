@@ -1,14 +1,10 @@
 // The program by mouse and keys: start-up, puzzles, check, solution, questions, menus.
-#include "platform/core/RandomSource.h"
-#include "shell/testing/ShellFixture.h"
+#include "ziffernhof/tests/ZiffernhofFixture.h"
+
 #include "shell/testing/Warten.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmHintergrund.h"
-#include "ziffernhof/tests/SpielFixture.h"
-#include "ziffernhof/ui/ZiffernhofProfil.h"
-#include "ziffernhof/ui/frmZiffernhof.h"
-#include "ziffernhof/ui/iniSpiel.h"
 
 #include <QAction>
 #include <QFrame>
@@ -23,42 +19,12 @@
 
 using namespace ziffernhof;
 using testhilfe::kLoesung;
+using testhilfe::ZiffernhofFixture;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {
 
-class Fenster : public shell::ShellFixture {
-protected:
-    void SetUp() override
-    {
-        neu(ziffernhofProfil({2, 2, 0}));
-        soundDateien();
-        ini = std::make_unique<iniSpiel>(*u, zufall, plattform->clock());
-        ini->Main();
-    }
-
-    frmZiffernhof& f() { return ini->hauptfenster(); }
-    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-    void raetsel(const std::vector<int>& offen) { testhilfe::raetselZiehen(zufall, offen); }
-    void tippe(int feld, int ziffer)
-    {
-        klick(f().lblZahl[static_cast<std::size_t>(feld)]);
-        QTest::keyClick(&f(), static_cast<Qt::Key>(Qt::Key_0 + ziffer));
-    }
-    QColor fuellung(int i) const
-    {
-        return ini->hauptfenster().shpZahl[static_cast<std::size_t>(i)]->palette().color(
-            QPalette::Window);
-    }
-    QString text(int i) const
-    {
-        return ini->hauptfenster().lblZahl[static_cast<std::size_t>(i)]->text();
-    }
-
-    platform::ScriptedRandomSource zufall;
-    std::unique_ptr<iniSpiel> ini;
-};
+using Fenster = ZiffernhofFixture;
 
 TEST_F(Fenster, AFirstStartShowsAnEmptyBoardAndNoMessage)
 {
@@ -139,6 +105,42 @@ TEST_F(Fenster, APuzzlePlayedByMouseAndKeysToTheTime)
     }
     EXPECT_TRUE(f().Timer1->isActive());
     EXPECT_FALSE(f().mnuSpiel[3]->isEnabled());
+}
+
+// The cells are greyed before the congratulation; the status line, the start arrow and
+// the menu entries change only once it is closed.
+TEST_F(Fenster, TheGameEndsWhenTheCongratulationCloses)
+{
+    raetsel({1, 6, 11, 15});
+    klick(f().lblNeu);
+    for (int c : {1, 6, 11, 15}) {
+        tippe(c, kLoesung[static_cast<std::size_t>(c)]);
+    }
+    const std::string offen = f().lblMeldungen->text().toStdString();
+    bool grau = false, blinkt = true, pruefen = false, loesung = false;
+    std::string zeile;
+    dialoge.beimOeffnen = [&] {
+        grau = fuellung(0) == QColor(0xE0, 0xE0, 0xE0) && fuellung(4) == QColor(0xE0, 0xE0, 0xE0) &&
+               !f().lblZahl[1]->isEnabled();
+        zeile = f().lblMeldungen->text().toStdString();
+        blinkt = f().Timer1->isActive();
+        pruefen = f().mnuSpiel[2]->isEnabled();
+        loesung = f().mnuSpiel[3]->isEnabled();
+    };
+    dialoge.bestaetige();
+    klick(f().lblProbe);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    ASSERT_EQ(dialoge.gezeigt[0].oben, "\r\nGratulation!");
+    EXPECT_TRUE(grau);
+    EXPECT_EQ(zeile, offen);
+    EXPECT_FALSE(blinkt);
+    EXPECT_TRUE(pruefen && loesung);
+    EXPECT_EQ(f().lblMeldungen->text(),
+              QStringLiteral("Wähle die Anzahl der Zahlen, die Du raten "
+                             "möchtest.\r\nOder klicke auf »Neues Spiel«."));
+    EXPECT_TRUE(f().Timer1->isActive());
+    EXPECT_FALSE(f().mnuSpiel[2]->isEnabled() || f().mnuSpiel[3]->isEnabled());
+    EXPECT_FALSE(f().spiel().SpielLaeuft());
 }
 
 TEST_F(Fenster, WrongCellsAreMarkedRed)
@@ -245,15 +247,14 @@ TEST_F(Fenster, ManualsAndTheTextAboutTheProgram)
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"BLIP.WAV"});
 }
 
-class OhneSoundkarte : public Fenster {
+class OhneSoundkarte : public ZiffernhofFixture {
 protected:
     void SetUp() override
     {
         neu(ziffernhofProfil({2, 2, 0}));
         soundDateien();
         plattform->setAudioOutputs(0);
-        ini = std::make_unique<iniSpiel>(*u, zufall, plattform->clock());
-        ini->Main();
+        starten();
     }
 };
 

@@ -34,11 +34,12 @@ class SpielFixture : public ::testing::Test {
 protected:
     // Queues the draws of a puzzle with kLoesung whose open cells are `offen`, in order.
     void raetsel(const std::vector<int>& offen) { raetselZiehen(zufall, offen); }
-    // A new game with the given open cells (4 to 8 of them).
+    // A new game with the given open cells (4 to 8 of them), the question answered Ja.
     Ergebnis starte(const std::vector<int>& offen)
     {
         raetsel(offen);
-        return spiel.AnzahlBestaetigt(static_cast<int>(offen.size()) - 4);
+        const Ergebnis e = spiel.AnzahlWaehlen(static_cast<int>(offen.size()) - 4);
+        return e.meldung == Meldung::AnzahlFrage ? spiel.AnzahlBestaetigt() : e;
     }
     void tippe(int feld, int ziffer)
     {

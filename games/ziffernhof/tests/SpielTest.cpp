@@ -5,11 +5,14 @@
 using namespace ziffernhof;
 using namespace ziffernhof::testhilfe;
 using Klaenge = std::vector<shell::Klang>;
-using texte::worte;
 
 namespace {
 
-using SpielTest = SpielFixture;
+class SpielTest : public SpielFixture {
+protected:
+    // The words of a notice, read right after its command.
+    texte::Worte worte(const Ergebnis& e) const { return texte::worte(e.meldung, spiel); }
+};
 
 TEST(NeuesRaetselTest, EveryCountEmptiesExactlyThatManyCells)
 {
@@ -109,13 +112,19 @@ TEST_F(SpielTest, ASolvedPuzzleReportsTheWholeSecondsAndEnds)
     EXPECT_EQ(worte(e).oben, "\r\nGratulation!");
     EXPECT_EQ(worte(e).unten, "\r\nGelöst in 59 Sekunden.\r\nSuper");
     EXPECT_EQ(worte(e).versatz, 1200);
-    EXPECT_FALSE(spiel.SpielLaeuft());
-    EXPECT_TRUE(spiel.StartpfeilBlinkt());
-    EXPECT_FALSE(spiel.PruefenMenue() || spiel.LoesungMenue());
     for (const Feld& f : spiel.Felder()) {
         EXPECT_FALSE(f.aktiv);
         EXPECT_EQ(f.fuellung, Fuellung::Grau);
     }
+    EXPECT_TRUE(spiel.SpielLaeuft()) << "until the congratulation closes";
+    EXPECT_FALSE(spiel.StartpfeilBlinkt());
+    EXPECT_TRUE(spiel.LoesungMenue());
+    spiel.GratulationGeschlossen();
+    EXPECT_FALSE(spiel.SpielLaeuft());
+    EXPECT_TRUE(spiel.StartpfeilBlinkt());
+    EXPECT_FALSE(spiel.PruefenMenue() || spiel.LoesungMenue());
+    EXPECT_EQ(spiel.lblMeldungen(), "Wähle die Anzahl der Zahlen, die Du raten "
+                                    "möchtest.\r\nOder klicke auf »Neues Spiel«.");
     spiel.FeldKlicken(3);
     EXPECT_NE(spiel.GewaehltesFeld(), 3) << "a disabled cell takes no click";
     EXPECT_FALSE(spiel.ZifferTippen(1)) << "nor a key";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ziffernhof/rules/Ergebnis.h"
+#include "ziffernhof/rules/Spiel.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +8,9 @@
 // What the player reads in the windows of the 4x4 number puzzle.
 namespace ziffernhof::texte {
 
-inline constexpr const char* Titel = "Ziffernhof  Vers.: ";
+// The main window's caption and the message windows' title line, before the version.
+inline constexpr const char* Titel = "Ziffernhof Vers. ";
+inline constexpr const char* TitelZeile = "Ziffernhof  Vers.: ";
 inline constexpr const char* Handbuch = "Ziffernhof.pdf";
 inline constexpr const char* HandbuchAllgemein = "Ziffernhofall.pdf";
 
@@ -75,13 +77,16 @@ struct Worte {
     std::optional<int> versatz; // none: centred on the main window
 };
 
-inline Worte worte(const Ergebnis& e)
+// The words of a notice, with the numbers the game's queries give right after the
+// command that called for it.
+inline Worte worte(Meldung meldung, const Spiel& spiel)
 {
-    switch (e.meldung) {
+    switch (meldung) {
     case Meldung::NeuesSpielFrage:
         return {NeuesSpielOben, NeuesSpielUnten, 500};
     case Meldung::AnzahlFrage:
-        return {AnzahlOben(e.laufend), AnzahlUnten(e.neu), std::nullopt};
+        return {AnzahlOben(spiel.AnzahlOffen()), AnzahlUnten(spiel.GewaehlteAnzahl()),
+                std::nullopt};
     case Meldung::BeendenFrage:
         return {BeendenOben, BeendenUnten, 500};
     case Meldung::WaehleAnzahlNachPruefen:
@@ -89,11 +94,11 @@ inline Worte worte(const Ergebnis& e)
     case Meldung::WaehleAnzahlNachLoesung:
         return {WaehleAnzahlOben, WaehleAnzahlUnten, 500};
     case Meldung::KeinePruefung:
-        return {KeinePruefungOben, NichtEingegeben(e.leere), 1000};
+        return {KeinePruefungOben, NichtEingegeben(spiel.leereFelder()), 1000};
     case Meldung::Falsch:
-        return {FalschOben(e.falsche), FalschUnten(e.falsche), 1200};
+        return {FalschOben(spiel.falscheFelder()), FalschUnten(spiel.falscheFelder()), 1200};
     case Meldung::Geloest:
-        return {GratulationOben, Geloest(e.sekunden), 1200};
+        return {GratulationOben, Geloest(spiel.Sekunden()), 1200};
     case Meldung::Keine:
         break;
     }

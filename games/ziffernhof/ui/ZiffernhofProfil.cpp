@@ -7,7 +7,7 @@ namespace ziffernhof {
 shell::Profil ziffernhofProfil(shell::Version version)
 {
     shell::Profil p;
-    p.titelOk = texte::Titel;
+    p.titelOk = texte::TitelZeile;
     p.version = version;
     p.sounds = shell::standardSounds(6);
     p.handbuchOk = "Meldefenster.pdf";

@@ -67,6 +67,7 @@ public:
     void lblNeu_Click();
     void lblEnde_Click() { close(); }
     void imgZahl_Click(int index);
+    void mnuSpiel_Click(int index);
     void mnuInfo_Click(int index);
     void Timer1_Timer() { StartBlinkt(); }
     void StartBlinkt();
@@ -89,13 +90,14 @@ private:
     void felderZeigen();
     void startpfeilZeigen();
     void nachBefehl(const Ergebnis& e);
-    void antworten(const Ergebnis& e); // the question was answered Ja
+    bool melden(const Ergebnis& e);
+    void antworten(Meldung frage); // the question was answered Ja
     void Form_Unload();
 
     shell::Umgebung& u_;
     Spiel spiel_;
     int blinkSchritt_ = 0;
-    bool beendenBestaetigt_ = false; // the program may end
+    bool programmEnde_ = false; // the program may end
 };
 
 } // namespace ziffernhof

@@ -35,8 +35,7 @@ void frmZiffernhof::SpielfeldLeeren()
 // a message window closes: the caption, and the selection and two menu entries end.
 void frmZiffernhof::Form_Activate()
 {
-    setWindowTitle(QStringLiteral("Ziffernhof Vers. ") +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     spiel_.Aktiviert();
     zeigen();
 }
@@ -50,18 +49,28 @@ bool frmZiffernhof::event(QEvent* event)
 }
 
 // Shows the rules' state, plays the sounds and shows the message or asks the question;
-// the command that answers Ja follows it.
+// the command that follows it comes after.
 void frmZiffernhof::nachBefehl(const Ergebnis& e)
 {
     zeigen();
-    for (const shell::Klang klang : e.sounds) {
-        u_.SpieleSound(klang);
-    }
-    beendenBestaetigt_ = e.programmEnde;
+    u_.SpieleSounds(e.sounds);
+    programmEnde_ = e.programmEnde;
     if (e.meldung == Meldung::Keine) {
         return;
     }
-    const texte::Worte w = texte::worte(e);
+    const bool ja = melden(e);
+    if (e.meldung == Meldung::Geloest) {
+        spiel_.GratulationGeschlossen();
+        zeigen();
+    } else if (ja) {
+        antworten(e.meldung);
+    }
+}
+
+// Shows the message or asks the question; true when the question was answered Ja.
+bool frmZiffernhof::melden(const Ergebnis& e)
+{
+    const texte::Worte w = texte::worte(e.meldung, spiel_);
     const shell::Platzierung platz = w.versatz
                                          ? shell::Platzierung::versatz(-*w.versatz, -*w.versatz)
                                          : shell::Platzierung::zentriert();
@@ -69,19 +78,19 @@ void frmZiffernhof::nachBefehl(const Ergebnis& e)
                        e.meldung == Meldung::BeendenFrage;
     if (!frage) {
         u_.Meldung(w.oben, w.unten, platz);
-    } else if (u_.Frage(w.oben, w.unten, platz) == 1) {
-        antworten(e);
+        return false;
     }
+    return u_.Frage(w.oben, w.unten, platz) == 1;
 }
 
-void frmZiffernhof::antworten(const Ergebnis& e)
+void frmZiffernhof::antworten(Meldung frage)
 {
-    if (e.meldung == Meldung::NeuesSpielFrage) {
+    if (frage == Meldung::NeuesSpielFrage) {
         nachBefehl(spiel_.NeuesSpielBestaetigt());
-    } else if (e.meldung == Meldung::AnzahlFrage) {
-        nachBefehl(spiel_.AnzahlBestaetigt(e.neu - 4));
-    } else {
-        beendenBestaetigt_ = true;
+    } else if (frage == Meldung::AnzahlFrage) {
+        nachBefehl(spiel_.AnzahlBestaetigt());
+    } else if (frage == Meldung::BeendenFrage) {
+        nachBefehl(spiel_.BeendenBestaetigt());
     }
 }
 
@@ -128,7 +137,7 @@ void frmZiffernhof::closeEvent(QCloseEvent* event)
 {
     if (!u_.beendet()) {
         nachBefehl(spiel_.Beenden());
-        if (!beendenBestaetigt_) {
+        if (!programmEnde_) {
             event->ignore();
             return;
         }

@@ -4,37 +4,35 @@
 #include "ziffernhof/ui/Texte.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
 
-#include <QActionGroup>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <array>
 
 namespace ziffernhof {
 
 void frmZiffernhof::menues()
 {
     mnuMenue1 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Spiel"), 14));
-    mnuSpiel[1] = mnuMenue1->addAction(QStringLiteral("&Neues Spiel"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(mnuSpiel[1], &QAction::triggered, this, &frmZiffernhof::lblNeu_Click);
-    mnuSpiel[2] = mnuMenue1->addAction(QStringLiteral("&Alles richtig?"));
-    mnuSpiel[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(mnuSpiel[2], &QAction::triggered, this, &frmZiffernhof::lblProbe_Click);
-    mnuSpiel[3] = mnuMenue1->addAction(QStringLiteral("&Lösung zeigen"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(mnuSpiel[3], &QAction::triggered, this, &frmZiffernhof::lblErgibt_Click);
-    mnuSpiel[4] = mnuMenue1->addSeparator();
-    mnuSpiel[5] = mnuMenue1->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[5]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuSpiel[5], &QAction::triggered, this, &frmZiffernhof::lblEnde_Click);
+    shell::eintraege(mnuMenue1,
+                     {{QStringLiteral("&Neues Spiel"), Qt::CTRL | Qt::Key_N},
+                      {QStringLiteral("&Alles richtig?"), Qt::CTRL | Qt::Key_A},
+                      {QStringLiteral("&Lösung zeigen"), Qt::CTRL | Qt::Key_L},
+                      {},
+                      {QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 
     mnuMenue2 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("Optionen"), 10));
     mnuSound = shell::soundMenue(mnuMenue2, u_, mnuSoundan[1], mnuSoundan[2]);
-    mnuMenue2->addSeparator();
-    for (int i = 0; i < 5; ++i) {
-        QAction* eintrag =
-            mnuMenue2->addAction(QString::number(i + 4) + QStringLiteral("  Zahlen"));
-        eintrag->setCheckable(true);
-        connect(eintrag, &QAction::triggered, this, [this, i] { imgZahl_Click(i); });
-        mnuOption[static_cast<std::size_t>(i)] = eintrag;
+    // A separator, then the five counts, which are mnuOption(0) to mnuOption(4).
+    const auto anzahl = [](int n) { return QString::number(n) + QStringLiteral("  Zahlen"); };
+    std::array<QAction*, 7> eintrag{};
+    shell::eintraege(mnuMenue2,
+                     {{}, {anzahl(4)}, {anzahl(5)}, {anzahl(6)}, {anzahl(7)}, {anzahl(8)}}, eintrag,
+                     [this](int i) { imgZahl_Click(i - 2); });
+    std::copy(eintrag.begin() + 2, eintrag.end(), mnuOption.begin());
+    for (QAction* option : mnuOption) {
+        option->setCheckable(true);
     }
 
     mnuMenue3 = menuBar()->addMenu(QStringLiteral("Informationen"));
@@ -44,6 +42,26 @@ void frmZiffernhof::menues()
                       {},
                       {QStringLiteral("zur Anwendung...")}},
                      mnuInfo, [this](int i) { mnuInfo_Click(i); });
+}
+
+void frmZiffernhof::mnuSpiel_Click(int index)
+{
+    switch (index) {
+    case 1:
+        lblNeu_Click();
+        break;
+    case 2:
+        lblProbe_Click();
+        break;
+    case 3:
+        lblErgibt_Click();
+        break;
+    case 5:
+        lblEnde_Click();
+        break;
+    default:
+        break;
+    }
 }
 
 void frmZiffernhof::mnuInfo_Click(int index)
