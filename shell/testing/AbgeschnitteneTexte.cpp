@@ -82,13 +82,35 @@ std::string bericht(const QWidget* w, const QString& text, const Mass& m)
         .toStdString();
 }
 
+// The player sees the widget: it and its parents are shown and its middle lies inside
+// every parent, so the keyboard-only buttons the windows put beside their client area
+// are left out.
+bool sichtbar(const QWidget* w, const QWidget* fenster)
+{
+    if (w == fenster) {
+        return true;
+    }
+    if (!w->isVisibleTo(fenster)) {
+        return false;
+    }
+    QPoint mitte = w->rect().center();
+    for (const QWidget* p = w; p != fenster && p->parentWidget() != nullptr;
+         p = p->parentWidget()) {
+        mitte = p->mapToParent(mitte);
+        if (!p->parentWidget()->rect().contains(mitte)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
 {
     QList<const QWidget*> widgets{fenster};
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (w->isVisibleTo(fenster)) {
+        if (sichtbar(w, fenster)) {
             widgets.append(w);
         }
     }
@@ -111,6 +133,14 @@ std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
         }
     }
     return cut;
+}
+
+void sammleAbgeschnitteneTexte(std::vector<std::string>& cut, const QWidget* fenster,
+                               const std::string& zustand)
+{
+    for (const std::string& text : abgeschnitteneTexte(fenster)) {
+        cut.push_back(zustand + ": " + text);
+    }
 }
 
 } // namespace shell

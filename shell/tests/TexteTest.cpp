@@ -103,6 +103,9 @@ TEST(AbgeschnitteneTexteTest, ButtonsAndTheWindowItselfAreMeasured)
     EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "the access key's & takes no room";
     knopf->setGeometry(0, 0, 90, 27);
     EXPECT_EQ(abgeschnitteneTexte(&fenster).size(), 1u);
+    knopf->setGeometry(380, 0, 90, 27);
+    fenster.resize(400, 300);
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "a button beside the window is not seen";
     QLabel allein(QStringLiteral("Ein sehr langer Text in einem kleinen Fenster"));
     allein.resize(60, 20);
     EXPECT_EQ(abgeschnitteneTexte(&allein).size(), 1u);

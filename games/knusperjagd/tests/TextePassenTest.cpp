@@ -14,12 +14,7 @@ using Texte = std::vector<std::string>;
 class TextePassenTest : public FresslingFixture {
 protected:
     // The main window's cut texts, named with the state they were seen in.
-    void pruefen(const char* zustand)
-    {
-        for (const std::string& text : shell::abgeschnitteneTexte(&f())) {
-            cut.push_back(std::string(zustand) + ": " + text);
-        }
-    }
+    void pruefen(const char* zustand) { shell::sammleAbgeschnitteneTexte(cut, &f(), zustand); }
     Texte cut;
 };
 
