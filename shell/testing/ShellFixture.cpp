@@ -32,42 +32,44 @@ void ShellFixture::neu(const Profil& profil)
 std::vector<std::string> ShellFixture::shellFensterAbgeschnitten(const std::string& programmName)
 {
     using Art = ScriptedDialoge::Art;
-    dialoge.abgeschnitten.clear();
-    dialoge.texteMessen = true;
+    // A fixture may give the Umgebung a seam of its own, derived from the scripted one.
+    auto& seam = dynamic_cast<ScriptedDialoge&>(u->dialoge());
+    seam.abgeschnitten.clear();
+    seam.texteMessen = true;
     plattform->setProgramName(programmName);
     plattform->setOtherInstance(true);
     bool abbruch = false;
-    dialoge.bestaetige();
+    seam.bestaetige();
     PruefeNurEinStart(*u, abbruch, EinzelstartMeldung::Meldungsfenster);
     plattform->setOtherInstance(false);
     plattform->setFolderCreationFails(true);
-    dialoge.bestaetige();
+    seam.bestaetige();
     u->DatenOrdnerAnlegen(datenOrdner());
     plattform->setDataHome(std::nullopt);
     if (u->profil().keinOrdnerMelden) {
-        dialoge.bestaetige();
+        seam.bestaetige();
     }
     u->DatenOrdnerEinrichten();
 
     const BesteTexte& t = u->profil().besteTexte;
     const std::string nummer = std::to_string(platform::kDamaged);
-    dialoge.messen(*u, Art::Frage, {t.frageOben, t.frageUnten, {}});
-    dialoge.messen(*u, Art::Frage, {t.leerenOben, t.leerenUnten, {}});
-    dialoge.messen(*u, Art::Meldung, {t.keinPlatzOben, t.keinPlatzUnten, {}});
-    dialoge.messen(*u, Art::Meldung, {t.keinPlatzObenGefunden, t.keinPlatzUnten, {}});
-    dialoge.messen(*u, Art::Meldung, {t.leseFehlerOben, t.leseFehlerUnten + nummer, {}});
-    dialoge.messen(*u, Art::Meldung, {t.speicherFehlerOben, t.speicherFehlerUnten, {}});
+    seam.messen(*u, Art::Frage, {t.frageOben, t.frageUnten, {}});
+    seam.messen(*u, Art::Frage, {t.leerenOben, t.leerenUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.keinPlatzOben, t.keinPlatzUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.keinPlatzObenGefunden, t.keinPlatzUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.leseFehlerOben, t.leseFehlerUnten + nummer, {}});
+    seam.messen(*u, Art::Meldung, {t.speicherFehlerOben, t.speicherFehlerUnten, {}});
     u->beste.ausZeilen({});
     u->beste.vervollstaendigen(u->profil().besteStandard);
     for (const bool eintragen : {false, true}) {
         u->BesteEintragen = eintragen;
         u->BestePlatz = eintragen ? 0 : -1;
-        dialoge.messen(*u, Art::Beste);
+        seam.messen(*u, Art::Beste);
     }
     u->BesteEintragen = false;
     u->BestePlatz = -1;
-    dialoge.texteMessen = false;
-    return dialoge.abgeschnitten;
+    seam.texteMessen = false;
+    return seam.abgeschnitten;
 }
 
 void ShellFixture::soundDateien()
