@@ -1,11 +1,13 @@
 // The program by mouse and keys: start-up, puzzles, check, solution, questions, menus.
 #include "platform/core/RandomSource.h"
+#include "shell/testing/AbgeschnitteneTexte.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/testing/Warten.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmHintergrund.h"
 #include "ziffernhof/tests/SpielFixture.h"
+#include "ziffernhof/ui/Texte.h"
 #include "ziffernhof/ui/ZiffernhofProfil.h"
 #include "ziffernhof/ui/frmZiffernhof.h"
 #include "ziffernhof/ui/iniSpiel.h"
@@ -263,6 +265,52 @@ TEST_F(OhneSoundkarte, TheSoundMenuIsOffAndNothingPlays)
     raetsel({1, 6, 11, 15});
     klick(f().lblNeu);
     EXPECT_TRUE(plattform->soundsPlayed.empty());
+}
+
+// Every text of the game's windows shows whole in its label, in the faces the windows name.
+TEST_F(Fenster, TheMainWindowShowsEveryTextWholeInEveryState)
+{
+    std::vector<std::string> cut;
+    dialoge.texteMessen = true;
+    shell::sammleAbgeschnitteneTexte(cut, &f(), "start");
+    raetsel({0, 1, 2, 3, 5, 6, 10, 15});
+    klick(f().imgZahl[4]);
+    ASSERT_EQ(f().lblMeldungen->text(), QStringLiteral("Es sind noch 8 Zahlen offen."));
+    shell::sammleAbgeschnitteneTexte(cut, &f(), "eight open");
+    for (int c : {0, 1, 2, 3, 5, 6, 10, 15}) {
+        tippe(c, kLoesung[static_cast<std::size_t>(c)]);
+    }
+    shell::sammleAbgeschnitteneTexte(cut, &f(), "none open");
+    dialoge.bestaetige();
+    klick(f().lblProbe);
+    shell::sammleAbgeschnitteneTexte(cut, &f(), "solved");
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.abgeschnitten, std::vector<std::string>{});
+}
+
+TEST_F(Fenster, MessagesQuestionsAndShellWindowsShowTheirTextsWhole)
+{
+    const Ergebnis fragen[] = {
+        {.sounds = {}, .meldung = Meldung::NeuesSpielFrage},
+        {.sounds = {}, .meldung = Meldung::AnzahlFrage, .laufend = 8, .neu = 8},
+        {.sounds = {}, .meldung = Meldung::BeendenFrage}};
+    const Ergebnis meldungen[] = {{.sounds = {}, .meldung = Meldung::WaehleAnzahlNachPruefen},
+                                  {.sounds = {}, .meldung = Meldung::KeinePruefung, .leere = 8},
+                                  {.sounds = {}, .meldung = Meldung::Falsch, .falsche = 1},
+                                  {.sounds = {}, .meldung = Meldung::Falsch, .falsche = 8},
+                                  {.sounds = {}, .meldung = Meldung::Geloest, .sekunden = 99999}};
+    for (const Ergebnis& e : fragen) {
+        const texte::Worte w = texte::worte(e);
+        dialoge.messen(*u, Art::Frage, {w.oben, w.unten, {}});
+    }
+    for (const Ergebnis& e : meldungen) {
+        const texte::Worte w = texte::worte(e);
+        dialoge.messen(*u, Art::Meldung, {w.oben, w.unten, {}});
+    }
+    dialoge.messen(*u, Art::Meldung, {texte::InfoOben, texte::InfoUnten, {}});
+    EXPECT_EQ(dialoge.abgeschnitten, std::vector<std::string>{});
+    EXPECT_EQ(shellFensterAbgeschnitten("ziffernhof"), std::vector<std::string>{});
 }
 
 } // namespace
