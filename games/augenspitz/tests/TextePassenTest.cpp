@@ -21,18 +21,24 @@ TEST_F(TextePassenTest, TheMainWindowShowsEveryTextWholeInEveryState)
     shell::sammleAbgeschnitteneTexte(cut, &f(), "start");
     klick(f().imgNeu);
     shell::sammleAbgeschnitteneTexte(cut, &f(), "new game");
-    wirf(1);
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "a throw");
-    klick(f().imgAuswahl[0]);
-    f().timComputerDrehe_Timer();
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "a computer throws");
-    klick(f().imgNeu);
+    // The user's 666 against 111 from every computer player, looked at on the way.
+    for (std::size_t zug = 0; zug < 3; ++zug) {
+        wirf(6);
+        shell::sammleAbgeschnitteneTexte(cut, &f(), "a throw");
+        if (zug < 2) {
+            klick(f().imgAuswahl[3 - zug]);
+        }
+        for (int c = 0; c < 3; ++c) {
+            f().timComputerDrehe_Timer();
+            shell::sammleAbgeschnitteneTexte(cut, &f(), "a computer throws");
+            computer(1);
+        }
+    }
+    ASSERT_EQ(f().lblGewonnen->text(), "Spieler hat mit 666 gewonnen!");
+    shell::sammleAbgeschnitteneTexte(cut, &f(), "round won");
     erspielen({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     ASSERT_EQ(f().lblGewonnen->text(), "Marlene beginnt die neue Spielrunde");
     shell::sammleAbgeschnitteneTexte(cut, &f(), "Marlene begins");
-    spieleRunde(gewinnZahlen(3));
-    ASSERT_EQ(f().lblGewonnen->text(), "Marlene hat mit 666 gewonnen!");
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "Marlene won");
     beobachtet.bestaetige();
     beobachtet.bestaetige();
     beobachtet.antworte(2);
@@ -40,7 +46,7 @@ TEST_F(TextePassenTest, TheMainWindowShowsEveryTextWholeInEveryState)
     ASSERT_TRUE(u->beendet());
     shell::sammleAbgeschnitteneTexte(cut, &f(), "game over");
     EXPECT_EQ(cut, Texte{});
-    EXPECT_FALSE(beobachtet.gezeigt.empty());
+    EXPECT_EQ(beobachtet.gezeigt.size(), 3u);
     EXPECT_EQ(beobachtet.abgeschnitten, Texte{});
 }
 
