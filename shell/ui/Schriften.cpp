@@ -12,14 +12,13 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kArialMass = QStringLiteral("Liberation Sans");
 
-// Wine's Tahoma, regular and bold, where fonts-wine put them; fontconfig does not list
-// them. True when the face is there afterwards.
+// Wine's Tahoma where fonts-wine put it; fontconfig does not list it. Only the regular
+// face: Wine's bold face has Tahoma Bold's widths but the regular's thin strokes, so bold
+// is drawn from the regular as the system drew MS Sans Serif bold. True when the face is
+// there afterwards.
 bool weinTahomaLaden()
 {
-    const QString ordner = QStringLiteral("/usr/share/wine/fonts/");
-    for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"}) {
-        QFontDatabase::addApplicationFont(ordner + QLatin1String(datei));
-    }
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     return QFontDatabase::hasFamily(kTahoma);
 }
 

@@ -32,6 +32,10 @@ TEST_F(TextePassenTest, TheMainWindowShowsEveryTextWholeInEveryState)
     ASSERT_EQ(f().lblReady->text(), "Mach Dich bereit!");
     ASSERT_TRUE(f().lblReady->isVisibleTo(&f()));
     ASSERT_EQ(f().lblPlayer->text(), "Spieler 1");
+    // Yellow Tahoma 15.75 points, not bold.
+    EXPECT_EQ(f().lblReady->font().family(), "Tahoma");
+    EXPECT_EQ(f().lblReady->font().pixelSize(), 21);
+    EXPECT_FALSE(f().lblReady->font().bold());
     pruefen("ready");
     taste(Qt::Key_P);
     pruefen("pause");
