@@ -14,6 +14,7 @@ namespace {
 struct Mass {
     QSize braucht;
     QSize hat;
+    QRect text; // where the text lies, in the widget's coordinates
 };
 
 QSize reichText(const QLabel* l, const QRect& platz)
@@ -40,7 +41,8 @@ Mass labelMass(const QLabel* l)
     const bool reich = l->textFormat() == Qt::RichText ||
                        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     if (reich) {
-        return {reichText(l, platz), platz.size()};
+        const QSize braucht = reichText(l, platz);
+        return {braucht, platz.size(), QRect(platz.topLeft(), braucht)};
     }
     int flags = static_cast<int>(l->alignment());
     if (l->wordWrap()) {
@@ -49,7 +51,8 @@ Mass labelMass(const QLabel* l)
     if (l->buddy() != nullptr) {
         flags |= Qt::TextShowMnemonic;
     }
-    return {QFontMetrics(l->font()).boundingRect(platz, flags, l->text()).size(), platz.size()};
+    const QRect text = QFontMetrics(l->font()).boundingRect(platz, flags, l->text());
+    return {text.size(), platz.size(), text};
 }
 
 // As the style draws a push button: its contents rectangle, the icon to the left.
@@ -65,7 +68,8 @@ Mass knopfMass(const QAbstractButton* b)
         platz.adjust(opt.iconSize.width() + 4, 0, 0, 0);
     }
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    return {QFontMetrics(b->font()).boundingRect(platz, flags, b->text()).size(), platz.size()};
+    const QRect text = QFontMetrics(b->font()).boundingRect(platz, flags, b->text());
+    return {text.size(), platz.size(), text};
 }
 
 std::string bericht(const QWidget* w, const QString& text, const Mass& m)
@@ -104,6 +108,19 @@ bool sichtbar(const QWidget* w, const QWidget* fenster)
     return true;
 }
 
+// The text stands out of a parent, which cuts it there.
+bool vomElternteilGeschnitten(const QWidget* w, const QWidget* fenster, QRect text)
+{
+    for (const QWidget* p = w; p != fenster && p->parentWidget() != nullptr;
+         p = p->parentWidget()) {
+        text.translate(p->pos());
+        if (!p->parentWidget()->rect().contains(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
@@ -128,7 +145,8 @@ std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
         } else {
             continue;
         }
-        if (m.braucht.width() > m.hat.width() || m.braucht.height() > m.hat.height()) {
+        if (m.braucht.width() > m.hat.width() || m.braucht.height() > m.hat.height() ||
+            vomElternteilGeschnitten(w, fenster, m.text)) {
             cut.push_back(bericht(w, text, m));
         }
     }

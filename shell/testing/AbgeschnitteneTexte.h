@@ -8,7 +8,8 @@ class QWidget;
 namespace shell {
 
 // Each text of a label or button shown in `fenster` (the window itself and all it holds)
-// that its rectangle cannot hold whole in the widget's font, as
+// that its rectangle cannot hold whole in the widget's font, or that stands out of a
+// parent, as
 // "name/text: braucht WxH, hat WxH". Hidden widgets, widgets whose middle lies outside
 // their parents (the keyboard-only buttons beside a client area) and empty texts are
 // left out.

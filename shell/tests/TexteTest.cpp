@@ -111,6 +111,22 @@ TEST(AbgeschnitteneTexteTest, ButtonsAndTheWindowItselfAreMeasured)
     EXPECT_EQ(abgeschnitteneTexte(&allein).size(), 1u);
 }
 
+TEST(AbgeschnitteneTexteTest, ATextStandingOutOfItsParentIsCut)
+{
+    schriftenEinrichten();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* feld = new QWidget(&fenster);
+    feld->setGeometry(10, 10, 200, 100);
+    auto* label = new QLabel(QStringLiteral("Mach Dich bereit!"), feld);
+    label->setFont(schrift(15.75, false, QStringLiteral("Tahoma")));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(60, 30, 200, 33);
+    EXPECT_EQ(abgeschnitteneTexte(&fenster).size(), 1u) << "the field cuts the label's text";
+    label->move(0, 30);
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty());
+}
+
 class ShellTexteTest : public ShellFixture {};
 
 TEST_F(ShellTexteTest, EveryFormOfTheShellsWindowsShowsItsTextsWhole)
