@@ -5,6 +5,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/FensterDialoge.h"
+#include "shell/ui/Schriften.h"
 #include "shell/ui/SpieleStil.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int spieleProgramm(int argc, char** argv, const Profil& profil, const Startproze
     }
     Anwendung app(argc, argv);
     QApplication::setStyle(new SpieleStil);
+    schriftenEinrichten();
     app.setQuitOnLastWindowClosed(false);
     deutscheTexteLaden(app);
     platform::RealPlatform plattform;

@@ -2,6 +2,13 @@
 
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/testing/AbgeschnitteneTexte.h"
+#include "shell/ui/frmBeste.h"
+#include "shell/ui/frmBesteAlt.h"
+#include "shell/ui/frmMsgJa.h"
+#include "shell/ui/frmMsgOk.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -82,9 +89,32 @@ void ScriptedDialoge::oeffnen()
     }
 }
 
-void ScriptedDialoge::meldung(Umgebung&, const Meldung& m)
+void ScriptedDialoge::messen(Umgebung& u, Art art, const Meldung& m)
+{
+    std::unique_ptr<QDialog> fenster;
+    if (art == Art::Meldung || art == Art::Frage) {
+        auto* box =
+            art == Art::Meldung ? static_cast<MeldungsFenster*>(new frmMsgOk(u)) : new frmMsgJa(u);
+        box->setTexte(m);
+        fenster.reset(box);
+    } else if (u.profil().alteFenster) {
+        fenster = std::make_unique<frmBesteAlt>(u);
+    } else {
+        fenster = std::make_unique<frmBeste>(u);
+    }
+    fenster->show();
+    for (std::string& text : abgeschnitteneTexte(fenster.get())) {
+        abgeschnitten.push_back(std::move(text));
+    }
+    fenster->hide();
+}
+
+void ScriptedDialoge::meldung(Umgebung& u, const Meldung& m)
 {
     oeffnen();
+    if (texteMessen) {
+        messen(u, Art::Meldung, m);
+    }
     gezeigt.push_back({Art::Meldung, m.oben, m.unten, m.platz, false, {}});
     naechste(Art::Meldung);
 }
@@ -92,6 +122,9 @@ void ScriptedDialoge::meldung(Umgebung&, const Meldung& m)
 int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 {
     oeffnen();
+    if (texteMessen) {
+        messen(u, Art::Frage, m);
+    }
     gezeigt.push_back({Art::Frage, m.oben, m.unten, m.platz, false, {}});
     const int antwort = naechste(Art::Frage).wert;
     u.MeldungsAntwort = antwort;
@@ -101,6 +134,9 @@ int ScriptedDialoge::frage(Umgebung& u, const Meldung& m)
 void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
 {
     oeffnen();
+    if (texteMessen) {
+        messen(u, Art::Beste);
+    }
     gezeigt.push_back({Art::Beste, {}, {}, platz, u.BesteEintragen, {}});
     const Antwort a = naechste(Art::Beste);
     if (a.schliessfeld && !u.profil().alteFenster) {

@@ -49,6 +49,13 @@ public:
     // Called as each window opens, to look at the game behind it.
     std::function<void()> beimOeffnen;
     bool allesBeantwortet() const { return antworten_.empty(); }
+    // When set, each message, question and best-players window is also made as the
+    // program makes it, shown, and its cut texts gathered in `abgeschnitten`.
+    bool texteMessen = false;
+    std::vector<std::string> abgeschnitten;
+    // Makes the window of that kind (Meldung, Frage or Beste) with the texts, shows it
+    // and adds its cut texts to `abgeschnitten`.
+    void messen(Umgebung& u, Art art, const Meldung& m = {});
 
 private:
     struct Antwort {

@@ -1,5 +1,10 @@
 #include "shell/testing/ShellFixture.h"
 
+#include "shell/ui/Schriften.h"
+
+#include "platform/core/Files.h"
+#include "shell/Einzelstart.h"
+
 #include <fstream>
 
 namespace shell {
@@ -17,10 +22,54 @@ Profil ShellFixture::probeProfil()
 
 void ShellFixture::neu(const Profil& profil)
 {
+    schriftenEinrichten();
     plattform = std::make_unique<platform::FakePlatform>(programm.path(), daten.path());
     plattform->setProgramName("Probe");
     u = std::make_unique<Umgebung>(*plattform, profil, dialoge);
     u->setHauptfenster(&haupt);
+}
+
+std::vector<std::string> ShellFixture::shellFensterAbgeschnitten(const std::string& programmName)
+{
+    using Art = ScriptedDialoge::Art;
+    // A fixture may give the Umgebung a seam of its own, derived from the scripted one.
+    auto& seam = dynamic_cast<ScriptedDialoge&>(u->dialoge());
+    seam.abgeschnitten.clear();
+    seam.texteMessen = true;
+    plattform->setProgramName(programmName);
+    plattform->setOtherInstance(true);
+    bool abbruch = false;
+    seam.bestaetige();
+    PruefeNurEinStart(*u, abbruch, EinzelstartMeldung::Meldungsfenster);
+    plattform->setOtherInstance(false);
+    plattform->setFolderCreationFails(true);
+    seam.bestaetige();
+    u->DatenOrdnerAnlegen(datenOrdner());
+    plattform->setDataHome(std::nullopt);
+    if (u->profil().keinOrdnerMelden) {
+        seam.bestaetige();
+    }
+    u->DatenOrdnerEinrichten();
+
+    const BesteTexte& t = u->profil().besteTexte;
+    const std::string nummer = std::to_string(platform::kDamaged);
+    seam.messen(*u, Art::Frage, {t.frageOben, t.frageUnten, {}});
+    seam.messen(*u, Art::Frage, {t.leerenOben, t.leerenUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.keinPlatzOben, t.keinPlatzUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.keinPlatzObenGefunden, t.keinPlatzUnten, {}});
+    seam.messen(*u, Art::Meldung, {t.leseFehlerOben, t.leseFehlerUnten + nummer, {}});
+    seam.messen(*u, Art::Meldung, {t.speicherFehlerOben, t.speicherFehlerUnten, {}});
+    u->beste.ausZeilen({});
+    u->beste.vervollstaendigen(u->profil().besteStandard);
+    for (const bool eintragen : {false, true}) {
+        u->BesteEintragen = eintragen;
+        u->BestePlatz = eintragen ? 0 : -1;
+        seam.messen(*u, Art::Beste);
+    }
+    u->BesteEintragen = false;
+    u->BestePlatz = -1;
+    seam.texteMessen = false;
+    return seam.abgeschnitten;
 }
 
 void ShellFixture::soundDateien()

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace shell {
 
@@ -35,6 +37,11 @@ protected:
     void neu(const Profil& profil);
     // Writes the numbered sound files into the program folder.
     void soundDateien();
+    // The shell's windows as the profile makes them, measured: the start-up messages
+    // (the program named `programmName`), each best-list message and question, and the
+    // best-players window in view and entry mode; the texts cut there. Leaves the
+    // platform without a data home.
+    std::vector<std::string> shellFensterAbgeschnitten(const std::string& programmName);
     std::string datenOrdner() const { return daten.path() + "/lorvintabeck"; }
 
     TempFolder programm;

@@ -21,8 +21,8 @@ namespace {
 
 QLabel* kopf(QWidget* parent, const QString& text, int left, int top)
 {
-    QLabel* label = farbText(parent, arial(12, true), QStringLiteral("#0000FF"),
-                             Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* label = farbText(parent, schrift(12, true, QStringLiteral("MS Sans Serif")),
+                             QStringLiteral("#0000FF"), Qt::AlignLeft | Qt::AlignVCenter);
     label->setText(text);
     label->move(tw(left), tw(top));
     label->adjustSize();

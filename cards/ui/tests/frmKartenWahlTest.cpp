@@ -1,5 +1,6 @@
 // The card-picture chooser: marking, taking, cancelling, F1.
 #include "cards/ui/frmKartenWahl.h"
+#include "shell/testing/AbgeschnitteneTexte.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
 
@@ -163,6 +164,16 @@ TEST_F(ChooserTest, HintsBringToolTipsAndTheHandCursor)
     EXPECT_EQ(fenster->Image6->toolTip(), QStringLiteral("Fenster schließen"));
     EXPECT_EQ(fenster->optWahl[2]->cursor().shape(), Qt::BitmapCursor);
     fenster->close();
+}
+
+TEST_F(ChooserTest, EveryTextShowsWholeInItsLabel)
+{
+    for (int satz : {1, 2, 3}) {
+        patience.satz = satz;
+        open();
+        EXPECT_EQ(shell::abgeschnitteneTexte(fenster), std::vector<std::string>{}) << satz;
+        fenster->close();
+    }
 }
 
 } // namespace

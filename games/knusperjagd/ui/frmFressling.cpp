@@ -34,7 +34,7 @@ QString text(const char* t)
 QLabel* gelbesLabel(QWidget* parent, qreal punkte, Qt::Alignment ausrichtung)
 {
     auto* l = new QLabel(parent);
-    l->setFont(shell::schrift(punkte, true, QStringLiteral("Tahoma")));
+    l->setFont(shell::schrift(punkte, false, QStringLiteral("Tahoma")));
     l->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
     l->setAlignment(ausrichtung);
     return l;
