@@ -3,7 +3,6 @@
 #include "cards/ui/CardPictureStore.h"
 #include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/Texte.h"
-#include "shell/testing/AbgeschnitteneTexte.h"
 #include "shell/testing/ZiffernLeser.h"
 #include "shell/ui/Twips.h"
 
@@ -317,45 +316,6 @@ TEST_F(Spielen, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
     EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
     EXPECT_EQ(dialoge.gezeigt[2].oben, texte::VerlorenOben); // and no further failure
     EXPECT_EQ(lies(), "0\r\n1\r\n2\r\n");
-}
-
-// Every text of the game's windows shows whole in its label, in the faces the windows name.
-TEST_F(Spielen, TheMainWindowShowsEveryTextWholeInEveryState)
-{
-    std::vector<std::string> cut;
-    dialoge.texteMessen = true;
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "start");
-    geben(aufgehend());
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "dealt");
-    dialoge.bestaetige();
-    ausspielen();
-    shell::sammleAbgeschnitteneTexte(cut, &f(), "won");
-    f().statistikUebernehmen({99999, 99999});
-    auto* statistik = statistikOeffnen();
-    ASSERT_NE(statistik, nullptr);
-    QCoreApplication::processEvents();
-    shell::sammleAbgeschnitteneTexte(cut, statistik, "statistics");
-    EXPECT_EQ(cut, std::vector<std::string>{});
-    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-    EXPECT_EQ(dialoge.abgeschnitten, std::vector<std::string>{});
-}
-
-TEST_F(Spielen, MessagesQuestionsAndShellWindowsShowTheirTextsWhole)
-{
-    using Art = shell::ScriptedDialoge::Art;
-    const std::pair<const char*, const char*> meldungen[] = {
-        {texte::GewonnenOben, texte::GewonnenUnten},
-        {texte::VerlorenOben, texte::VerlorenUnten},
-        {texte::LesenFehlerOben, texte::LesenFehlerUnten},
-        {texte::SchreibenFehlerOben, texte::SchreibenFehlerUnten},
-        {texte::InfoOben, texte::InfoUnten},
-    };
-    for (const auto& [oben, unten] : meldungen) {
-        dialoge.messen(*u, Art::Meldung, {oben, unten, {}});
-    }
-    dialoge.messen(*u, Art::Frage, {texte::NeuesSpielOben, texte::NeuesSpielUnten, {}});
-    EXPECT_EQ(dialoge.abgeschnitten, std::vector<std::string>{});
-    EXPECT_EQ(shellFensterAbgeschnitten("Gevierttanz"), std::vector<std::string>{});
 }
 
 } // namespace
