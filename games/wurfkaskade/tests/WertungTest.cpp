@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoringCase{{2, 2, 3, 4, 6}, 0, "nothing scores"},
                       ScoringCase{{3, 3, 4, 4, 6}, 0, "pairs score nothing"}));
 
-TEST(Scoring, TellsStreetsAndFiveOfAKindApart)
+TEST(WertungTest, TellsStreetsAndFiveOfAKindApart)
 {
     EXPECT_TRUE(wurfkaskade::IstStrasse({5, 4, 3, 2, 1}));
     EXPECT_TRUE(wurfkaskade::IstStrasse({2, 6, 3, 5, 4}));
@@ -57,24 +57,24 @@ TEST(Scoring, TellsStreetsAndFiveOfAKindApart)
 
 // Over every throw of five dice: the points are a multiple of 50 up to 2000
 // and depend only on the values, not on the order of the dice.
-TEST(Scoring, EveryThrowScoresWithinBoundsWhateverTheOrder)
+TEST(WertungTest, EveryThrowScoresWithinBoundsWhateverTheOrder)
 {
     Wurf dice{};
     for (int code = 0; code < 6 * 6 * 6 * 6 * 6; ++code) {
         int rest = code;
-        for (int& value : dice) {
-            value = rest % 6 + 1;
+        for (int& wert : dice) {
+            wert = rest % 6 + 1;
             rest /= 6;
         }
         const int points = wurfkaskade::WurfBewerten(dice);
         ASSERT_GE(points, 0);
         ASSERT_LE(points, 2000);
         ASSERT_EQ(points % 50, 0);
-        Wurf sorted = dice;
-        std::sort(sorted.begin(), sorted.end());
-        ASSERT_EQ(wurfkaskade::WurfBewerten(sorted), points);
-        std::reverse(sorted.begin(), sorted.end());
-        ASSERT_EQ(wurfkaskade::WurfBewerten(sorted), points);
+        Wurf sortiert = dice;
+        std::sort(sortiert.begin(), sortiert.end());
+        ASSERT_EQ(wurfkaskade::WurfBewerten(sortiert), points);
+        std::reverse(sortiert.begin(), sortiert.end());
+        ASSERT_EQ(wurfkaskade::WurfBewerten(sortiert), points);
     }
 }
 

@@ -27,10 +27,10 @@ namespace wurfkaskade {
 class frmSpielFeld : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
-    frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random);
+    frmSpielFeld(shell::Umgebung& u, platform::RandomSource& zufall);
     ~frmSpielFeld() override;
 
-    static constexpr int StartBlinkInterval = 300; // ms, timStarten
+    static constexpr int StartpfeilTakt = 300; // ms, timStarten
 
     QWidget* fenster() override { return this; }
     void ExternesEnde() override;
@@ -40,8 +40,8 @@ public:
     // Controls, named as the game's windows name them.
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
-    std::array<shell::KlickBild*, DiceCount> imgWurf{};
-    std::array<shell::KlickBild*, DiceCount> imgHalten{};
+    std::array<shell::KlickBild*, WuerfelAnzahl> imgWurf{};
+    std::array<shell::KlickBild*, WuerfelAnzahl> imgHalten{};
     QLabel* Picture2 = nullptr;
     QLabel* lblInfo = nullptr;
     shell::KlickBild* lblStart = nullptr;

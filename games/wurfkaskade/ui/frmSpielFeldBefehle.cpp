@@ -22,7 +22,7 @@ void frmSpielFeld::lblStart_Click()
 
 void frmSpielFeld::cmdNeu_Click()
 {
-    nachBefehl(spiel_.startNewGame());
+    nachBefehl(spiel_.NeuesSpiel());
 }
 
 void frmSpielFeld::lblEnde_Click()
