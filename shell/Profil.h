@@ -73,6 +73,9 @@ struct Profil {
     bool alteFenster = false;
     // Ask for an audio output before every sound instead of trusting the start-up test.
     bool soundkarteJedesMal = false;
+    // Without a sound card at the end of start-up (tested once more there): "an" loses its
+    // check mark and both entries are disabled, not the submenu "Sound".
+    bool ohneSoundkarteEintraegeAus = false;
 
     // Data folder set-up.
     bool keinOrdnerMelden = true; // message when there is no place for data

@@ -33,10 +33,21 @@ QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus)
 
 void ohneSoundkarte(Umgebung& u, QMenu* sound)
 {
-    if (!u.SoundkarteDa) {
-        sound->setEnabled(false);
-        u.SoundAn = false;
+    if (!u.profil().ohneSoundkarteEintraegeAus) {
+        if (!u.SoundkarteDa) {
+            sound->setEnabled(false);
+            u.SoundAn = false;
+        }
+        return;
     }
+    if (u.SoundkarteVorhanden()) {
+        return;
+    }
+    for (QAction* eintrag : sound->actions()) {
+        eintrag->setChecked(false);
+        eintrag->setEnabled(false);
+    }
+    u.SoundAn = false;
 }
 
 void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,

@@ -21,7 +21,9 @@ QString menueTitel(const QString& titel, int blanks);
 // which switch u.SoundAn; an and aus receive the two entries.
 QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus);
 
-// Without a sound card the Sound menu is off and so is the sound.
+// Without a sound card the Sound menu is off and so is the sound: the submenu is disabled
+// and "an" keeps its check mark, or in the form Profil::ohneSoundkarteEintraegeAus its
+// entries are unchecked and disabled.
 void ohneSoundkarte(Umgebung& u, QMenu* sound);
 
 // One entry of a menu: its text and shortcut; an entry without text is a separator.

@@ -48,8 +48,7 @@ bool frmSpielFeld::Form_Load()
         Form_Unload();
         return false;
     }
-    setWindowTitle(QStringLiteral("Wurfkaskade   Vers.:") +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     zeigeSpiel();
     return true;
 }
@@ -87,14 +86,7 @@ void frmSpielFeld::modal(const std::function<void()>& fenster)
     }
 }
 
-bool frmSpielFeld::frage(const char* oben, const char* unten)
-{
-    int antwort = 0;
-    modal([&] { antwort = u_.Frage(oben, unten, shell::Platzierung::versatz(300, 300)); });
-    return antwort == 1;
-}
-
-// Plays and shows what a command did, then asks its question or runs its end.
+// Plays and shows what a command did, then asks its question and hands the answer on.
 void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
 {
     if (!ergebnis.angenommen) {
@@ -108,22 +100,34 @@ void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
         timDrehen->stop();
         timStopp->stop();
     }
-    for (shell::Klang klang : ergebnis.sounds) {
-        u_.SpieleSound(klang);
-    }
+    u_.SpieleSounds(ergebnis.sounds);
     zeigeSpiel();
-    if (ergebnis.meldung == Meldung::NeuesSpielFrage &&
-        frage(texte::NeuesSpielOben, texte::NeuesSpielUnten)) {
+    const bool ja = melden(ergebnis);
+    if (ergebnis.meldung == Meldung::NeuesSpielFrage && ja) {
         nachBefehl(spiel_.NeuesSpielBestaetigt());
     }
-    const bool beenden =
-        ergebnis.meldung == Meldung::BeendenFrage && frage(texte::BeendenOben, texte::BeendenUnten);
-    if (ergebnis.programmEnde || beenden) {
+    if (ergebnis.programmEnde || (ergebnis.meldung == Meldung::BeendenFrage && ja)) {
         close();
     }
     if (ergebnis.spielEnde) {
         shell::PruefeBestmarke(u_, spiel_.Punktestand());
     }
+}
+
+// The question a command calls for, placed by the main window; true for yes.
+bool frmSpielFeld::melden(const Ergebnis& ergebnis)
+{
+    if (ergebnis.meldung == Meldung::Keine) {
+        return false;
+    }
+    const bool neu = ergebnis.meldung == Meldung::NeuesSpielFrage;
+    int antwort = 0;
+    modal([&] {
+        antwort = u_.Frage(neu ? texte::NeuesSpielOben : texte::BeendenOben,
+                           neu ? texte::NeuesSpielUnten : texte::BeendenUnten,
+                           shell::Platzierung::versatz(300, 300));
+    });
+    return antwort == 1;
 }
 
 void frmSpielFeld::cmdWurf_Click()

@@ -66,8 +66,9 @@ public:
     QTimer* timDrehen = nullptr;
     QTimer* timStopp = nullptr;
     QTimer* timStarten = nullptr;
-    // Menu entries by their index; index 0 and the separators stay empty.
+    // Menu entries by their index; index 0 stays empty.
     std::array<QAction*, 4> mnuSpiel{};
+    QMenu* mnuSoundMenue = nullptr; // the submenu "Sound"
     std::array<QAction*, 3> mnuSound{};
     std::array<QAction*, 5> mnuInfo{};
 
@@ -110,8 +111,8 @@ private:
     void zeigePfeile();
     void zeigeStartpfeil();
     void nachBefehl(const Ergebnis& ergebnis);
-    // A question of the game, placed by the main window; true for yes.
-    bool frage(const char* oben, const char* unten);
+    bool melden(const Ergebnis& ergebnis);
+    void handbuchOeffnen();
     // Runs a modal window; a spin waits meanwhile, so no throw lands behind it.
     void modal(const std::function<void()>& fenster);
 

@@ -169,21 +169,22 @@ void frmSpielFeld::leisteAufbauen()
 void frmSpielFeld::menuesAufbauen()
 {
     QMenu* spiel = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 16));
-    mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neue Spielrunde"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    spiel->addSeparator();
-    mnuSpiel[3] = spiel->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    shell::eintraege(spiel,
+                     {{QStringLiteral("&Neue Spielrunde"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+                      {},
+                      {QStringLiteral("B&eenden"), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 
     QMenu* optionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 13));
-    shell::soundMenue(optionen, u_, mnuSound[1], mnuSound[2]);
+    mnuSoundMenue = shell::soundMenue(optionen, u_, mnuSound[1], mnuSound[2]);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
-    mnuInfo[1] = info->addAction(QStringLiteral("Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = info->addAction(QStringLiteral("zu dieser Anwendung..."));
-    info->addSeparator();
-    mnuInfo[4] = info->addAction(QStringLiteral("Beste Spieler..."));
+    shell::eintraege(info,
+                     {{QStringLiteral("Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("zu dieser Anwendung...")},
+                      {},
+                      {QStringLiteral("Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmSpielFeld::verbinden()
@@ -204,14 +205,6 @@ void frmSpielFeld::verbinden()
     connect(timDrehen, &QTimer::timeout, this, &frmSpielFeld::timDrehen_Timer);
     connect(timStopp, &QTimer::timeout, this, &frmSpielFeld::timStopp_Timer);
     connect(timStarten, &QTimer::timeout, this, &frmSpielFeld::timStarten_Timer);
-    for (int i : {1, 3}) {
-        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuSpiel_Click(i); });
-    }
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
 }
 
 } // namespace wurfkaskade

@@ -32,6 +32,12 @@ void frmSpielFeld::lblEnde_Click()
 
 void frmSpielFeld::lblHilfe_Click()
 {
+    handbuchOeffnen();
+}
+
+// Only a manual that no program could open is reported.
+void frmSpielFeld::handbuchOeffnen()
+{
     if (u_.HandbuchOeffnen(texte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;
     }
