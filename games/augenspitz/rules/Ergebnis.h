@@ -13,30 +13,38 @@ enum class Animation {
     Computer // timComputerDrehe 30 ms, timComputerStopp 500 ms
 };
 
-// The message the window shows after a command, in its own words: a credit ran out at the
-// evaluation; then the best-list check (a computer player ran out) or ExternesEnde (the
-// user did).
-enum class Meldung { Keine, SpielerOhneGuthaben, ComputerOhneGuthaben };
+// The message or question the window shows after a command, in its own words: a credit
+// ran out at the evaluation (then the best-list check when a computer player ran out,
+// ExternesEnde when the user did); quit anyway; a new game after a used-up credit.
+enum class Meldung {
+    Keine,
+    SpielerOhneGuthaben,
+    ComputerOhneGuthaben, // the loser is Spiel::Verlierer()
+    BeendenFrage,         // Ja: the window closes
+    NeuesSpielFrage       // Ja: NeuesSpielBestaetigt; any other answer: NeuesSpielAbgelehnt
+};
 
 // What a command did, for the window to play and show once it has returned.
 struct Ergebnis {
-    bool angenommen = true; // false: not due, nothing changed
+    bool angenommen = false; // false: not due, nothing changed
     std::vector<shell::Klang> sounds;
-    Animation animation = Animation::Keine;
     Meldung meldung = Meldung::Keine;
-    int verlierer = 0; // the computer player without credit
+    Animation animation = Animation::Keine;
+    bool startpfeilStoppen = false; // stop timStart, the start arrow goes blank
+    bool spielEnde = false;         // run the best-list check on Punktestand
+    bool programmEnde = false;      // unload the main window
 };
 
-inline Ergebnis abgelehnt()
+inline Ergebnis angenommen()
 {
     Ergebnis e;
-    e.angenommen = false;
+    e.angenommen = true;
     return e;
 }
 
 inline Ergebnis mitAnimation(Animation animation)
 {
-    Ergebnis e;
+    Ergebnis e = angenommen();
     e.animation = animation;
     return e;
 }

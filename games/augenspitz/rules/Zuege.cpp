@@ -42,7 +42,7 @@ void Spiel::ZeigeWuerfeln()
 Ergebnis Spiel::Wuerfeln()
 {
     if (!m_imgWuerfeln) {
-        return abgelehnt();
+        return {};
     }
     m_lblInfo.clear();
     m_imgWuerfeln = false;
@@ -67,7 +67,7 @@ void Spiel::SpielerWuerfelDrehen()
 Ergebnis Spiel::SpielerWuerfelt()
 {
     if (!m_spinnt) {
-        return abgelehnt();
+        return {};
     }
     m_spinnt = false;
     m_lblGewonnen.clear();
@@ -101,13 +101,13 @@ Ergebnis Spiel::SpielerWuerfelt()
             m_imgAuswahlTreffen = true;
         }
     }
-    return {};
+    return angenommen();
 }
 
 Ergebnis Spiel::Auswahl(int index)
 {
     if (index < 1 || index > 3 || !m_imgAuswahl[static_cast<std::size_t>(index)]) {
-        return abgelehnt();
+        return {};
     }
     const auto i = static_cast<std::size_t>(index);
     m_imgWurf[0] = LeererWuerfel;
@@ -144,7 +144,7 @@ Ergebnis Spiel::ComputerWurfStoppen()
         return ComputerWuerfelt(m_AktuellerComputer);
     }
     ZeigeWuerfeln();
-    return {};
+    return angenommen();
 }
 
 // One throw of computer player c; the last throw of the round evaluates it.
@@ -171,7 +171,7 @@ Ergebnis Spiel::ComputerWuerfelt(int c)
         return ComputerAnimation(c + 1);
     }
     ZeigeWuerfeln();
-    return {};
+    return angenommen();
 }
 
 } // namespace augenspitz

@@ -30,7 +30,7 @@ protected:
     // his dice have gone into the places `belegt` in this order.
     void bisKonrad(const std::vector<int>& belegt, int beginner)
     {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         if (beginner == 2) {
             gewinnen({2});
             spiel.NaechsterLevel();

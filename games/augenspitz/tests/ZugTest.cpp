@@ -47,7 +47,7 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
     };
     const Fall faelle[] = {{3, 2, 1, 664}, {1, 3, 2, 646}, {1, 2, 3, 466}, {2, 1, 3, 466}};
     for (const Fall& f : faelle) {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         wirf(6);
         spiel.Auswahl(f.erste);
         for (int v : {1, 1, 1}) {
