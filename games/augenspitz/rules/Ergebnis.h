@@ -6,13 +6,6 @@
 
 namespace augenspitz {
 
-// Which die animation the window starts after a command.
-enum class Animation {
-    Keine,
-    Spieler, // timDrehen 30 ms, timZeit 700 ms
-    Computer // timComputerDrehe 30 ms, timComputerStopp 500 ms
-};
-
 // The message or question the window shows after a command, in its own words: a credit
 // ran out at the evaluation (then the best-list check when a computer player ran out,
 // ExternesEnde when the user did); quit anyway; a new game after a used-up credit.
@@ -29,23 +22,17 @@ struct Ergebnis {
     bool angenommen = false; // false: not due, nothing changed
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
-    Animation animation = Animation::Keine;
-    bool startpfeilStoppen = false; // stop timStart, the start arrow goes blank
-    bool spielEnde = false;         // run the best-list check on Punktestand
-    bool programmEnde = false;      // unload the main window
+    bool drehenStarten = false;         // the user's die: timDrehen 30 ms, timZeit 700 ms
+    bool computerDrehenStarten = false; // timComputerDrehe 30 ms, timComputerStopp 500 ms
+    bool startpfeilStoppen = false;     // stop timStart, the start arrow goes blank
+    bool spielEnde = false;             // run the best-list check on Punktestand
+    bool programmEnde = false;          // unload the main window
 };
 
 inline Ergebnis angenommen()
 {
     Ergebnis e;
     e.angenommen = true;
-    return e;
-}
-
-inline Ergebnis mitAnimation(Animation animation)
-{
-    Ergebnis e = angenommen();
-    e.animation = animation;
     return e;
 }
 

@@ -48,7 +48,9 @@ Ergebnis Spiel::Wuerfeln()
     m_imgWuerfeln = false;
     m_imgNeuerWurf = false;
     m_spinnt = true;
-    return mitAnimation(Animation::Spieler);
+    Ergebnis e = angenommen();
+    e.drehenStarten = true;
+    return e;
 }
 
 void Spiel::DrehphaseWeiter()
@@ -125,7 +127,9 @@ Ergebnis Spiel::Auswahl(int index)
 Ergebnis Spiel::ComputerAnimation(int computer)
 {
     m_AktuellerComputer = computer;
-    return mitAnimation(Animation::Computer);
+    Ergebnis e = angenommen();
+    e.computerDrehenStarten = true;
+    return e;
 }
 
 void Spiel::ComputerWuerfelDrehen()

@@ -5,7 +5,6 @@
 
 using RundenTest = SpielFixture;
 
-using augenspitz::Animation;
 using augenspitz::Ergebnis;
 using augenspitz::GuthabenZiffern;
 using augenspitz::LeereZiffer;
@@ -52,7 +51,7 @@ TEST_F(RundenTest, EvaluationOffersTheNextRound)
 
     const Ergebnis e = spiel.NaechsterLevel();
     EXPECT_EQ(spiel.lblGewonnen(), "Konrad beginnt die neue Spielrunde");
-    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(drehen(e), Drehen::Computer);
     EXPECT_EQ(spiel.AktuellerComputer(), 2);
     EXPECT_FALSE(spiel.imgWuerfeln());
     EXPECT_FALSE(spiel.imgNaechsterLevel());
@@ -64,7 +63,7 @@ TEST_F(RundenTest, RoundTheUserBeginsShowsTheThrowButtonAtOnce)
     auswerten({654, 654, 321, 111});
     const Ergebnis e = spiel.NaechsterLevel();
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Würfeln«");
 }
@@ -195,7 +194,7 @@ TEST_F(RundenTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
     const Ergebnis e = spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{12, 12, 12, 12}));
     EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
     EXPECT_EQ(spiel.ExternesEnde().meldung, Meldung::Keine);

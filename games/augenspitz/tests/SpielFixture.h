@@ -76,6 +76,16 @@ protected:
 
     std::array<std::int32_t, 4> guthaben() const { return spiel.Guthaben(); }
 
+    // Which die a command sets spinning.
+    enum class Drehen { Keine, Spieler, Computer, Beide };
+    static Drehen drehen(const augenspitz::Ergebnis& e)
+    {
+        if (e.drehenStarten) {
+            return e.computerDrehenStarten ? Drehen::Beide : Drehen::Spieler;
+        }
+        return e.computerDrehenStarten ? Drehen::Computer : Drehen::Keine;
+    }
+
     platform::ScriptedRandomSource random;
     augenspitz::Spiel spiel{random};
 };

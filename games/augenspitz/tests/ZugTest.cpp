@@ -1,7 +1,6 @@
 // The user's turn: throw, choice of a place, the third throw, the spinning die.
 #include "SpielFixture.h"
 
-using augenspitz::Animation;
 using augenspitz::Dreh;
 using augenspitz::Ergebnis;
 using augenspitz::LeererWuerfel;
@@ -65,7 +64,7 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
         EXPECT_EQ(spiel.SpielerWurfNr(), 3);
         EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{}));
         EXPECT_TRUE(spiel.lblInfo().empty());
-        EXPECT_EQ(e.animation, Animation::Computer);
+        EXPECT_EQ(drehen(e), Drehen::Computer);
         EXPECT_EQ(spiel.AktuellerComputer(), 1);
     }
 }
@@ -90,7 +89,7 @@ TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 {
     spiel.ErstesSpielStarten();
     const Ergebnis e = spiel.Wuerfeln();
-    EXPECT_EQ(e.animation, Animation::Spieler);
+    EXPECT_EQ(drehen(e), Drehen::Spieler);
     EXPECT_FALSE(spiel.imgWuerfeln());
     EXPECT_FALSE(spiel.imgNeuerWurf());
     EXPECT_FALSE(spiel.Wuerfeln().angenommen) << "a second click while it spins";
@@ -125,7 +124,7 @@ TEST_F(ZugTest, UserEndsTheRoundHelgaBegan)
         computer(v);
     }
     const Ergebnis e = wirf(6);
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler hat mit 611 gewonnen!");
 }

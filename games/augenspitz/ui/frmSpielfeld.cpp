@@ -132,7 +132,7 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
     }
     zeigen();
     u_.SpieleSounds(e.sounds);
-    animieren(e.animation);
+    animieren(e);
     const bool ja = melden(e);
     if (e.spielEnde) {
         bestmarkePruefen(e);
@@ -146,12 +146,13 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
     }
 }
 
-void frmSpielfeld::animieren(Animation animation)
+void frmSpielfeld::animieren(const Ergebnis& e)
 {
-    if (animation == Animation::Spieler) {
+    if (e.drehenStarten) {
         timZeit->start(SpielerWurfDauer);
         timDrehen->start(DrehTakt);
-    } else if (animation == Animation::Computer) {
+    }
+    if (e.computerDrehenStarten) {
         timComputerDrehe->start(DrehTakt);
         timComputerStopp->start(ComputerWurfDauer);
     }

@@ -113,7 +113,7 @@ private:
     void zeigeWuerfel();
     void zeigeGuthaben();
     void nachBefehl(const Ergebnis& e);
-    void animieren(Animation animation);
+    void animieren(const Ergebnis& e);
     bool melden(const Ergebnis& e);
     void bestmarkePruefen(const Ergebnis& e);
     void infoZeigen();
