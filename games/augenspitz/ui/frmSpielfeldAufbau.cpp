@@ -1,6 +1,7 @@
 // The controls of the main window at their design places, and the menus.
 #include "augenspitz/ui/frmSpielfeld.h"
 
+#include "augenspitz/rules/Texte.h"
 #include "augenspitz/ui/frmBilder.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
@@ -138,13 +139,13 @@ void frmSpielfeld::computerAufbauen()
     for (int oben : ZeilenOben) {
         bildPlatz(Picture1, 75, oben + 345, 4770, 1125)->setPixmap(schale);
     }
-    const std::array<const char*, 3> namen{"Helga", "Konrad", "Marlene"};
     const std::array<std::array<QLabel*, 3>*, 3> plaetze{&imgHelga, &imgKonrad, &imgMarlene};
     const std::array<QLabel**, 3> wurfTexte{&lblHelga, &lblKonrad, &lblMarlene};
     for (std::size_t k = 0; k < 3; ++k) {
         const int oben = ZeilenOben[k];
         Label2[k] = text(Picture1, 240, oben, 2250, 330, arial(12, true), "#000080");
-        Label2[k]->setText(QString::fromLatin1(namen[k]));
+        const std::string_view name = texte::SpielerNamen[k + 1];
+        Label2[k]->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         guthaben(Picture1, 3210, oben - 45, true, imgDiggi[2 * k + 2], imgDiggi[2 * k + 3]);
         // Design places; ComputerWuerfelAnordnen lays them out.
         imgWurf[k + 4] =
