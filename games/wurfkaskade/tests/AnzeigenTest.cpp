@@ -7,71 +7,71 @@ using namespace wurfkaskade;
 namespace {
 
 constexpr int B = shell::kLeer;
-using Places = std::vector<int>;
+using Stellen = std::vector<int>;
 
 using AnzeigenTest = SpielFixture;
 
 TEST_F(AnzeigenTest, AllBlankBeforeTheFirstGame)
 {
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{B, B, B, B}));
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{B, B, B, B, B}));
-    EXPECT_EQ(versuchZiffern(spiel), (Places{B, B}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
+    EXPECT_EQ(versuchZiffern(spiel), (Stellen{B, B}));
 }
 
 TEST_F(AnzeigenTest, PointsShowEachThrowAndGoBlankOnTheTake)
 {
     spiel.NeuesSpiel();
     spiel.Wuerfeln();
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{B, B, B, B}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
     zufall.push({1, 1, 1, 5, 2});
     spiel.WurfStoppen();
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{0, 5, 0, 1}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1}));
 
     spiel.Wuerfeln();
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{0, 5, 0, 1})) << "kept while spinning";
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1})) << "kept while spinning";
     zufall.push({5, 2, 3, 4, 4});
     spiel.WurfStoppen();
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{0, 5, B, B}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, B, B}));
 
     spiel.Uebernehmen();
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{B, B, B, B}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
     werfen({2, 2, 3, 4, 6});
-    EXPECT_EQ(zwischenstandZiffern(spiel), (Places{B, B, B, B})) << "no points show blank";
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B})) << "no points show blank";
 }
 
 TEST_F(AnzeigenTest, TotalIsBlankUntilTheFirstTakeAndKeptAfterTheGame)
 {
     spiel.NeuesSpiel();
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{B, B, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
     versuchSpielen({2, 2, 3, 4, 6});
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{0, 0, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 0, B, B, B}));
     versuchSpielen({1, 3, 4, 5, 6});
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{0, 5, 1, B, B}));
-    for (int attempt = 3; attempt <= VersucheJeSpiel; ++attempt) {
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 5, 1, B, B}));
+    for (int nr = 3; nr <= VersucheJeSpiel; ++nr) {
         versuchSpielen({4, 4, 4, 4, 4});
     }
     spiel.ExternesEnde();
     EXPECT_EQ(spiel.Punktestand(), 36150);
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{0, 5, 1, 6, 3}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 5, 1, 6, 3}));
     spiel.NeuesSpiel();
-    EXPECT_EQ(punktestandZiffern(spiel), (Places{B, B, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
 }
 
 TEST_F(AnzeigenTest, AttemptsBelowTenShowOneDigitInEveryGame)
 {
-    for (int game = 0; game < 2; ++game) {
+    for (int spielNr = 0; spielNr < 2; ++spielNr) {
         spiel.NeuesSpiel();
-        EXPECT_EQ(versuchZiffern(spiel), (Places{1, B}));
-        for (int attempt = 2; attempt <= 9; ++attempt) {
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{1, B}));
+        for (int nr = 2; nr <= 9; ++nr) {
             versuchSpielen({2, 2, 3, 4, 6});
-            EXPECT_EQ(versuchZiffern(spiel), (Places{attempt, B}));
+            EXPECT_EQ(versuchZiffern(spiel), (Stellen{nr, B}));
         }
         versuchSpielen({2, 2, 3, 4, 6});
-        EXPECT_EQ(versuchZiffern(spiel), (Places{0, 1}));
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{0, 1}));
         while (!spiel.spielVorbei()) {
             versuchSpielen({2, 2, 3, 4, 6});
         }
-        EXPECT_EQ(versuchZiffern(spiel), (Places{1, 2}));
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{1, 2}));
     }
 }
 

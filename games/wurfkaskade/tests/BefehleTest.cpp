@@ -9,17 +9,17 @@ using BefehleTest = SpielFixture;
 
 TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 {
-    const Ergebnis first = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(first.meldung, Meldung::Keine);
-    EXPECT_EQ(first.sounds, Sounds{WurfKlang});
+    const Ergebnis erstes = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(erstes.meldung, Meldung::Keine);
+    EXPECT_EQ(erstes.sounds, Klaenge{WurfKlang});
     EXPECT_TRUE(spiel.spielLaeuft());
     EXPECT_FALSE(spiel.startKnopfGezeigt());
     EXPECT_FALSE(spiel.neueSpielrundeAn());
 
     versuchSpielen({5, 5, 2, 3, 4});
-    const Ergebnis second = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(second.meldung, Meldung::NeuesSpielFrage);
-    EXPECT_EQ(second.sounds, Sounds{shell::Klang::Frage});
+    const Ergebnis zweites = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(zweites.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(zweites.sounds, Klaenge{shell::Klang::Frage});
     EXPECT_EQ(spiel.Punktestand(), 100) << "asking changes nothing of the game";
     EXPECT_EQ(spiel.Versuch(), 2);
 
@@ -35,10 +35,10 @@ TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
     versuchSpielen({2, 2, 3, 4, 6});
     EXPECT_TRUE(spiel.BeendenKlicken().programmEnde) << "a total of 0";
     versuchSpielen({1, 2, 2, 3, 4});
-    const Ergebnis asked = spiel.BeendenKlicken();
-    EXPECT_FALSE(asked.programmEnde);
-    EXPECT_EQ(asked.meldung, Meldung::BeendenFrage);
-    EXPECT_EQ(asked.sounds, Sounds{shell::Klang::Frage});
+    const Ergebnis gefragt = spiel.BeendenKlicken();
+    EXPECT_FALSE(gefragt.programmEnde);
+    EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(gefragt.sounds, Klaenge{shell::Klang::Frage});
 }
 
 TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)

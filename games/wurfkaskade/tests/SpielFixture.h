@@ -6,7 +6,7 @@
 
 #include <vector>
 
-using Sounds = std::vector<shell::Klang>;
+using Klaenge = std::vector<shell::Klang>;
 
 // A game whose dice land where the test says.
 class SpielFixture : public ::testing::Test {

@@ -8,7 +8,7 @@ namespace {
 
 using VersucheTest = SpielFixture;
 
-const std::vector<int> hundred{1, 2, 3, 4, 6};
+const std::vector<int> hundert{1, 2, 3, 4, 6};
 const std::vector<int> nothing{2, 2, 3, 4, 6};
 
 TEST_F(VersucheTest, TakingThePointsStartsTheNextAttempt)
@@ -18,7 +18,7 @@ TEST_F(VersucheTest, TakingThePointsStartsTheNextAttempt)
     spiel.Halten(0);
     const Ergebnis ergebnis = spiel.Uebernehmen();
     EXPECT_TRUE(ergebnis.angenommen);
-    EXPECT_EQ(ergebnis.sounds, Sounds{UebernehmenKlang});
+    EXPECT_EQ(ergebnis.sounds, Klaenge{UebernehmenKlang});
     EXPECT_FALSE(ergebnis.spielEnde);
     EXPECT_EQ(spiel.Punktestand(), 1050);
     EXPECT_EQ(spiel.Zwischenstand(), 1050) << "kept until the next throw";
@@ -37,7 +37,7 @@ TEST_F(VersucheTest, TakingThePointsStartsTheNextAttempt)
     }
     EXPECT_FALSE(spiel.Uebernehmen().angenommen) << "no second take without a throw";
 
-    werfen(hundred);
+    werfen(hundert);
     EXPECT_EQ(spiel.Zwischenstand(), 100);
     spiel.Uebernehmen();
     EXPECT_EQ(spiel.Punktestand(), 1150);
@@ -55,17 +55,17 @@ TEST_F(VersucheTest, TakingNoPointsUsesUpTheAttempt)
 TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
 {
     spiel.NeuesSpiel();
-    for (int attempt = 1; attempt < VersucheJeSpiel; ++attempt) {
-        EXPECT_FALSE(versuchSpielen(hundred).spielEnde) << "attempt " << attempt;
+    for (int nr = 1; nr < VersucheJeSpiel; ++nr) {
+        EXPECT_FALSE(versuchSpielen(hundert).spielEnde) << "attempt " << nr;
     }
     EXPECT_EQ(spiel.Versuch(), 20);
     EXPECT_EQ(spiel.lblAuswahl(), texte::LetzterVersuch);
-    werfen(hundred);
+    werfen(hundert);
     EXPECT_EQ(spiel.lblAuswahl(), texte::WaehleWuerfelZumHalten) << "the throw replaces the note";
 
-    const Ergebnis end = spiel.Uebernehmen();
-    EXPECT_TRUE(end.spielEnde);
-    EXPECT_EQ(end.sounds, Sounds{UebernehmenKlang});
+    const Ergebnis ende = spiel.Uebernehmen();
+    EXPECT_TRUE(ende.spielEnde);
+    EXPECT_EQ(ende.sounds, Klaenge{UebernehmenKlang});
     EXPECT_EQ(spiel.Versuch(), 21);
     EXPECT_EQ(spiel.Punktestand(), 2000);
     EXPECT_TRUE(spiel.spielVorbei());
@@ -85,8 +85,8 @@ TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
 TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
 {
     spiel.NeuesSpiel();
-    for (int attempt = 1; attempt <= VersucheJeSpiel; ++attempt) {
-        versuchSpielen(hundred);
+    for (int nr = 1; nr <= VersucheJeSpiel; ++nr) {
+        versuchSpielen(hundert);
     }
     spiel.ExternesEnde();
     spiel.NeuesSpiel();
@@ -100,7 +100,7 @@ TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
 TEST_F(VersucheTest, ExternesEndeDuringAGameChangesNothing)
 {
     spiel.NeuesSpiel();
-    werfen(hundred);
+    werfen(hundert);
     spiel.ExternesEnde();
     EXPECT_EQ(spiel.lblInfo(), texte::KlickeWuerfelnOderUebernehmen);
 }
@@ -108,9 +108,9 @@ TEST_F(VersucheTest, ExternesEndeDuringAGameChangesNothing)
 // A game started after some throws of an attempt gets its full three throws, never a fourth.
 TEST_F(VersucheTest, NewGameResetsTheThrowCounter)
 {
-    for (int thrown = 1; thrown <= WuerfeJeVersuch; ++thrown) {
+    for (int geworfen = 1; geworfen <= WuerfeJeVersuch; ++geworfen) {
         spiel.NeuesSpiel();
-        for (int n = 0; n < thrown; ++n) {
+        for (int n = 0; n < geworfen; ++n) {
             werfen(nothing);
         }
         spiel.NeuesSpiel();
@@ -121,7 +121,7 @@ TEST_F(VersucheTest, NewGameResetsTheThrowCounter)
         werfen(nothing);
         werfen(nothing);
         EXPECT_EQ(spiel.Wurfzaehler(), 3);
-        EXPECT_FALSE(spiel.Wuerfeln().angenommen) << thrown << " throws before the new game";
+        EXPECT_FALSE(spiel.Wuerfeln().angenommen) << geworfen << " throws before the new game";
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(VersucheTest, NewGameReleasesHeldDiceAndClearsTheAttemptsTexts)
 TEST_F(VersucheTest, NewGameStopsTheSpinAndItsLateStopDoesNothing)
 {
     spiel.NeuesSpiel();
-    werfen(hundred);
+    werfen(hundert);
     spiel.Uebernehmen();
     spiel.Wuerfeln();
     spiel.WuerfelDrehen();
@@ -157,11 +157,11 @@ TEST_F(VersucheTest, NewGameStopsTheSpinAndItsLateStopDoesNothing)
     EXPECT_TRUE(spiel.wuerfelnMoeglich());
 
     zufall.push({1, 1, 1, 1, 1});
-    const int frame = spiel.Drehbild();
+    const int drehbild = spiel.Drehbild();
     EXPECT_FALSE(spiel.WuerfelDrehen().angenommen);
     EXPECT_FALSE(spiel.WurfStoppen().angenommen);
     EXPECT_EQ(zufall.remaining(), 5u) << "the late stop draws nothing";
-    EXPECT_EQ(spiel.Drehbild(), frame);
+    EXPECT_EQ(spiel.Drehbild(), drehbild);
     EXPECT_EQ(spiel.Wurfzaehler(), 0);
     EXPECT_EQ(spiel.Zwischenstand(), 0);
     EXPECT_EQ(spiel.augenBild(0), 0);

@@ -23,7 +23,7 @@ TEST_F(WuerfeTest, NewGameWaitsForTheFirstThrowWithFiveBlankDice)
 {
     const Ergebnis ergebnis = spiel.NeuesSpiel();
     EXPECT_TRUE(ergebnis.angenommen);
-    EXPECT_EQ(ergebnis.sounds, Sounds{WurfKlang});
+    EXPECT_EQ(ergebnis.sounds, Klaenge{WurfKlang});
     EXPECT_TRUE(spiel.SpielBegonnen());
     EXPECT_EQ(spiel.Versuch(), 1);
     EXPECT_EQ(spiel.Wurfzaehler(), 0);
@@ -53,9 +53,9 @@ TEST_F(WuerfeTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
     }
 
     zufall.push({1, 1, 1, 5, 2});
-    const Ergebnis stop = spiel.WurfStoppen();
-    EXPECT_TRUE(stop.drehenStoppen);
-    EXPECT_EQ(stop.sounds, Sounds{WurfKlang});
+    const Ergebnis halt = spiel.WurfStoppen();
+    EXPECT_TRUE(halt.drehenStoppen);
+    EXPECT_EQ(halt.sounds, Klaenge{WurfKlang});
     EXPECT_EQ(zufall.remaining(), 0u);
     EXPECT_FALSE(spiel.dreht());
     EXPECT_EQ(werte(), (std::vector<int>{1, 1, 1, 5, 2}));
@@ -74,12 +74,12 @@ TEST_F(WuerfeTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
     spiel.NeuesSpiel();
     EXPECT_FALSE(spiel.WuerfelDrehen().angenommen) << "no spin before a throw";
     spiel.Wuerfeln();
-    std::vector<int> frames;
+    std::vector<int> drehbilder;
     for (int tick = 0; tick < 5; ++tick) {
         spiel.WuerfelDrehen();
-        frames.push_back(spiel.Drehbild());
+        drehbilder.push_back(spiel.Drehbild());
     }
-    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 0, 1}));
+    EXPECT_EQ(drehbilder, (std::vector<int>{1, 2, 3, 0, 1}));
     zufall.push({2, 2, 3, 4, 6});
     spiel.WurfStoppen();
     EXPECT_FALSE(spiel.WuerfelDrehen().angenommen);
@@ -118,7 +118,7 @@ TEST_F(WuerfeTest, HeldDiceKeepTheirValuesAndCountInTheScore)
     spiel.NeuesSpiel();
     werfen({1, 4, 1, 6, 2});
     const Ergebnis holding = spiel.Halten(0);
-    EXPECT_EQ(holding.sounds, Sounds{HaltenKlang});
+    EXPECT_EQ(holding.sounds, Klaenge{HaltenKlang});
     spiel.Halten(2);
     EXPECT_TRUE(spiel.gehalten(2));
     EXPECT_EQ(spiel.augenBild(2), 1);
@@ -134,7 +134,7 @@ TEST_F(WuerfeTest, HeldDiceKeepTheirValuesAndCountInTheScore)
     EXPECT_EQ(werte(), (std::vector<int>{1, 1, 1, 5, 3}));
     EXPECT_EQ(spiel.Zwischenstand(), 1050);
 
-    EXPECT_EQ(spiel.Freigeben(2).sounds, Sounds{HaltenKlang});
+    EXPECT_EQ(spiel.Freigeben(2).sounds, Klaenge{HaltenKlang});
     EXPECT_FALSE(spiel.gehalten(2));
     EXPECT_EQ(spiel.wert(2), 1);
     EXPECT_FALSE(spiel.Freigeben(2).angenommen) << "already free";
