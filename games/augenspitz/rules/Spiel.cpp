@@ -8,7 +8,7 @@
 
 namespace augenspitz {
 
-Spiel::Spiel(platform::RandomSource& random) : random_(random)
+Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
 {
     m_imgDiggi.fill(LeereZiffer);
     m_lblInfo = texte::KlickeNeuesSpiel;

@@ -29,7 +29,7 @@ inline constexpr int LeereZiffer = 10;
 // keeps the names of the game's variables and stands for the controls the window shows.
 class Spiel {
 public:
-    explicit Spiel(platform::RandomSource& random);
+    explicit Spiel(platform::RandomSource& zufall);
 
     // Set-up of a game and of the round display.
     void NeuesSpielVorbereiten();
@@ -129,7 +129,7 @@ private:
     bool m_imgNeu = true;
     bool m_spinnt = false;
 
-    platform::RandomSource& random_;
+    platform::RandomSource& zufall_;
 };
 
 // The place (0 units, 1 tens, 2 hundreds) in which a computer player tries a die

@@ -75,7 +75,7 @@ Ergebnis Spiel::SpielerWuerfelt()
     m_lblGewonnen.clear();
     m_imgNeuerWurf = false;
     m_imgWuerfeln = false;
-    m_Wurfwert = shell::ZufallsWurf(random_);
+    m_Wurfwert = shell::ZufallsWurf(zufall_);
     m_SpielerWurfNr += 1;
     m_imgWurf[0] = m_Wurfwert;
     for (int c = 1; c < SpielerAnzahl; ++c) {
@@ -156,7 +156,7 @@ Ergebnis Spiel::ComputerWuerfelt(int c)
 {
     const auto ci = static_cast<std::size_t>(c);
     m_imgWuerfeln = false;
-    const int wert = shell::ZufallsWurf(random_);
+    const int wert = shell::ZufallsWurf(zufall_);
     m_WurfText[ci] = m_SpielerName[ci] + std::string(texte::WuerfeltEine) + std::to_string(wert);
     for (int k : Platzfolge(wert, m_SpielerWurfNr)) {
         int& platz = m_Platz[ci][static_cast<std::size_t>(k)];

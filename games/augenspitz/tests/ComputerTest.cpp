@@ -165,7 +165,7 @@ TEST_F(ComputerTest, RoundTheUserBeginsEndsWithMarlene)
     EXPECT_EQ(spiel.lblErgebnis(), (std::array<std::string, 4>{"641", "562", "541", "632"}));
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler hat mit 641 gewonnen!");
     EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{15, 11, 11, 11}));
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(zufall.remaining(), 0u);
 }
 
 // In a round Konrad begins the computers before the user read one throw less: Konrad's

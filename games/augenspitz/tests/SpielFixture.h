@@ -24,7 +24,7 @@ protected:
     {
         EXPECT_TRUE(spiel.Wuerfeln().angenommen);
         spiel.SpielerWuerfelDrehen();
-        random.push(wert);
+        zufall.push(wert);
         return spiel.SpielerWuerfelt();
     }
 
@@ -32,7 +32,7 @@ protected:
     augenspitz::Ergebnis computer(int wert)
     {
         spiel.ComputerWuerfelDrehen();
-        random.push(wert);
+        zufall.push(wert);
         return spiel.ComputerWurfStoppen();
     }
 
@@ -86,6 +86,6 @@ protected:
         return e.computerDrehenStarten ? Drehen::Computer : Drehen::Keine;
     }
 
-    platform::ScriptedRandomSource random;
-    augenspitz::Spiel spiel{random};
+    platform::ScriptedRandomSource zufall;
+    augenspitz::Spiel spiel{zufall};
 };

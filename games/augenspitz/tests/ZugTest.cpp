@@ -99,10 +99,10 @@ TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
         bilder.push_back(spiel.imgWurf()[0]);
     }
     EXPECT_EQ(bilder, (std::vector<int>{Dreh + 1, Dreh + 2, Dreh + 0, Dreh + 1}));
-    random.push(3);
+    zufall.push(3);
     EXPECT_TRUE(spiel.SpielerWuerfelt().angenommen);
     EXPECT_FALSE(spiel.SpielerWuerfelt().angenommen) << "the stop comes once";
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(zufall.remaining(), 0u);
 }
 
 // When Helga began the round the user is its last player: the third throw evaluates.

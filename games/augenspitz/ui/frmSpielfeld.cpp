@@ -24,8 +24,8 @@ void pfeil(QLabel* image, bool shown)
 
 } // namespace
 
-frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
+frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
     setWindowIcon(QIcon(shell::bild("augenspitz", QStringLiteral("icon.png"))));
     aufbauen();

@@ -26,7 +26,7 @@ namespace augenspitz {
 class frmSpielfeld : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
-    frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random);
+    frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall);
     ~frmSpielfeld() override;
 
     QWidget* fenster() override { return this; }
