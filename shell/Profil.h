@@ -50,6 +50,13 @@ struct BesteTexte {
     static BesteTexte sie(); // formal texts
 };
 
+// What the Sound menu and the switch do without a sound card.
+enum class OhneSoundkarte {
+    MenueAus,           // the submenu "Sound" disabled, the sound off
+    MenueAusSchalterAn, // the submenu disabled, the switch stays on (nothing plays anyway)
+    EintraegeAus,       // tested once more: "an" unchecked, both entries disabled, sound off
+};
+
 // Everything in which one game's use of the shell differs from another's.
 struct Profil {
     std::string titelOk; // title literal of the message window, e.g. "Wurfkaskade  Vers.: "
@@ -73,6 +80,8 @@ struct Profil {
     bool alteFenster = false;
     // Ask for an audio output before every sound instead of trusting the start-up test.
     bool soundkarteJedesMal = false;
+    // The Sound menu without a sound card at the end of start-up.
+    OhneSoundkarte ohneSoundkarteForm = OhneSoundkarte::MenueAus;
 
     // Data folder set-up.
     bool keinOrdnerMelden = true; // message when there is no place for data

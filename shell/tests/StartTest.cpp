@@ -5,6 +5,7 @@
 #include "shell/Programm.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/testing/Warten.h"
+#include "shell/ui/Menues.h"
 #include "shell/ui/X11Hintergrund.h"
 #include "shell/ui/frmHintergrund.h"
 
@@ -119,6 +120,37 @@ TEST_F(StartTest, SoundsPlayOnlyWhenAllSwitchesHold)
     }
     EXPECT_EQ(plattform->soundsPlayed,
               (std::vector<std::string>{"START.WAV", "TADA.WAV", "ding.wav"}));
+}
+
+// The start-up test found a card; the second form asks once more and finds none.
+TEST_F(StartTest, WithoutSoundCardTheSoundMenuGoesOffInEitherForm)
+{
+    for (const bool eintraegeAus : {false, true}) {
+        Profil profil = probeProfil();
+        profil.ohneSoundkarteForm =
+            eintraegeAus ? OhneSoundkarte::EintraegeAus : OhneSoundkarte::MenueAus;
+        neu(profil);
+        plattform->setAudioOutputs(1);
+        u->Soundtest();
+        QMenu optionen;
+        QAction* an = nullptr;
+        QAction* aus = nullptr;
+        QMenu* sound = soundMenue(&optionen, *u, an, aus);
+        plattform->setAudioOutputs(0);
+        ohneSoundkarte(*u, sound);
+        EXPECT_EQ(u->SoundAn, !eintraegeAus) << eintraegeAus;
+        EXPECT_TRUE(sound->isEnabled()) << "the submenu stays in either form";
+        EXPECT_EQ(an->isEnabled(), !eintraegeAus) << eintraegeAus;
+        EXPECT_EQ(an->isChecked(), !eintraegeAus) << eintraegeAus;
+        EXPECT_EQ(aus->isEnabled(), !eintraegeAus) << eintraegeAus;
+
+        u->Soundtest();
+        ohneSoundkarte(*u, sound);
+        EXPECT_FALSE(u->SoundAn) << eintraegeAus;
+        EXPECT_FALSE(sound->isEnabled() && an->isEnabled()) << eintraegeAus;
+        EXPECT_FALSE(an->isChecked() && eintraegeAus) << "unchecked in the second form";
+        EXPECT_TRUE(an->isChecked() || eintraegeAus) << "kept in the first form";
+    }
 }
 
 TEST_F(StartTest, NumbersBeyondTheGamesSetAndMissingFilesAreSilent)

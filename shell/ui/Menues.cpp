@@ -31,12 +31,24 @@ QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus)
     return sound;
 }
 
-void ohneSoundkarte(Umgebung& u, QMenu* sound, bool schalterBleibtAn)
+void ohneSoundkarte(Umgebung& u, QMenu* sound)
 {
-    if (!u.SoundkarteDa) {
-        sound->setEnabled(false);
-        u.SoundAn = schalterBleibtAn;
+    const OhneSoundkarte form = u.profil().ohneSoundkarteForm;
+    if (form != OhneSoundkarte::EintraegeAus) {
+        if (!u.SoundkarteDa) {
+            sound->setEnabled(false);
+            u.SoundAn = form == OhneSoundkarte::MenueAusSchalterAn;
+        }
+        return;
     }
+    if (u.SoundkarteVorhanden()) {
+        return;
+    }
+    for (QAction* eintrag : sound->actions()) {
+        eintrag->setChecked(false);
+        eintrag->setEnabled(false);
+    }
+    u.SoundAn = false;
 }
 
 void eintraege(QMenu* menue, std::initializer_list<Eintrag> liste, std::span<QAction*> ziel,

@@ -21,9 +21,10 @@ QString menueTitel(const QString& titel, int blanks);
 // which switch u.SoundAn; an and aus receive the two entries.
 QMenu* soundMenue(QMenu* parent, Umgebung& u, QAction*& an, QAction*& aus);
 
-// Without a sound card the Sound menu is off and so is the sound, unless the game keeps
-// its switch on (nothing plays without a card either way).
-void ohneSoundkarte(Umgebung& u, QMenu* sound, bool schalterBleibtAn = false);
+// Without a sound card the Sound menu is off, in the form the game's profile gives
+// (Profil::ohneSoundkarteForm): the submenu disabled with "an" keeping its check mark, or
+// its entries unchecked and disabled.
+void ohneSoundkarte(Umgebung& u, QMenu* sound);
 
 // One entry of a menu: its text and shortcut; an entry without text is a separator.
 struct Eintrag {

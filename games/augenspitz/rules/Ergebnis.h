@@ -6,38 +6,33 @@
 
 namespace augenspitz {
 
-// Which die animation the window starts after a command.
-enum class Animation {
+// The message or question the window shows after a command, in its own words: a credit
+// ran out at the evaluation (then the best-list check when a computer player ran out,
+// ExternesEnde when the user did); quit anyway; a new game after a used-up credit.
+enum class Meldung {
     Keine,
-    Spieler, // timDrehen 30 ms, timZeit 700 ms
-    Computer // timComputerDrehe 30 ms, timComputerStopp 500 ms
+    SpielerOhneGuthaben,
+    ComputerOhneGuthaben, // the loser is Spiel::Verlierer()
+    BeendenFrage,         // Ja: the window closes
+    NeuesSpielFrage       // Ja: NeuesSpielBestaetigt; any other answer: NeuesSpielAbgelehnt
 };
-
-// The message the window shows after a command, in its own words: a credit ran out at the
-// evaluation; then the best-list check (a computer player ran out) or ExternesEnde (the
-// user did).
-enum class Meldung { Keine, SpielerOhneGuthaben, ComputerOhneGuthaben };
 
 // What a command did, for the window to play and show once it has returned.
 struct Ergebnis {
-    bool angenommen = true; // false: not due, nothing changed
+    bool angenommen = false; // false: not due, nothing changed
     std::vector<shell::Klang> sounds;
-    Animation animation = Animation::Keine;
     Meldung meldung = Meldung::Keine;
-    int verlierer = 0; // the computer player without credit
+    bool drehenStarten = false;         // the user's die: timDrehen 30 ms, timZeit 700 ms
+    bool computerDrehenStarten = false; // timComputerDrehe 30 ms, timComputerStopp 500 ms
+    bool startpfeilStoppen = false;     // stop timStart, the start arrow goes blank
+    bool spielEnde = false;             // run the best-list check on Punktestand
+    bool programmEnde = false;          // unload the main window
 };
 
-inline Ergebnis abgelehnt()
+inline Ergebnis angenommen()
 {
     Ergebnis e;
-    e.angenommen = false;
-    return e;
-}
-
-inline Ergebnis mitAnimation(Animation animation)
-{
-    Ergebnis e;
-    e.animation = animation;
+    e.angenommen = true;
     return e;
 }
 

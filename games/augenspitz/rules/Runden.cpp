@@ -58,21 +58,26 @@ Ergebnis Spiel::RundeAuswerten()
 // The end of a game when a credit is used up; the user's own end comes first.
 Ergebnis Spiel::GuthabenAufgebraucht()
 {
-    Ergebnis e;
+    Ergebnis e = angenommen();
     if (m_Punktestand < 1) {
         e.sounds.push_back(shell::Klang::Fehler);
         e.meldung = Meldung::SpielerOhneGuthaben;
-        return e;
-    }
-    for (int c = SpielerAnzahl - 1; c >= 1; --c) {
-        if (m_Guthaben[static_cast<std::size_t>(c)] < 1) {
-            e.sounds.push_back(shell::Klang::Fehler);
-            e.meldung = Meldung::ComputerOhneGuthaben;
-            e.verlierer = c;
-            return e;
-        }
+    } else if (Verlierer() != 0) {
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::ComputerOhneGuthaben;
+        e.spielEnde = true;
     }
     return e;
+}
+
+int Spiel::Verlierer() const
+{
+    for (int c = SpielerAnzahl - 1; c >= 1 && m_Punktestand > 0; --c) {
+        if (m_Guthaben[static_cast<std::size_t>(c)] < 1) {
+            return c;
+        }
+    }
+    return 0;
 }
 
 Ergebnis Spiel::NeueSpielrunde()
@@ -93,7 +98,7 @@ Ergebnis Spiel::NeueSpielrunde()
     m_lblGewonnen = m_SpielerName[static_cast<std::size_t>(beginner)] + std::string(texte::Beginnt);
     if (beginner == 0) {
         ZeigeWuerfeln();
-        return {};
+        return angenommen();
     }
     return ComputerAnimation(beginner);
 }

@@ -4,9 +4,11 @@
 #include "augenspitz/rules/Texte.h"
 #include "shell/core/Ziffern.h"
 
+#include <algorithm>
+
 namespace augenspitz {
 
-Spiel::Spiel(platform::RandomSource& random) : random_(random)
+Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
 {
     m_imgDiggi.fill(LeereZiffer);
     m_lblInfo = texte::KlickeNeuesSpiel;
@@ -14,7 +16,9 @@ Spiel::Spiel(platform::RandomSource& random) : random_(random)
 
 void Spiel::NeuesSpielVorbereiten()
 {
-    m_SpielerName = {"Spieler", "Helga", "Konrad", "Marlene"};
+    for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
+        m_SpielerName[i] = std::string(texte::SpielerNamen[i]);
+    }
     m_Wurfsumme.fill(0);
     m_Guthaben.fill(Startguthaben);
     m_RundenBeginner.fill(false);
@@ -39,18 +43,20 @@ void Spiel::SpielfeldZuruecksetzen()
 Ergebnis Spiel::ErstesSpielStarten()
 {
     if (!m_imgNeu) {
-        return abgelehnt();
+        return {};
     }
     m_imgNeu = false;
     ZeigeWuerfeln();
     ZeigeGuthaben();
-    return {};
+    Ergebnis e = angenommen();
+    e.startpfeilStoppen = true;
+    return e;
 }
 
 Ergebnis Spiel::NaechsterLevel()
 {
     if (!m_imgNaechsterLevel) {
-        return abgelehnt();
+        return {};
     }
     m_lblInfo.clear();
     m_imgNaechsterLevel = false;
@@ -58,32 +64,56 @@ Ergebnis Spiel::NaechsterLevel()
     return NeueSpielrunde();
 }
 
-Ergebnis Spiel::BesteGeklickt()
+// The entry goes on in the game; the button is gone once the check has begun.
+Ergebnis Spiel::BesteKlicken()
 {
     if (!m_imgBeste) {
-        return abgelehnt();
+        return {};
     }
     m_imgBeste = false;
-    return {};
+    Ergebnis e = angenommen();
+    e.spielEnde = true;
+    return e;
 }
 
 Ergebnis Spiel::Aktiviert()
 {
     m_imgDiggi.fill(LeereZiffer);
-    return {};
+    return angenommen();
 }
 
-bool Spiel::NeuesSpielAnbieten() const
+Ergebnis Spiel::BeendenKlicken()
 {
-    for (std::int32_t g : m_Guthaben) {
-        if (g == 0) {
-            return true;
-        }
+    Ergebnis e = angenommen();
+    if (m_Guthaben[0] == 0) {
+        e.programmEnde = true;
+        return e;
     }
-    return false;
+    e.sounds = {shell::Klang::Frage};
+    e.meldung = Meldung::BeendenFrage;
+    return e;
 }
 
-Ergebnis Spiel::NeuesSpiel()
+// During a game (after an early entry) nothing is due.
+Ergebnis Spiel::ExternesEnde()
+{
+    if (std::find(m_Guthaben.begin(), m_Guthaben.end(), 0) == m_Guthaben.end()) {
+        return {};
+    }
+    Ergebnis e = angenommen();
+    e.sounds = {shell::Klang::Frage};
+    e.meldung = Meldung::NeuesSpielFrage;
+    return e;
+}
+
+Ergebnis Spiel::NeuesSpielAbgelehnt()
+{
+    Ergebnis e = angenommen();
+    e.programmEnde = true;
+    return e;
+}
+
+Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     NeuesSpielVorbereiten();
     SpielfeldZuruecksetzen();

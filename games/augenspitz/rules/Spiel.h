@@ -12,10 +12,10 @@ namespace augenspitz {
 
 inline constexpr int SpielerAnzahl = 4; // 0 the user, 1 Helga, 2 Konrad, 3 Marlene
 inline constexpr int Startguthaben = 12;
-inline constexpr int SpinFrameInterval = 30;   // ms, timDrehen and timComputerDrehe
-inline constexpr int SpielerWurfDauer = 700;   // ms, timZeit
-inline constexpr int ComputerWurfDauer = 500;  // ms, timComputerStopp
-inline constexpr int StartpfeilInterval = 400; // ms, timStart
+inline constexpr int DrehTakt = 30;           // ms, timDrehen and timComputerDrehe
+inline constexpr int SpielerWurfDauer = 700;  // ms, timZeit
+inline constexpr int ComputerWurfDauer = 500; // ms, timComputerStopp
+inline constexpr int StartpfeilTakt = 400;    // ms, timStart
 
 // Pictures of a die place: 0 the empty die, 1..6 the faces, Dreh + k the spin frame k.
 inline constexpr int LeererWuerfel = 0;
@@ -29,7 +29,7 @@ inline constexpr int LeereZiffer = 10;
 // keeps the names of the game's variables and stands for the controls the window shows.
 class Spiel {
 public:
-    explicit Spiel(platform::RandomSource& random);
+    explicit Spiel(platform::RandomSource& zufall);
 
     // Set-up of a game and of the round display.
     void NeuesSpielVorbereiten();
@@ -39,15 +39,15 @@ public:
     // Commands of the main window.
     Ergebnis ErstesSpielStarten(); // imgNeu, "&Neues Spiel"
     Ergebnis NaechsterLevel();     // imgNaechsterLevel
-    Ergebnis BesteGeklickt();      // imgBeste, after its dialogs
+    Ergebnis BesteKlicken();       // imgBeste: the best-list check with the last credit
     Ergebnis Wuerfeln();           // imgWuerfeln
     Ergebnis Auswahl(int index);   // imgAuswahl(1..3)
     Ergebnis Aktiviert();          // the window became active: the credits go blank
-    // After the best-list dialogs: true when a credit is used up and a new game is offered.
-    bool NeuesSpielAnbieten() const;
-    Ergebnis NeuesSpiel(); // yes to that offer
-    // The end button asks only while the user has credit.
-    bool BeendenFragen() const { return m_Guthaben[0] != 0; }
+    Ergebnis BeendenKlicken();     // imgEnde: asks only while the user has credit
+    // After the best-list dialogs: a new game is offered once a credit is used up.
+    Ergebnis ExternesEnde();
+    Ergebnis NeuesSpielBestaetigt(); // yes to that offer
+    Ergebnis NeuesSpielAbgelehnt();  // any other answer: the program ends
 
     // Timer ticks.
     void SpielerWuerfelDrehen();    // timDrehen
@@ -64,6 +64,9 @@ public:
     int AktuellerComputer() const { return m_AktuellerComputer; }
     std::int32_t FuenfterBester() const { return m_FuenfterBester; }
     std::int32_t Punktestand() const { return m_Punktestand; }
+    // The computer player whose used-up credit ends the game: the highest index with a
+    // credit below 1, while the user still has credit; else 0.
+    int Verlierer() const;
     int Drehphase() const { return m_Drehphase; }
 
     // What the controls show.
@@ -126,7 +129,7 @@ private:
     bool m_imgNeu = true;
     bool m_spinnt = false;
 
-    platform::RandomSource& random_;
+    platform::RandomSource& zufall_;
 };
 
 // The place (0 units, 1 tens, 2 hundreds) in which a computer player tries a die

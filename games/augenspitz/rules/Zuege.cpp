@@ -42,13 +42,15 @@ void Spiel::ZeigeWuerfeln()
 Ergebnis Spiel::Wuerfeln()
 {
     if (!m_imgWuerfeln) {
-        return abgelehnt();
+        return {};
     }
     m_lblInfo.clear();
     m_imgWuerfeln = false;
     m_imgNeuerWurf = false;
     m_spinnt = true;
-    return mitAnimation(Animation::Spieler);
+    Ergebnis e = angenommen();
+    e.drehenStarten = true;
+    return e;
 }
 
 void Spiel::DrehphaseWeiter()
@@ -67,13 +69,13 @@ void Spiel::SpielerWuerfelDrehen()
 Ergebnis Spiel::SpielerWuerfelt()
 {
     if (!m_spinnt) {
-        return abgelehnt();
+        return {};
     }
     m_spinnt = false;
     m_lblGewonnen.clear();
     m_imgNeuerWurf = false;
     m_imgWuerfeln = false;
-    m_Wurfwert = shell::ZufallsWurf(random_);
+    m_Wurfwert = shell::ZufallsWurf(zufall_);
     m_SpielerWurfNr += 1;
     m_imgWurf[0] = m_Wurfwert;
     for (int c = 1; c < SpielerAnzahl; ++c) {
@@ -101,13 +103,13 @@ Ergebnis Spiel::SpielerWuerfelt()
             m_imgAuswahlTreffen = true;
         }
     }
-    return {};
+    return angenommen();
 }
 
 Ergebnis Spiel::Auswahl(int index)
 {
     if (index < 1 || index > 3 || !m_imgAuswahl[static_cast<std::size_t>(index)]) {
-        return abgelehnt();
+        return {};
     }
     const auto i = static_cast<std::size_t>(index);
     m_imgWurf[0] = LeererWuerfel;
@@ -125,7 +127,9 @@ Ergebnis Spiel::Auswahl(int index)
 Ergebnis Spiel::ComputerAnimation(int computer)
 {
     m_AktuellerComputer = computer;
-    return mitAnimation(Animation::Computer);
+    Ergebnis e = angenommen();
+    e.computerDrehenStarten = true;
+    return e;
 }
 
 void Spiel::ComputerWuerfelDrehen()
@@ -144,7 +148,7 @@ Ergebnis Spiel::ComputerWurfStoppen()
         return ComputerWuerfelt(m_AktuellerComputer);
     }
     ZeigeWuerfeln();
-    return {};
+    return angenommen();
 }
 
 // One throw of computer player c; the last throw of the round evaluates it.
@@ -152,7 +156,7 @@ Ergebnis Spiel::ComputerWuerfelt(int c)
 {
     const auto ci = static_cast<std::size_t>(c);
     m_imgWuerfeln = false;
-    const int wert = shell::ZufallsWurf(random_);
+    const int wert = shell::ZufallsWurf(zufall_);
     m_WurfText[ci] = m_SpielerName[ci] + std::string(texte::WuerfeltEine) + std::to_string(wert);
     for (int k : Platzfolge(wert, m_SpielerWurfNr)) {
         int& platz = m_Platz[ci][static_cast<std::size_t>(k)];
@@ -171,7 +175,7 @@ Ergebnis Spiel::ComputerWuerfelt(int c)
         return ComputerAnimation(c + 1);
     }
     ZeigeWuerfeln();
-    return {};
+    return angenommen();
 }
 
 } // namespace augenspitz

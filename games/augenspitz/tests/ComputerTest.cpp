@@ -1,7 +1,6 @@
 // The computer players' moves: placement by die value and hand-over.
 #include "SpielFixture.h"
 
-using augenspitz::Animation;
 using augenspitz::Ergebnis;
 using augenspitz::LeererWuerfel;
 using augenspitz::Meldung;
@@ -30,7 +29,7 @@ protected:
     // his dice have gone into the places `belegt` in this order.
     void bisKonrad(const std::vector<int>& belegt, int beginner)
     {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         if (beginner == 2) {
             gewinnen({2});
             spiel.NaechsterLevel();
@@ -122,18 +121,18 @@ TEST_F(ComputerTest, ComputersHandOnAndMarleneHandsBackToTheUser)
     spiel.ErstesSpielStarten();
     wirf(4);
     Ergebnis e = spiel.Auswahl(2);
-    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(drehen(e), Drehen::Computer);
     EXPECT_EQ(spiel.AktuellerComputer(), 1);
     spiel.ComputerWuerfelDrehen();
     EXPECT_TRUE(spiel.ComputerDreht(1));
     e = computer(6);
     EXPECT_FALSE(spiel.ComputerDreht(1)) << "the spinning die is hidden before the move";
-    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(drehen(e), Drehen::Computer);
     EXPECT_EQ(spiel.AktuellerComputer(), 2);
     EXPECT_EQ(spiel.lblErgebnis()[1], "600");
-    EXPECT_EQ(computer(1).animation, Animation::Computer);
+    EXPECT_EQ(drehen(computer(1)), Drehen::Computer);
     e = computer(1);
-    EXPECT_EQ(e.animation, Animation::Keine) << "Marlene hands over at once";
+    EXPECT_EQ(drehen(e), Drehen::Keine) << "Marlene hands over at once";
     EXPECT_EQ(spiel.AktuellerComputer(), 3);
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Würfeln«");
@@ -155,18 +154,18 @@ TEST_F(ComputerTest, RoundTheUserBeginsEndsWithMarlene)
     computer(5);
     computer(3);
     const Ergebnis dritter = wirf(1);
-    EXPECT_EQ(dritter.animation, Animation::Computer);
+    EXPECT_EQ(drehen(dritter), Drehen::Computer);
     computer(6);
     computer(4);
     EXPECT_FALSE(spiel.imgNaechsterLevel());
     const Ergebnis letzter = computer(2);
-    EXPECT_EQ(letzter.animation, Animation::Keine) << "no die spins after the last throw";
+    EXPECT_EQ(drehen(letzter), Drehen::Keine) << "no die spins after the last throw";
     EXPECT_FALSE(spiel.imgWuerfeln());
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_EQ(spiel.lblErgebnis(), (std::array<std::string, 4>{"641", "562", "541", "632"}));
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler hat mit 641 gewonnen!");
     EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{15, 11, 11, 11}));
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(zufall.remaining(), 0u);
 }
 
 // In a round Konrad begins the computers before the user read one throw less: Konrad's
@@ -175,9 +174,9 @@ TEST_F(ComputerTest, RoundTheUserBeginsEndsWithMarlene)
 TEST_F(ComputerTest, RoundKonradBeginsEndsWithHelga)
 {
     auswerten({521, 612, 643, 351});
-    EXPECT_EQ(spiel.NaechsterLevel().animation, Animation::Computer);
-    computer(1);                                            // Konrad
-    EXPECT_TRUE(computer(1).animation == Animation::Keine); // Marlene, then the user
+    EXPECT_EQ(drehen(spiel.NaechsterLevel()), Drehen::Computer);
+    computer(1);                                   // Konrad
+    EXPECT_EQ(drehen(computer(1)), Drehen::Keine); // Marlene, then the user
     wirf(2);
     spiel.Auswahl(1);
     computer(1); // Helga
@@ -190,9 +189,9 @@ TEST_F(ComputerTest, RoundKonradBeginsEndsWithHelga)
     computer(5); // Konrad, SpielerWurfNr 2: hundreds
     EXPECT_EQ(spiel.Platz(2)[H], 5);
     computer(1);
-    EXPECT_EQ(wirf(4).animation, Animation::Computer);
+    EXPECT_EQ(drehen(wirf(4)), Drehen::Computer);
     const Ergebnis e = computer(6);
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_EQ(spiel.lblErgebnis()[0], "432");
     EXPECT_EQ(spiel.lblErgebnis()[1], "611");

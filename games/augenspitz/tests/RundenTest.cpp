@@ -5,7 +5,6 @@
 
 using RundenTest = SpielFixture;
 
-using augenspitz::Animation;
 using augenspitz::Ergebnis;
 using augenspitz::GuthabenZiffern;
 using augenspitz::LeereZiffer;
@@ -27,7 +26,7 @@ TEST_F(RundenTest, RoundWinnerGainsThreeTheOthersLoseOne)
         {{321, 654, 654, 111}, {12, 12, 12, 12}, "", 0},
     };
     for (const Fall& f : faelle) {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         const Ergebnis e = auswerten(f.zahlen);
         EXPECT_EQ(guthaben(), f.guthaben) << f.zeile;
         EXPECT_EQ(spiel.lblGewonnen(), f.zeile);
@@ -52,7 +51,7 @@ TEST_F(RundenTest, EvaluationOffersTheNextRound)
 
     const Ergebnis e = spiel.NaechsterLevel();
     EXPECT_EQ(spiel.lblGewonnen(), "Konrad beginnt die neue Spielrunde");
-    EXPECT_EQ(e.animation, Animation::Computer);
+    EXPECT_EQ(drehen(e), Drehen::Computer);
     EXPECT_EQ(spiel.AktuellerComputer(), 2);
     EXPECT_FALSE(spiel.imgWuerfeln());
     EXPECT_FALSE(spiel.imgNaechsterLevel());
@@ -64,7 +63,7 @@ TEST_F(RundenTest, RoundTheUserBeginsShowsTheThrowButtonAtOnce)
     auswerten({654, 654, 321, 111});
     const Ergebnis e = spiel.NaechsterLevel();
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Würfeln«");
 }
@@ -137,17 +136,19 @@ TEST_F(RundenTest, CreditUsedUpEndsTheGame)
         {userAufEins, {1, 17, 17, 13}, {444, 444, 333, 111}, Meldung::Keine, 0}, // a tie
     };
     for (const Fall& f : faelle) {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         gewinnen(f.gewinner);
         ASSERT_EQ(guthaben(), f.vorher);
         const Ergebnis e = auswerten(f.zahlen);
         EXPECT_EQ(e.meldung, f.ende) << f.vorher[0] << "," << f.vorher[1];
-        EXPECT_EQ(e.verlierer, f.verlierer);
+        EXPECT_EQ(spiel.Verlierer(), f.verlierer);
+        EXPECT_EQ(e.spielEnde, f.ende == Meldung::ComputerOhneGuthaben) << "the best-list check";
         const bool ende = f.ende != Meldung::Keine;
         EXPECT_EQ(e.sounds, ende ? std::vector<shell::Klang>{shell::Klang::Fehler}
                                  : std::vector<shell::Klang>{});
-        EXPECT_EQ(spiel.NeuesSpielAnbieten(), ende);
-        EXPECT_EQ(spiel.BeendenFragen(), f.ende != Meldung::SpielerOhneGuthaben);
+        EXPECT_EQ(spiel.ExternesEnde().meldung == Meldung::NeuesSpielFrage, ende);
+        EXPECT_EQ(spiel.BeendenKlicken().meldung == Meldung::BeendenFrage,
+                  f.ende != Meldung::SpielerOhneGuthaben);
     }
 }
 
@@ -173,13 +174,13 @@ TEST_F(RundenTest, BestListButtonFollowsTheFifthBestScore)
     };
     for (const Schritt& s : schritte) {
         if (s.vorherGeklickt) {
-            spiel.BesteGeklickt();
+            spiel.BesteKlicken();
         }
         auswerten(s.runde);
         EXPECT_EQ(spiel.Punktestand(), s.guthaben);
         EXPECT_EQ(spiel.imgBeste(), s.imgBeste) << s.guthaben;
     }
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_FALSE(spiel.imgBeste());
 }
 
@@ -188,14 +189,15 @@ TEST_F(RundenTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
     spiel.ErstesSpielStarten();
     gewinnen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3});
     auswerten({111, 222, 333, 444});
-    ASSERT_TRUE(spiel.NeuesSpielAnbieten());
-    const Ergebnis e = spiel.NeuesSpiel();
+    ASSERT_EQ(spiel.ExternesEnde().meldung, Meldung::NeuesSpielFrage);
+    EXPECT_TRUE(spiel.NeuesSpielAbgelehnt().programmEnde) << "any answer but Ja ends";
+    const Ergebnis e = spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(guthaben(), (std::array<std::int32_t, 4>{12, 12, 12, 12}));
     EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
-    EXPECT_FALSE(spiel.NeuesSpielAnbieten());
+    EXPECT_EQ(spiel.ExternesEnde().meldung, Meldung::Keine);
 }
 
 TEST_F(RundenTest, FirstGameShowsTheCreditsOnceAndOnlyOnce)

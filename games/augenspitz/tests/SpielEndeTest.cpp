@@ -140,3 +140,36 @@ TEST_F(SpielEndeTest, ComputerOutWithoutBestMarkSaysSoAndMayEnd)
               "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!");
     EXPECT_TRUE(u->beendet());
 }
+
+// The user's own end: the end message, no best-list check, then the new-game question;
+// Nein ends the program, Ja deals a new game.
+class BenutzerEndeTest : public SpielfeldFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BenutzerEndeTest, UserWithoutCreditHearsTheEndAndIsAskedForANewGame)
+{
+    const int antwort = GetParam();
+    starten();
+    klick(f().imgNeu);
+    erspielen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, -1}); // the tie lets the user begin
+    ASSERT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{1, 17, 17, 13}));
+    beobachtet.bestaetige();
+    beobachtet.antworte(antwort);
+    runde(UserEinsen, HundertZehn, MarleneSechsen);
+    ASSERT_EQ(beobachtet.gezeigt.size(), 2u);
+    EXPECT_EQ(beobachtet.gezeigt[0].art, shell::ScriptedDialoge::Art::Meldung);
+    EXPECT_EQ(beobachtet.gezeigt[0].oben,
+              "\r\nDas Spiel ist beendet\r\nDu hast kein Guthaben mehr!");
+    EXPECT_EQ(beobachtet.gezeigt[0].unten, "\r\nSpielende.");
+    EXPECT_EQ(beobachtet.gezeigt[1].art, shell::ScriptedDialoge::Art::Frage);
+    EXPECT_EQ(beobachtet.gezeigt[1].oben,
+              "\r\nDas Spiel ist beendet!\r\nMöchtest Du ein neues Spiel beginnen?");
+    EXPECT_EQ(beobachtet.gezeigt[1].platz.dxTwips, -500);
+    EXPECT_EQ(u->beendet(), antwort != 1);
+    if (antwort == 1) {
+        EXPECT_EQ(f().spiel().Guthaben(), (std::array<std::int32_t, 4>{12, 12, 12, 12}));
+        EXPECT_TRUE(f().imgWuerfeln->isVisible());
+        EXPECT_EQ(guthabenAnzeige(0), "12");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NeinOderJa, BenutzerEndeTest, ::testing::Values(2, 1));

@@ -24,7 +24,7 @@ protected:
     {
         EXPECT_TRUE(spiel.Wuerfeln().angenommen);
         spiel.SpielerWuerfelDrehen();
-        random.push(wert);
+        zufall.push(wert);
         return spiel.SpielerWuerfelt();
     }
 
@@ -32,7 +32,7 @@ protected:
     augenspitz::Ergebnis computer(int wert)
     {
         spiel.ComputerWuerfelDrehen();
-        random.push(wert);
+        zufall.push(wert);
         return spiel.ComputerWurfStoppen();
     }
 
@@ -76,6 +76,16 @@ protected:
 
     std::array<std::int32_t, 4> guthaben() const { return spiel.Guthaben(); }
 
-    platform::ScriptedRandomSource random;
-    augenspitz::Spiel spiel{random};
+    // Which die a command sets spinning.
+    enum class Drehen { Keine, Spieler, Computer, Beide };
+    static Drehen drehen(const augenspitz::Ergebnis& e)
+    {
+        if (e.drehenStarten) {
+            return e.computerDrehenStarten ? Drehen::Beide : Drehen::Spieler;
+        }
+        return e.computerDrehenStarten ? Drehen::Computer : Drehen::Keine;
+    }
+
+    platform::ScriptedRandomSource zufall;
+    augenspitz::Spiel spiel{zufall};
 };

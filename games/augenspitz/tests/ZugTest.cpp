@@ -1,7 +1,6 @@
 // The user's turn: throw, choice of a place, the third throw, the spinning die.
 #include "SpielFixture.h"
 
-using augenspitz::Animation;
 using augenspitz::Dreh;
 using augenspitz::Ergebnis;
 using augenspitz::LeererWuerfel;
@@ -47,7 +46,7 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
     };
     const Fall faelle[] = {{3, 2, 1, 664}, {1, 3, 2, 646}, {1, 2, 3, 466}, {2, 1, 3, 466}};
     for (const Fall& f : faelle) {
-        spiel.NeuesSpiel();
+        spiel.NeuesSpielBestaetigt();
         wirf(6);
         spiel.Auswahl(f.erste);
         for (int v : {1, 1, 1}) {
@@ -65,7 +64,7 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
         EXPECT_EQ(spiel.SpielerWurfNr(), 3);
         EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{}));
         EXPECT_TRUE(spiel.lblInfo().empty());
-        EXPECT_EQ(e.animation, Animation::Computer);
+        EXPECT_EQ(drehen(e), Drehen::Computer);
         EXPECT_EQ(spiel.AktuellerComputer(), 1);
     }
 }
@@ -90,7 +89,7 @@ TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 {
     spiel.ErstesSpielStarten();
     const Ergebnis e = spiel.Wuerfeln();
-    EXPECT_EQ(e.animation, Animation::Spieler);
+    EXPECT_EQ(drehen(e), Drehen::Spieler);
     EXPECT_FALSE(spiel.imgWuerfeln());
     EXPECT_FALSE(spiel.imgNeuerWurf());
     EXPECT_FALSE(spiel.Wuerfeln().angenommen) << "a second click while it spins";
@@ -100,10 +99,10 @@ TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
         bilder.push_back(spiel.imgWurf()[0]);
     }
     EXPECT_EQ(bilder, (std::vector<int>{Dreh + 1, Dreh + 2, Dreh + 0, Dreh + 1}));
-    random.push(3);
+    zufall.push(3);
     EXPECT_TRUE(spiel.SpielerWuerfelt().angenommen);
     EXPECT_FALSE(spiel.SpielerWuerfelt().angenommen) << "the stop comes once";
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(zufall.remaining(), 0u);
 }
 
 // When Helga began the round the user is its last player: the third throw evaluates.
@@ -125,7 +124,7 @@ TEST_F(ZugTest, UserEndsTheRoundHelgaBegan)
         computer(v);
     }
     const Ergebnis e = wirf(6);
-    EXPECT_EQ(e.animation, Animation::Keine);
+    EXPECT_EQ(drehen(e), Drehen::Keine);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler hat mit 611 gewonnen!");
 }

@@ -24,8 +24,8 @@ void pfeil(QLabel* image, bool shown)
 
 } // namespace
 
-frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
+frmSpielfeld::frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
     setWindowIcon(QIcon(shell::bild("augenspitz", QStringLiteral("icon.png"))));
     aufbauen();
@@ -41,9 +41,8 @@ frmSpielfeld::~frmSpielfeld()
 
 void frmSpielfeld::Form_Load()
 {
-    timStart->start(StartpfeilInterval);
-    setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QString::fromStdString(u_.profil().version.text()));
+    timStart->start(StartpfeilTakt);
+    shell::titelMitVersion(this, texte::Titel, u_);
     zeigen();
 }
 
@@ -80,6 +79,7 @@ void frmSpielfeld::zeigen()
     imgNaechsterLevel->setVisible(s.imgNaechsterLevel());
     imgBeste->setVisible(s.imgBeste());
     imgNeu->setVisible(s.imgNeu());
+    mnuSpiel[1]->setEnabled(s.imgNeu());
     const std::array<bool, 4> auswahl = s.imgAuswahl();
     for (std::size_t i = 1; i <= 3; ++i) {
         imgAuswahl[i]->setVisible(auswahl[i]);
@@ -119,49 +119,80 @@ void frmSpielfeld::zeigeGuthaben()
     shell::zeigeZiffern(imgDiggi, {diggi.begin(), diggi.end()});
 }
 
-// The rules' state is final here; sounds, the next animation and the end of a game
-// follow in this order.
+// The rules' state is final here; sounds, the next animation, the message or question
+// and what follows it come in this order.
 void frmSpielfeld::nachBefehl(const Ergebnis& e)
 {
     if (!e.angenommen) {
         return;
     }
-    zeigen();
-    for (shell::Klang klang : e.sounds) {
-        u_.SpieleSound(klang);
+    if (e.startpfeilStoppen) {
+        timStart->stop();
+        imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[2]);
     }
-    animieren(e.animation);
-    if (e.meldung != Meldung::Keine) {
-        spielEnde(e);
+    zeigen();
+    u_.SpieleSounds(e.sounds);
+    animieren(e);
+    const bool ja = melden(e);
+    if (e.spielEnde) {
+        bestmarkePruefen(e);
+    }
+    if (e.programmEnde || (e.meldung == Meldung::BeendenFrage && ja)) {
+        close();
+    } else if (e.meldung == Meldung::SpielerOhneGuthaben) {
+        ExternesEnde();
+    } else if (e.meldung == Meldung::NeuesSpielFrage) {
+        nachBefehl(ja ? spiel_.NeuesSpielBestaetigt() : spiel_.NeuesSpielAbgelehnt());
     }
 }
 
-void frmSpielfeld::animieren(Animation animation)
+void frmSpielfeld::animieren(const Ergebnis& e)
 {
-    if (animation == Animation::Spieler) {
+    if (e.drehenStarten) {
         timZeit->start(SpielerWurfDauer);
-        timDrehen->start(SpinFrameInterval);
-    } else if (animation == Animation::Computer) {
-        timComputerDrehe->start(SpinFrameInterval);
+        timDrehen->start(DrehTakt);
+    }
+    if (e.computerDrehenStarten) {
+        timComputerDrehe->start(DrehTakt);
         timComputerStopp->start(ComputerWurfDauer);
     }
 }
 
-// A credit is used up: the end message, then the best-list check with the user's
-// credit when a computer player ran out; either way the new-game question follows.
-void frmSpielfeld::spielEnde(const Ergebnis& e)
+// Shows the message or asks the question of a command; true when it was answered Ja.
+bool frmSpielfeld::melden(const Ergebnis& e)
 {
-    const bool computer = e.meldung == Meldung::ComputerOhneGuthaben;
-    const std::string wer = computer ? spiel_.SpielerName(e.verlierer) + texte::KeinGuthabenComputer
-                                     : std::string(texte::KeinGuthabenSpieler);
-    modal([this, &wer] {
-        u_.Meldung(std::string(texte::SpielBeendetOben) + wer, texte::SpielendeUnten);
-    });
-    if (computer) {
-        // No animation runs at the end of a game; the check ends in ExternesEnde.
-        shell::PruefeBestmarke(u_, spiel_.Punktestand());
+    int antwort = 0;
+    if (e.meldung == Meldung::SpielerOhneGuthaben || e.meldung == Meldung::ComputerOhneGuthaben) {
+        const int verlierer = spiel_.Verlierer();
+        const std::string wer = verlierer != 0
+                                    ? spiel_.SpielerName(verlierer) + texte::KeinGuthabenComputer
+                                    : std::string(texte::KeinGuthabenSpieler);
+        modal([this, &wer] {
+            u_.Meldung(std::string(texte::SpielBeendetOben) + wer, texte::SpielendeUnten);
+        });
+    } else if (e.meldung == Meldung::BeendenFrage) {
+        modal([this, &antwort] {
+            antwort = u_.Frage(texte::BeendenOben, texte::BeendenUnten,
+                               shell::Platzierung::versatz(1000, 1000));
+        });
+    } else if (e.meldung == Meldung::NeuesSpielFrage) {
+        modal([this, &antwort] {
+            antwort = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten,
+                               shell::Platzierung::versatz(-500, -500));
+        });
+    }
+    return antwort == 1;
+}
+
+// The early entry holds the dice and blanks the credits after its dialogs as any modal
+// window; the check at a game's end follows the end message with no die running, and its
+// dialogs end in ExternesEnde.
+void frmSpielfeld::bestmarkePruefen(const Ergebnis& e)
+{
+    if (e.meldung == Meldung::Keine) {
+        modal([this] { shell::PruefeBestmarke(u_, spiel_.Punktestand()); });
     } else {
-        ExternesEnde();
+        shell::PruefeBestmarke(u_, spiel_.Punktestand());
     }
 }
 
@@ -185,7 +216,7 @@ void frmSpielfeld::modal(const std::function<void()>& fenster)
     for (const Gehalten& g : gehalten) {
         if (!g.timer->isActive()) {
             const bool periodisch = g.timer == timDrehen || g.timer == timComputerDrehe;
-            g.timer->start(periodisch ? SpinFrameInterval : std::max(g.rest, 0));
+            g.timer->start(periodisch ? DrehTakt : std::max(g.rest, 0));
         }
     }
     Form_Activate();

@@ -26,7 +26,7 @@ namespace augenspitz {
 class frmSpielfeld : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
-    frmSpielfeld(shell::Umgebung& u, platform::RandomSource& random);
+    frmSpielfeld(shell::Umgebung& u, platform::RandomSource& zufall);
     ~frmSpielfeld() override;
 
     QWidget* fenster() override { return this; }
@@ -67,9 +67,9 @@ public:
     QTimer* timComputerDrehe = nullptr;
     QTimer* timComputerStopp = nullptr;
     QTimer* timStart = nullptr;
-    std::array<QAction*, 4> mnuSpiel{};   // 1 "&Neues Spiel", 3 "b&eenden"
+    std::array<QAction*, 4> mnuSpiel{};   // 1 "&Neues Spiel", 2 separator, 3 "b&eenden"
     std::array<QAction*, 3> mnuSoundan{}; // 1 "an", 2 "aus"
-    std::array<QAction*, 5> mnuInfo{};    // 1, 2, 4
+    std::array<QAction*, 5> mnuInfo{};    // 1, 2, 4; 3 separator
 
     // The places of computer player c (1..3), units first.
     const std::array<QLabel*, 3>& computerPlaetze(int c) const;
@@ -113,8 +113,10 @@ private:
     void zeigeWuerfel();
     void zeigeGuthaben();
     void nachBefehl(const Ergebnis& e);
-    void animieren(Animation animation);
-    void spielEnde(const Ergebnis& e);
+    void animieren(const Ergebnis& e);
+    bool melden(const Ergebnis& e);
+    void bestmarkePruefen(const Ergebnis& e);
+    void infoZeigen();
     // Runs a modal window; the dice animations hold meanwhile, so that no throw and no
     // evaluation happens behind it. Its closing activates this window.
     void modal(const std::function<void()>& fenster);

@@ -1,6 +1,7 @@
 // The controls of the main window at their design places, and the menus.
 #include "augenspitz/ui/frmSpielfeld.h"
 
+#include "augenspitz/rules/Texte.h"
 #include "augenspitz/ui/frmBilder.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
@@ -22,8 +23,8 @@ namespace {
 using shell::arial;
 using shell::twPlace;
 
-constexpr int ClientWidth = 10350;
-constexpr int ClientHeight = 6840;
+constexpr int Breite = 10350;
+constexpr int Hoehe = 6840;
 constexpr int WuerfelTwips = 900;
 // Top of the computer players' rows in Picture1, twips.
 constexpr std::array<int, 3> ZeilenOben{210, 2160, 4110};
@@ -76,7 +77,7 @@ void guthaben(QWidget* parent, int left, int top, bool klein, QLabel*& einer, QL
 void frmSpielfeld::aufbauen()
 {
     auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
+    flaeche->setFixedSize(shell::tw(Breite), shell::tw(Hoehe));
     setCentralWidget(flaeche);
     faerben(flaeche, QColor(238, 227, 196));
     bildPlatz(flaeche, 135, 1815, 4740, 1725)
@@ -138,13 +139,13 @@ void frmSpielfeld::computerAufbauen()
     for (int oben : ZeilenOben) {
         bildPlatz(Picture1, 75, oben + 345, 4770, 1125)->setPixmap(schale);
     }
-    const std::array<const char*, 3> namen{"Helga", "Konrad", "Marlene"};
     const std::array<std::array<QLabel*, 3>*, 3> plaetze{&imgHelga, &imgKonrad, &imgMarlene};
     const std::array<QLabel**, 3> wurfTexte{&lblHelga, &lblKonrad, &lblMarlene};
     for (std::size_t k = 0; k < 3; ++k) {
         const int oben = ZeilenOben[k];
         Label2[k] = text(Picture1, 240, oben, 2250, 330, arial(12, true), "#000080");
-        Label2[k]->setText(QString::fromLatin1(namen[k]));
+        const std::string_view name = texte::SpielerNamen[k + 1];
+        Label2[k]->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         guthaben(Picture1, 3210, oben - 45, true, imgDiggi[2 * k + 2], imgDiggi[2 * k + 3]);
         // Design places; ComputerWuerfelAnordnen lays them out.
         imgWurf[k + 4] =
@@ -179,20 +180,22 @@ void frmSpielfeld::knoepfeAufbauen()
 void frmSpielfeld::menuesAufbauen()
 {
     QMenu* spiel = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 15));
-    mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neues Spiel"));
-    spiel->addSeparator();
-    mnuSpiel[3] = spiel->addAction(QStringLiteral("b&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    shell::eintraege(spiel,
+                     {{QStringLiteral("&Neues Spiel")},
+                      {},
+                      {QStringLiteral("b&eenden"), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 
     QMenu* optionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 15));
     shell::soundMenue(optionen, u_, mnuSoundan[1], mnuSoundan[2]);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
-    mnuInfo[1] = info->addAction(QStringLiteral("&Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = info->addAction(QStringLiteral("zur Anwendung..."));
-    info->addSeparator();
-    mnuInfo[4] = info->addAction(QStringLiteral("&Beste Spieler..."));
+    shell::eintraege(info,
+                     {{QStringLiteral("&Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("zur Anwendung...")},
+                      {},
+                      {QStringLiteral("&Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmSpielfeld::verbinden()
@@ -214,14 +217,6 @@ void frmSpielfeld::verbinden()
     connect(timComputerDrehe, &QTimer::timeout, this, &frmSpielfeld::timComputerDrehe_Timer);
     connect(timComputerStopp, &QTimer::timeout, this, &frmSpielfeld::timComputerStopp_Timer);
     connect(timStart, &QTimer::timeout, this, &frmSpielfeld::StartpfeilBlinken);
-    for (int i : {1, 3}) {
-        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuSpiel_Click(i); });
-    }
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
 }
 
 // The spinning dice share one left edge; each player's hundreds die stands at the top

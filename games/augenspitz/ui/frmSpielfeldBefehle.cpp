@@ -16,12 +16,6 @@ namespace augenspitz {
 
 void frmSpielfeld::imgNeu_Click()
 {
-    if (!spiel_.imgNeu()) {
-        return;
-    }
-    mnuSpiel[1]->setEnabled(false);
-    timStart->stop();
-    imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[2]);
     nachBefehl(spiel_.ErstesSpielStarten());
 }
 
@@ -33,46 +27,20 @@ void frmSpielfeld::imgNaechsterLevel_Click()
 // An entry with the credit of the latest evaluation; the game goes on.
 void frmSpielfeld::imgBeste_Click()
 {
-    modal([this] { shell::PruefeBestmarke(u_, spiel_.Punktestand()); });
-    if (entladen_) {
-        return;
-    }
-    nachBefehl(spiel_.BesteGeklickt());
+    nachBefehl(spiel_.BesteKlicken());
 }
 
 void frmSpielfeld::imgEnde_Click()
 {
-    if (spiel_.BeendenFragen()) {
-        u_.SpieleSound(shell::Klang::Frage);
-        int antwort = 0;
-        modal([this, &antwort] {
-            antwort = u_.Frage(texte::BeendenOben, texte::BeendenUnten,
-                               shell::Platzierung::versatz(1000, 1000));
-        });
-        if (antwort != 1) {
-            return;
-        }
-    }
-    close();
+    nachBefehl(spiel_.BeendenKlicken());
 }
 
 // After the best-list dialogs, and after the user's own end: a new game is offered only
 // when a credit is used up; any answer but yes ends the program.
 void frmSpielfeld::ExternesEnde()
 {
-    if (entladen_ || !spiel_.NeuesSpielAnbieten()) {
-        return;
-    }
-    u_.SpieleSound(shell::Klang::Frage);
-    int antwort = 0;
-    modal([this, &antwort] {
-        antwort = u_.Frage(texte::NeuesSpielOben, texte::NeuesSpielUnten,
-                           shell::Platzierung::versatz(-500, -500));
-    });
-    if (antwort == 1) {
-        nachBefehl(spiel_.NeuesSpiel());
-    } else {
-        close();
+    if (!entladen_) {
+        nachBefehl(spiel_.ExternesEnde());
     }
 }
 
@@ -82,6 +50,11 @@ void frmSpielfeld::lblHilfe_Click()
 }
 
 void frmSpielfeld::lblAllgemein_Click()
+{
+    infoZeigen();
+}
+
+void frmSpielfeld::infoZeigen()
 {
     modal([this] {
         u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-100, -100));

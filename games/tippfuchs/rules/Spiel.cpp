@@ -159,8 +159,8 @@ bool Spiel::ZahlPruefen(int zahl)
         return false;
     }
     alleTasten(false);
-    a.lblMeldung = std::string(texte::Richtig) + "\r\n" + std::to_string(zahl) + "\r\n" +
-                   texte::IstGesuchteZahl;
+    a.lblMeldung = std::string(texte::Richtig) + texte::Zeilenumbruch + std::to_string(zahl) +
+                   texte::Zeilenumbruch + texte::IstGesuchteZahl;
     return true;
 }
 
@@ -186,13 +186,37 @@ Ergebnis Spiel::NeuesSpiel()
     return angenommen();
 }
 
-Ergebnis Spiel::NeuesSpielNachTreffer()
+Ergebnis Spiel::ExternesEnde()
+{
+    Ergebnis e = angenommen();
+    e.sounds = {shell::Klang::Frage};
+    e.meldung = Meldung::NeuesSpielFrage;
+    return e;
+}
+
+Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     punktestand_ = 0;
     neueEingabeZeigen();
     EingabeLoeschen();
     NeueRundeVorbereiten();
+    anzeige_.cmdNeu = true;
     return angenommen();
+}
+
+Ergebnis Spiel::NeuesSpielAbgelehnt()
+{
+    Ergebnis e = angenommen();
+    e.programmEnde = true;
+    return e;
+}
+
+Ergebnis Spiel::BeendenKlicken()
+{
+    Ergebnis e = angenommen();
+    e.sounds = {shell::Klang::Frage};
+    e.meldung = Meldung::BeendenFrage;
+    return e;
 }
 
 } // namespace tippfuchs

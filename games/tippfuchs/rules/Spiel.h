@@ -57,10 +57,14 @@ public:
 
     // The keyboard-only button "Neues Spiel": the running game is dropped.
     Ergebnis NeuesSpiel();
-    // Yes to the new-game question after a hit.
-    Ergebnis NeuesSpielNachTreffer();
-    // The best-list dialogs after a hit are over and a new game runs.
-    void NeuKnopfZeigen() { anzeige_.cmdNeu = true; }
+    // The best-list dialogs after a hit are over: a new game?
+    Ergebnis ExternesEnde();
+    // Yes to that question: the next game, with the keyboard-only "Neues Spiel" offered.
+    Ergebnis NeuesSpielBestaetigt();
+    // Any other answer: the program ends.
+    Ergebnis NeuesSpielAbgelehnt();
+    // "Beenden" (picture, keyboard-only button, menu): asks whatever the state of the game.
+    Ergebnis BeendenKlicken();
 
     int GesuchteZahl() const { return gesuchteZahl_; }
     std::int32_t Punktestand() const { return punktestand_; }

@@ -11,4 +11,6 @@ inline constexpr const char* IstGesuchteZahl = "ist gesuchte Zahl !";
 inline constexpr const char* Groesser = "größer ";
 inline constexpr const char* Kleiner = "kleiner ";
 inline constexpr const char* Punkt = " .";
+inline constexpr const char* Zeilenumbruch = "\r\n";
+
 } // namespace tippfuchs::texte

@@ -227,8 +227,7 @@ TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
     rate("9");
     rate("8");
     zufall.push(640);
-    spiel.NeuesSpielNachTreffer();
-    spiel.NeuKnopfZeigen();
+    spiel.NeuesSpielBestaetigt();
     EXPECT_EQ(spiel.GesuchteZahl(), 640);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "  0");
@@ -238,6 +237,28 @@ TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
     EXPECT_EQ(a().lblMeldung, "Gib eine Zahl zwischen »1« und »999« ein!");
     EXPECT_TRUE(a().cmdNeu);
     EXPECT_TRUE(rate("640").spielEnde);
+}
+
+// The questions are the rules' to name; asking changes nothing, the answers are commands.
+TEST_F(SpielTest, QuittingAndTheNewGameAfterAHitAreAskedAndAnsweredByCommands)
+{
+    starte(8);
+    rate("9");
+    const Ergebnis beenden = spiel.BeendenKlicken();
+    EXPECT_EQ(beenden.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(beenden.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    EXPECT_FALSE(beenden.programmEnde) << "only Ja ends";
+    EXPECT_EQ(spiel.Punktestand(), 1);
+
+    EXPECT_TRUE(rate("8").spielEnde);
+    const Ergebnis ende = spiel.ExternesEnde();
+    EXPECT_EQ(ende.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(ende.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
+    EXPECT_EQ(spiel.Punktestand(), 2) << "asking changes nothing";
+    EXPECT_TRUE(spiel.NeuesSpielAbgelehnt().programmEnde);
+    zufall.push(300);
+    EXPECT_FALSE(spiel.NeuesSpielBestaetigt().programmEnde);
+    EXPECT_EQ(spiel.GesuchteZahl(), 300);
 }
 
 } // namespace

@@ -83,8 +83,9 @@ public:
     void cmdKorrektur_Click();
     void cmdGesucht_Click();
     void cmdNeu_Click();
-    void cmdEnde_Click() { BeendenFragen(); }
-    void lblEnde_Click() { BeendenFragen(); }
+    void cmdEnde_Click();
+    void lblEnde_Click();
+    void mnuSpiel_Click(int index);
     void lblHilfe_Click();
     void lblInfo_Click();
     void mnuInfo_Click(int index);
@@ -108,8 +109,8 @@ private:
 
     void zeigen();
     void nachBefehl(const Ergebnis& e);
+    bool melden(const Ergebnis& e);
     void tastenZeigen();
-    void BeendenFragen();
     void Form_Unload();
 
     shell::Umgebung& u_;

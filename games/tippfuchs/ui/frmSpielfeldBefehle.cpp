@@ -2,6 +2,7 @@
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Flaechen.h"
 #include "tippfuchs/ui/Texte.h"
 #include "tippfuchs/ui/frmSpielfeld.h"
@@ -21,8 +22,7 @@ bool frmSpielfeld::Form_Load()
         Form_Unload();
         return false;
     }
-    setWindowTitle(QString::fromUtf8(texte::Titel) +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     shell::faerben(Frame1, QPalette::Window, QColor(226, 230, 242));
     shell::faerben(Frame1, QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     Frame1->setAutoFillBackground(true);
@@ -51,27 +51,36 @@ void frmSpielfeld::cmdGesucht_Click()
     nachBefehl(spiel_.GesuchtKlicken());
 }
 
-// Plays and shows what a command did; a refused one changed nothing. A hit ends in the best-list
-// dialogs, whose end either starts the next game or ends the program; once the program has ended
-// this window is not touched again.
+// Plays and shows what a command did; a refused one changed nothing. A hit ends in the
+// best-list dialogs, whose end asks for a new game; the answer is the next command.
 void frmSpielfeld::nachBefehl(const Ergebnis& e)
 {
     if (!e.angenommen) {
         return;
     }
-    for (const shell::Klang klang : e.sounds) {
-        u_.SpieleSound(klang);
-    }
+    u_.SpieleSounds(e.sounds);
     zeigen();
-    if (!e.spielEnde) {
-        return;
+    const bool ja = melden(e);
+    if (e.spielEnde) {
+        shell::PruefeBestmarke(u_, spiel_.Punktestand(), shell::BestmarkenForm::Gefunden);
     }
-    shell::PruefeBestmarke(u_, spiel_.Punktestand(), shell::BestmarkenForm::Gefunden);
-    if (u_.beendet()) {
-        return;
+    if (e.programmEnde || (e.meldung == Meldung::BeendenFrage && ja)) {
+        Form_Unload();
+    } else if (e.meldung == Meldung::NeuesSpielFrage) {
+        nachBefehl(ja ? spiel_.NeuesSpielBestaetigt() : spiel_.NeuesSpielAbgelehnt());
     }
-    spiel_.NeuKnopfZeigen();
-    zeigen();
+}
+
+// Asks the question of a command; true when it was answered Ja.
+bool frmSpielfeld::melden(const Ergebnis& e)
+{
+    if (e.meldung == Meldung::NeuesSpielFrage) {
+        return u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) == 1;
+    }
+    if (e.meldung == Meldung::BeendenFrage) {
+        return u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1;
+    }
+    return false;
 }
 
 void frmSpielfeld::cmdNeu_Click()
@@ -79,24 +88,28 @@ void frmSpielfeld::cmdNeu_Click()
     nachBefehl(spiel_.NeuesSpiel());
 }
 
-// After every hit: a new game, or the end of the program. The entry of this game is
-// made by then, so no flag of it is left for the next one.
+// After every hit. The entry of this game is made by then, so no flag of it is left for
+// the next one.
 void frmSpielfeld::ExternesEnde()
 {
     u_.BesteEintragen = false;
-    u_.SpieleSound(shell::Klang::Frage);
-    if (u_.Frage(texte::SpielEndeOben, texte::SpielEndeUnten) != 1) {
-        Form_Unload();
-        return;
-    }
-    nachBefehl(spiel_.NeuesSpielNachTreffer());
+    nachBefehl(spiel_.ExternesEnde());
 }
 
-void frmSpielfeld::BeendenFragen()
+void frmSpielfeld::cmdEnde_Click()
 {
-    u_.SpieleSound(shell::Klang::Frage);
-    if (u_.Frage(texte::BeendenOben, texte::BeendenUnten) == 1) {
-        Form_Unload();
+    nachBefehl(spiel_.BeendenKlicken());
+}
+
+void frmSpielfeld::lblEnde_Click()
+{
+    nachBefehl(spiel_.BeendenKlicken());
+}
+
+void frmSpielfeld::mnuSpiel_Click(int index)
+{
+    if (index == 1) {
+        nachBefehl(spiel_.BeendenKlicken());
     }
 }
 

@@ -11,9 +11,8 @@ namespace tippfuchs {
 void frmSpielfeld::menues()
 {
     mnuMenue1 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 21));
-    mnuSpiel[1] = mnuMenue1->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuSpiel[1], &QAction::triggered, this, &frmSpielfeld::BeendenFragen);
+    shell::eintraege(mnuMenue1, {{QStringLiteral("B&eenden"), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 
     mnuMenue2 = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 16));
     mnuSound = shell::soundMenue(mnuMenue2, u_, mnuRadau[1], mnuRadau[2]);

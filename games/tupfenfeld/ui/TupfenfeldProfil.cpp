@@ -20,6 +20,7 @@ shell::Profil tupfenfeldProfil(shell::Version version)
     p.besteDatei = "tupfenfeld.txt";
     p.besteStandard = {5000, 4700, 4400, 4100, 3800};
     p.besteImmerImDatenOrdner = true;
+    p.ohneSoundkarteForm = shell::OhneSoundkarte::MenueAusSchalterAn;
     shell::BesteTexte t = shell::BesteTexte::sie();
     t.frageOben = "\r\nSehr gut!!\r\nSie haben eine neue Bestmarke erreicht.";
     t.keinPlatzOben =

@@ -20,7 +20,7 @@ bool iniSpiel::Main()
     f.Form_Load();
     f.ZellenAnlegen();
     f.Vorbereiten(u_.DatenPfad() + FeldDateiName);
-    shell::ohneSoundkarte(u_, f.mnuSound, true);
+    shell::ohneSoundkarte(u_, f.mnuSound);
     zeigen();
     return true;
 }

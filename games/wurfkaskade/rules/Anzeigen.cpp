@@ -4,18 +4,18 @@
 
 namespace wurfkaskade {
 
-std::vector<int> pointsDigits(const Spiel& spiel)
+std::vector<int> zwischenstandZiffern(const Spiel& spiel)
 {
     // No points show as a blank display, not as 0.
-    return shell::ziffernFuer(spiel.pointsShown() ? spiel.Zwischenstand() : 0, 4);
+    return shell::ziffernFuer(spiel.zwischenstandGezeigt() ? spiel.Zwischenstand() : 0, 4);
 }
 
-std::vector<int> totalDigits(const Spiel& spiel)
+std::vector<int> punktestandZiffern(const Spiel& spiel)
 {
-    return shell::ziffernFuer(spiel.totalShown() ? spiel.Punktestand() : -1, 5, {2});
+    return shell::ziffernFuer(spiel.punktestandGezeigt() ? spiel.Punktestand() : -1, 5, {2});
 }
 
-std::vector<int> attemptDigits(const Spiel& spiel)
+std::vector<int> versuchZiffern(const Spiel& spiel)
 {
     return shell::ziffernFuer(spiel.SpielBegonnen() ? spiel.Versuch() : -1, 2, {1});
 }

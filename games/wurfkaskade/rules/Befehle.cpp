@@ -23,7 +23,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     m_wurfelnPfeil = true;
     m_startKnopf = false;
-    return startNewGame();
+    return NeuesSpiel();
 }
 
 Ergebnis Spiel::BeendenKlicken()
@@ -60,8 +60,8 @@ void Spiel::startpfeilAnhalten()
 
 void Spiel::ExternesEnde()
 {
-    if (gameOver()) {
-        m_lblInfo = texte::ClickNewGameAfterGame;
+    if (spielVorbei()) {
+        m_lblInfo = texte::KlickeNeuesSpielNachSpiel;
     }
     m_startKnopf = true;
     m_startpfeilBlinkt = true;

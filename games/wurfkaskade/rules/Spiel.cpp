@@ -19,27 +19,29 @@ Ergebnis angenommen(std::vector<shell::Klang> sounds = {})
 
 } // namespace
 
-Spiel::Spiel(platform::RandomSource& random) : m_random(random), m_lblInfo(texte::ClickNewGame) {}
-
-Ergebnis Spiel::startNewGame()
+Spiel::Spiel(platform::RandomSource& zufall) : m_zufall(zufall), m_lblInfo(texte::KlickeNeuesSpiel)
 {
-    Ergebnis ergebnis = angenommen({DiceSound});
+}
+
+Ergebnis Spiel::NeuesSpiel()
+{
+    Ergebnis ergebnis = angenommen({WurfKlang});
     // A spin of the previous game ends here; its pending stop must not throw.
-    ergebnis.drehenStoppen = m_spinning;
-    m_spinning = false;
+    ergebnis.drehenStoppen = m_dreht;
+    m_dreht = false;
     m_SpielBegonnen = true;
     m_Wurfzaehler = 0;
     m_neueSpielrunde = false;
     SpielZuruecksetzen();
-    m_lblInfo = texte::ClickThrow;
+    m_lblInfo = texte::KlickeWuerfeln;
     return ergebnis;
 }
 
 void Spiel::SpielZuruecksetzen()
 {
     m_Punktestand = 0;
-    for (Die& die : m_dice) {
-        die.held = false;
+    for (Wuerfel& wuerfel : m_wuerfel) {
+        wuerfel.gehalten = false;
     }
     m_Zwischenstand = 0;
     m_Versuch = 1;
@@ -47,13 +49,13 @@ void Spiel::SpielZuruecksetzen()
     m_lblWurf.clear();
 }
 
-Ergebnis Spiel::startThrow()
+Ergebnis Spiel::Wuerfeln()
 {
-    if (!canThrow()) {
+    if (!wuerfelnMoeglich()) {
         return {};
     }
     ++m_Wurfzaehler;
-    m_spinning = true;
+    m_dreht = true;
     m_wurfelnPfeil = false;
     startpfeilAnhalten();
     m_lblAuswahl.clear();
@@ -66,63 +68,63 @@ Ergebnis Spiel::startThrow()
 
 Ergebnis Spiel::WuerfelDrehen()
 {
-    if (!m_spinning) {
+    if (!m_dreht) {
         return {};
     }
-    m_Drehbild = (m_Drehbild + 1) % SpinFrameCount;
+    m_Drehbild = (m_Drehbild + 1) % Drehbilder;
     return angenommen();
 }
 
-Ergebnis Spiel::stopSpin()
+Ergebnis Spiel::WurfStoppen()
 {
-    if (!m_spinning) {
+    if (!m_dreht) {
         return {};
     }
-    const Drawn drawn = drawFreeDice();
-    m_spinning = false;
+    const Gezogen gezogen = freieWuerfelZiehen();
+    m_dreht = false;
     NachDemWurf();
-    WuerfelWerfen(drawn);
-    m_wurfelnPfeil = canThrow();
-    Ergebnis ergebnis = angenommen({DiceSound});
+    WuerfelWerfen(gezogen);
+    m_wurfelnPfeil = wuerfelnMoeglich();
+    Ergebnis ergebnis = angenommen({WurfKlang});
     ergebnis.drehenStoppen = true;
     return ergebnis;
 }
 
-Spiel::Drawn Spiel::drawFreeDice()
+Spiel::Gezogen Spiel::freieWuerfelZiehen()
 {
-    Drawn drawn{};
-    for (std::size_t i = 0; i < m_dice.size(); ++i) {
-        if (!m_dice[i].held) {
-            drawn[i] = shell::ZufallsWurf(m_random);
+    Gezogen gezogen{};
+    for (std::size_t i = 0; i < m_wuerfel.size(); ++i) {
+        if (!m_wuerfel[i].gehalten) {
+            gezogen[i] = shell::ZufallsWurf(m_zufall);
         }
     }
-    return drawn;
+    return gezogen;
 }
 
 void Spiel::NachDemWurf()
 {
-    const bool moreThrows = m_Wurfzaehler < ThrowsPerAttempt;
-    m_lblInfo = moreThrows ? texte::ClickThrowOrTake : texte::ClickTake;
+    const bool weitereWuerfe = m_Wurfzaehler < WuerfeJeVersuch;
+    m_lblInfo = weitereWuerfe ? texte::KlickeWuerfelnOderUebernehmen : texte::KlickeUebernehmen;
     ZeigeRestWuerfe();
-    m_lblAuswahl = moreThrows ? texte::ChooseDiceToHold : std::string_view{};
+    m_lblAuswahl = weitereWuerfe ? texte::WaehleWuerfelZumHalten : std::string_view{};
 }
 
 void Spiel::ZeigeRestWuerfe()
 {
     if (m_Wurfzaehler == 1) {
-        m_lblWurf = texte::TwoThrowsLeft;
+        m_lblWurf = texte::NochZweiWuerfe;
     } else if (m_Wurfzaehler == 2) {
-        m_lblWurf = texte::OneThrowLeft;
+        m_lblWurf = texte::NochEinWurf;
     } else {
         m_lblWurf.clear();
     }
 }
 
-void Spiel::WuerfelWerfen(const Drawn& drawn)
+void Spiel::WuerfelWerfen(const Gezogen& gezogen)
 {
-    for (std::size_t i = 0; i < m_dice.size(); ++i) {
-        if (!m_dice[i].held) {
-            m_dice[i].value = drawn[i];
+    for (std::size_t i = 0; i < m_wuerfel.size(); ++i) {
+        if (!m_wuerfel[i].gehalten) {
+            m_wuerfel[i].wert = gezogen[i];
         }
     }
     m_Zwischenstand = WurfBewerten(WurfListeFuellen());
@@ -131,50 +133,50 @@ void Spiel::WuerfelWerfen(const Drawn& drawn)
 Wurf Spiel::WurfListeFuellen() const
 {
     Wurf wurf{};
-    std::transform(m_dice.begin(), m_dice.end(), wurf.begin(),
-                   [](const Die& die) { return die.value; });
+    std::transform(m_wuerfel.begin(), m_wuerfel.end(), wurf.begin(),
+                   [](const Wuerfel& wuerfel) { return wuerfel.wert; });
     return wurf;
 }
 
-Ergebnis Spiel::hold(int die)
+Ergebnis Spiel::Halten(int wuerfel)
 {
-    if (!canHold(die)) {
+    if (!haltenMoeglich(wuerfel)) {
         return {};
     }
-    m_dice[static_cast<std::size_t>(die)].held = true;
-    m_wurfelnPfeil = m_wurfelnPfeil && canThrow(); // no free die left: no arrow
-    return angenommen({HoldSound});
+    m_wuerfel[static_cast<std::size_t>(wuerfel)].gehalten = true;
+    m_wurfelnPfeil = m_wurfelnPfeil && wuerfelnMoeglich(); // no free die left: no arrow
+    return angenommen({HaltenKlang});
 }
 
-Ergebnis Spiel::release(int die)
+Ergebnis Spiel::Freigeben(int wuerfel)
 {
-    if (!canRelease(die)) {
+    if (!freigebenMoeglich(wuerfel)) {
         return {};
     }
-    m_dice[static_cast<std::size_t>(die)].held = false;
+    m_wuerfel[static_cast<std::size_t>(wuerfel)].gehalten = false;
     m_wurfelnPfeil = true;
-    return angenommen({HoldSound});
+    return angenommen({HaltenKlang});
 }
 
-Ergebnis Spiel::takePoints()
+Ergebnis Spiel::Uebernehmen()
 {
-    if (!canTake()) {
+    if (!uebernehmenMoeglich()) {
         return {};
     }
     m_Wurfzaehler = 0;
     ++m_Versuch;
-    for (Die& die : m_dice) {
-        die.held = false;
+    for (Wuerfel& wuerfel : m_wuerfel) {
+        wuerfel.gehalten = false;
     }
     m_lblWurf.clear();
-    m_lblInfo = texte::ClickThrowNextAttempt;
+    m_lblInfo = texte::KlickeWuerfelnNaechsterVersuch;
     m_lblAuswahl.clear();
     m_Punktestand += m_Zwischenstand;
-    if (m_Versuch == AttemptsPerGame) {
-        m_lblAuswahl = texte::LastAttempt;
+    if (m_Versuch == VersucheJeSpiel) {
+        m_lblAuswahl = texte::LetzterVersuch;
     }
-    Ergebnis ergebnis = angenommen({TakeSound});
-    ergebnis.spielEnde = gameOver();
+    Ergebnis ergebnis = angenommen({UebernehmenKlang});
+    ergebnis.spielEnde = spielVorbei();
     m_wurfelnPfeil = !ergebnis.spielEnde;
     if (ergebnis.spielEnde) {
         startpfeilAnhalten();
@@ -182,89 +184,90 @@ Ergebnis Spiel::takePoints()
     return ergebnis;
 }
 
-bool Spiel::gameRunning() const
+bool Spiel::spielLaeuft() const
 {
-    return m_SpielBegonnen && m_Versuch <= AttemptsPerGame;
+    return m_SpielBegonnen && m_Versuch <= VersucheJeSpiel;
 }
 
-bool Spiel::gameOver() const
+bool Spiel::spielVorbei() const
 {
-    return m_SpielBegonnen && m_Versuch > AttemptsPerGame;
+    return m_SpielBegonnen && m_Versuch > VersucheJeSpiel;
 }
 
-int Spiel::value(int die) const
+int Spiel::wert(int wuerfel) const
 {
-    return isDie(die) ? m_dice[static_cast<std::size_t>(die)].value : 0;
+    return istWuerfel(wuerfel) ? m_wuerfel[static_cast<std::size_t>(wuerfel)].wert : 0;
 }
 
-bool Spiel::held(int die) const
+bool Spiel::gehalten(int wuerfel) const
 {
-    return isDie(die) && m_dice[static_cast<std::size_t>(die)].held;
+    return istWuerfel(wuerfel) && m_wuerfel[static_cast<std::size_t>(wuerfel)].gehalten;
 }
 
-bool Spiel::dieSpinning(int die) const
+bool Spiel::wuerfelDreht(int wuerfel) const
 {
-    return m_spinning && isDie(die) && !held(die);
+    return m_dreht && istWuerfel(wuerfel) && !gehalten(wuerfel);
 }
 
-int Spiel::face(int die) const
+int Spiel::augenBild(int wuerfel) const
 {
-    return m_Wurfzaehler == 0 ? 0 : value(die);
+    return m_Wurfzaehler == 0 ? 0 : wert(wuerfel);
 }
 
-int Spiel::freeDice() const
+int Spiel::freieWuerfel() const
 {
     return static_cast<int>(
-        std::count_if(m_dice.begin(), m_dice.end(), [](const Die& die) { return !die.held; }));
+        std::count_if(m_wuerfel.begin(), m_wuerfel.end(),
+                      [](const Wuerfel& wuerfel) { return !wuerfel.gehalten; }));
 }
 
-bool Spiel::canThrow() const
+bool Spiel::wuerfelnMoeglich() const
 {
-    return gameRunning() && !m_spinning && m_Wurfzaehler < ThrowsPerAttempt && freeDice() > 0;
+    return spielLaeuft() && !m_dreht && m_Wurfzaehler < WuerfeJeVersuch && freieWuerfel() > 0;
 }
 
-bool Spiel::canTake() const
+bool Spiel::uebernehmenMoeglich() const
 {
-    return gameRunning() && !m_spinning && m_Wurfzaehler > 0;
+    return spielLaeuft() && !m_dreht && m_Wurfzaehler > 0;
 }
 
 // Dice can be held and released after the first and the second throw only,
 // never while they spin.
-bool Spiel::canChooseDice() const
+bool Spiel::auswahlMoeglich() const
 {
-    return gameRunning() && !m_spinning && m_Wurfzaehler > 0 && m_Wurfzaehler < ThrowsPerAttempt;
+    return spielLaeuft() && !m_dreht && m_Wurfzaehler > 0 && m_Wurfzaehler < WuerfeJeVersuch;
 }
 
-bool Spiel::canHold(int die) const
+bool Spiel::haltenMoeglich(int wuerfel) const
 {
-    return isDie(die) && canChooseDice() && !held(die);
+    return istWuerfel(wuerfel) && auswahlMoeglich() && !gehalten(wuerfel);
 }
 
-bool Spiel::canRelease(int die) const
+bool Spiel::freigebenMoeglich(int wuerfel) const
 {
-    return canChooseDice() && held(die);
+    return auswahlMoeglich() && gehalten(wuerfel);
 }
 
-bool Spiel::diceArrowShown() const
+bool Spiel::auswahlPfeil() const
 {
-    return canChooseDice();
+    return auswahlMoeglich();
 }
 
-bool Spiel::pointsShown() const
+bool Spiel::zwischenstandGezeigt() const
 {
     // A throw keeps the previous throw's points on view until its dice land.
-    const int scoredThrows = m_Wurfzaehler - (m_spinning ? 1 : 0);
-    return scoredThrows > 0;
+    const int gewerteteWuerfe = m_Wurfzaehler - (m_dreht ? 1 : 0);
+    return gewerteteWuerfe > 0;
 }
 
-bool Spiel::totalShown() const
+bool Spiel::punktestandGezeigt() const
 {
     return m_SpielBegonnen && m_Versuch > 1;
 }
 
-std::string_view Spiel::heldDieToolTip() const
+std::string_view Spiel::haltenTip() const
 {
-    return canChooseDice() ? texte::ReleaseDieToolTip : std::string_view{};
+    return auswahlMoeglich() ? texte::FreigebenTip : std::string_view{};
 }
 
 } // namespace wurfkaskade

@@ -6,33 +6,33 @@ namespace wurfkaskade {
 
 namespace {
 
-using Counts = std::array<int, 7>;
+using Anzahlen = std::array<int, 7>;
 
 // How many dice show each face; values outside 1..6 are not counted.
-Counts countFaces(const Wurf& wurf)
+Anzahlen augenZaehlen(const Wurf& wurf)
 {
-    Counts counts{};
-    for (int value : wurf) {
-        if (value >= 1 && value <= 6) {
-            ++counts[static_cast<std::size_t>(value)];
+    Anzahlen anzahlen{};
+    for (int wert : wurf) {
+        if (wert >= 1 && wert <= 6) {
+            ++anzahlen[static_cast<std::size_t>(wert)];
         }
     }
-    return counts;
+    return anzahlen;
 }
 
-int singles(const Counts& counts)
+int einzelne(const Anzahlen& anzahlen)
 {
-    return 100 * counts[1] + 50 * counts[5];
+    return 100 * anzahlen[1] + 50 * anzahlen[5];
 }
 
 } // namespace
 
 bool IstStrasse(const Wurf& wurf)
 {
-    Wurf sorted = wurf;
-    std::sort(sorted.begin(), sorted.end());
-    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
-        if (sorted[i] + 1 != sorted[i + 1]) {
+    Wurf sortiert = wurf;
+    std::sort(sortiert.begin(), sortiert.end());
+    for (std::size_t i = 0; i + 1 < sortiert.size(); ++i) {
+        if (sortiert[i] + 1 != sortiert[i + 1]) {
             return false;
         }
     }
@@ -41,23 +41,23 @@ bool IstStrasse(const Wurf& wurf)
 
 bool SindFuenfGleiche(const Wurf& wurf)
 {
-    return std::all_of(wurf.begin(), wurf.end(), [&](int value) { return value == wurf[0]; });
+    return std::all_of(wurf.begin(), wurf.end(), [&](int wert) { return wert == wurf[0]; });
 }
 
 int WurfBewerten(const Wurf& wurf)
 {
     if (IstStrasse(wurf) || SindFuenfGleiche(wurf)) {
-        return TopScore;
+        return Hoechstwertung;
     }
-    Counts counts = countFaces(wurf);
-    for (int face = 1; face <= 6; ++face) {
-        auto& count = counts[static_cast<std::size_t>(face)];
+    Anzahlen anzahlen = augenZaehlen(wurf);
+    for (int auge = 1; auge <= 6; ++auge) {
+        auto& count = anzahlen[static_cast<std::size_t>(auge)];
         if (count >= 3) {
             count -= 3;
-            return (face == 1 ? 1000 : 100 * face) + singles(counts);
+            return (auge == 1 ? 1000 : 100 * auge) + einzelne(anzahlen);
         }
     }
-    return singles(counts);
+    return einzelne(anzahlen);
 }
 
 } // namespace wurfkaskade

@@ -7,7 +7,7 @@ namespace wurfkaskade {
 // The five dice as they lie, free and held together, in die order (lstWurf(2)).
 using Wurf = std::array<int, 5>;
 
-inline constexpr int TopScore = 2000;
+inline constexpr int Hoechstwertung = 2000;
 
 // The five values, sorted, rise by exactly one from die to die.
 bool IstStrasse(const Wurf& wurf);

@@ -7,71 +7,71 @@ using namespace wurfkaskade;
 namespace {
 
 constexpr int B = shell::kLeer;
-using Places = std::vector<int>;
+using Stellen = std::vector<int>;
 
-using DisplaysTest = SpielFixture;
+using AnzeigenTest = SpielFixture;
 
-TEST_F(DisplaysTest, AllBlankBeforeTheFirstGame)
+TEST_F(AnzeigenTest, AllBlankBeforeTheFirstGame)
 {
-    EXPECT_EQ(pointsDigits(spiel), (Places{B, B, B, B}));
-    EXPECT_EQ(totalDigits(spiel), (Places{B, B, B, B, B}));
-    EXPECT_EQ(attemptDigits(spiel), (Places{B, B}));
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
+    EXPECT_EQ(versuchZiffern(spiel), (Stellen{B, B}));
 }
 
-TEST_F(DisplaysTest, PointsShowEachThrowAndGoBlankOnTheTake)
+TEST_F(AnzeigenTest, PointsShowEachThrowAndGoBlankOnTheTake)
 {
-    spiel.startNewGame();
-    spiel.startThrow();
-    EXPECT_EQ(pointsDigits(spiel), (Places{B, B, B, B}));
-    random.push({1, 1, 1, 5, 2});
-    spiel.stopSpin();
-    EXPECT_EQ(pointsDigits(spiel), (Places{0, 5, 0, 1}));
+    spiel.NeuesSpiel();
+    spiel.Wuerfeln();
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
+    zufall.push({1, 1, 1, 5, 2});
+    spiel.WurfStoppen();
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1}));
 
-    spiel.startThrow();
-    EXPECT_EQ(pointsDigits(spiel), (Places{0, 5, 0, 1})) << "kept while spinning";
-    random.push({5, 2, 3, 4, 4});
-    spiel.stopSpin();
-    EXPECT_EQ(pointsDigits(spiel), (Places{0, 5, B, B}));
+    spiel.Wuerfeln();
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1})) << "kept while spinning";
+    zufall.push({5, 2, 3, 4, 4});
+    spiel.WurfStoppen();
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, B, B}));
 
-    spiel.takePoints();
-    EXPECT_EQ(pointsDigits(spiel), (Places{B, B, B, B}));
-    throwDice({2, 2, 3, 4, 6});
-    EXPECT_EQ(pointsDigits(spiel), (Places{B, B, B, B})) << "no points show blank";
+    spiel.Uebernehmen();
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
+    werfen({2, 2, 3, 4, 6});
+    EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B})) << "no points show blank";
 }
 
-TEST_F(DisplaysTest, TotalIsBlankUntilTheFirstTakeAndKeptAfterTheGame)
+TEST_F(AnzeigenTest, TotalIsBlankUntilTheFirstTakeAndKeptAfterTheGame)
 {
-    spiel.startNewGame();
-    EXPECT_EQ(totalDigits(spiel), (Places{B, B, B, B, B}));
-    playAttempt({2, 2, 3, 4, 6});
-    EXPECT_EQ(totalDigits(spiel), (Places{0, 0, B, B, B}));
-    playAttempt({1, 3, 4, 5, 6});
-    EXPECT_EQ(totalDigits(spiel), (Places{0, 5, 1, B, B}));
-    for (int attempt = 3; attempt <= AttemptsPerGame; ++attempt) {
-        playAttempt({4, 4, 4, 4, 4});
+    spiel.NeuesSpiel();
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
+    versuchSpielen({2, 2, 3, 4, 6});
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 0, B, B, B}));
+    versuchSpielen({1, 3, 4, 5, 6});
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 5, 1, B, B}));
+    for (int nr = 3; nr <= VersucheJeSpiel; ++nr) {
+        versuchSpielen({4, 4, 4, 4, 4});
     }
     spiel.ExternesEnde();
     EXPECT_EQ(spiel.Punktestand(), 36150);
-    EXPECT_EQ(totalDigits(spiel), (Places{0, 5, 1, 6, 3}));
-    spiel.startNewGame();
-    EXPECT_EQ(totalDigits(spiel), (Places{B, B, B, B, B}));
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 5, 1, 6, 3}));
+    spiel.NeuesSpiel();
+    EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
 }
 
-TEST_F(DisplaysTest, AttemptsBelowTenShowOneDigitInEveryGame)
+TEST_F(AnzeigenTest, AttemptsBelowTenShowOneDigitInEveryGame)
 {
-    for (int game = 0; game < 2; ++game) {
-        spiel.startNewGame();
-        EXPECT_EQ(attemptDigits(spiel), (Places{1, B}));
-        for (int attempt = 2; attempt <= 9; ++attempt) {
-            playAttempt({2, 2, 3, 4, 6});
-            EXPECT_EQ(attemptDigits(spiel), (Places{attempt, B}));
+    for (int spielNr = 0; spielNr < 2; ++spielNr) {
+        spiel.NeuesSpiel();
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{1, B}));
+        for (int nr = 2; nr <= 9; ++nr) {
+            versuchSpielen({2, 2, 3, 4, 6});
+            EXPECT_EQ(versuchZiffern(spiel), (Stellen{nr, B}));
         }
-        playAttempt({2, 2, 3, 4, 6});
-        EXPECT_EQ(attemptDigits(spiel), (Places{0, 1}));
-        while (!spiel.gameOver()) {
-            playAttempt({2, 2, 3, 4, 6});
+        versuchSpielen({2, 2, 3, 4, 6});
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{0, 1}));
+        while (!spiel.spielVorbei()) {
+            versuchSpielen({2, 2, 3, 4, 6});
         }
-        EXPECT_EQ(attemptDigits(spiel), (Places{1, 2}));
+        EXPECT_EQ(versuchZiffern(spiel), (Stellen{1, 2}));
     }
 }
 

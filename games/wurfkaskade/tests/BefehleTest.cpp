@@ -9,17 +9,17 @@ using BefehleTest = SpielFixture;
 
 TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 {
-    const Ergebnis first = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(first.meldung, Meldung::Keine);
-    EXPECT_EQ(first.sounds, Sounds{DiceSound});
-    EXPECT_TRUE(spiel.gameRunning());
-    EXPECT_FALSE(spiel.startButtonShown());
-    EXPECT_FALSE(spiel.newRoundOffered());
+    const Ergebnis erstes = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(erstes.meldung, Meldung::Keine);
+    EXPECT_EQ(erstes.sounds, Klaenge{WurfKlang});
+    EXPECT_TRUE(spiel.spielLaeuft());
+    EXPECT_FALSE(spiel.startKnopfGezeigt());
+    EXPECT_FALSE(spiel.neueSpielrundeAn());
 
-    playAttempt({5, 5, 2, 3, 4});
-    const Ergebnis second = spiel.NeuesSpielKlicken();
-    EXPECT_EQ(second.meldung, Meldung::NeuesSpielFrage);
-    EXPECT_EQ(second.sounds, Sounds{shell::Klang::Frage});
+    versuchSpielen({5, 5, 2, 3, 4});
+    const Ergebnis zweites = spiel.NeuesSpielKlicken();
+    EXPECT_EQ(zweites.meldung, Meldung::NeuesSpielFrage);
+    EXPECT_EQ(zweites.sounds, Klaenge{shell::Klang::Frage});
     EXPECT_EQ(spiel.Punktestand(), 100) << "asking changes nothing of the game";
     EXPECT_EQ(spiel.Versuch(), 2);
 
@@ -31,76 +31,76 @@ TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
 {
     EXPECT_TRUE(spiel.BeendenKlicken().programmEnde);
-    spiel.startNewGame();
-    playAttempt({2, 2, 3, 4, 6});
+    spiel.NeuesSpiel();
+    versuchSpielen({2, 2, 3, 4, 6});
     EXPECT_TRUE(spiel.BeendenKlicken().programmEnde) << "a total of 0";
-    playAttempt({1, 2, 2, 3, 4});
-    const Ergebnis asked = spiel.BeendenKlicken();
-    EXPECT_FALSE(asked.programmEnde);
-    EXPECT_EQ(asked.meldung, Meldung::BeendenFrage);
-    EXPECT_EQ(asked.sounds, Sounds{shell::Klang::Frage});
+    versuchSpielen({1, 2, 2, 3, 4});
+    const Ergebnis gefragt = spiel.BeendenKlicken();
+    EXPECT_FALSE(gefragt.programmEnde);
+    EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
+    EXPECT_EQ(gefragt.sounds, Klaenge{shell::Klang::Frage});
 }
 
 TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
 {
-    EXPECT_TRUE(spiel.startArrowBlinks());
-    EXPECT_EQ(spiel.startArrowPicture(), 0);
+    EXPECT_TRUE(spiel.startpfeilBlinkt());
+    EXPECT_EQ(spiel.startpfeilBild(), 0);
     EXPECT_TRUE(spiel.BlinkenderStart().angenommen);
-    EXPECT_EQ(spiel.startArrowPicture(), 1);
+    EXPECT_EQ(spiel.startpfeilBild(), 1);
     spiel.BlinkenderStart();
-    EXPECT_EQ(spiel.startArrowPicture(), 0);
+    EXPECT_EQ(spiel.startpfeilBild(), 0);
 
-    spiel.startNewGame();
-    EXPECT_TRUE(spiel.startArrowBlinks()) << "cmdNeu leaves it blinking";
-    EXPECT_TRUE(spiel.startButtonShown());
-    spiel.startThrow();
-    EXPECT_FALSE(spiel.startArrowBlinks());
-    EXPECT_EQ(spiel.startArrowPicture(), -1);
+    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.startpfeilBlinkt()) << "cmdNeu leaves it blinking";
+    EXPECT_TRUE(spiel.startKnopfGezeigt());
+    spiel.Wuerfeln();
+    EXPECT_FALSE(spiel.startpfeilBlinkt());
+    EXPECT_EQ(spiel.startpfeilBild(), -1);
     EXPECT_FALSE(spiel.BlinkenderStart().angenommen);
-    random.push({5, 5, 2, 3, 4});
-    spiel.stopSpin();
-    spiel.takePoints();
-    while (!spiel.gameOver()) {
-        playAttempt({5, 5, 2, 3, 4});
+    zufall.push({5, 5, 2, 3, 4});
+    spiel.WurfStoppen();
+    spiel.Uebernehmen();
+    while (!spiel.spielVorbei()) {
+        versuchSpielen({5, 5, 2, 3, 4});
     }
-    EXPECT_FALSE(spiel.startArrowBlinks());
-    EXPECT_FALSE(spiel.newRoundOffered());
+    EXPECT_FALSE(spiel.startpfeilBlinkt());
+    EXPECT_FALSE(spiel.neueSpielrundeAn());
 
     spiel.ExternesEnde();
-    EXPECT_TRUE(spiel.startArrowBlinks());
-    EXPECT_EQ(spiel.startArrowPicture(), -1) << "blank until the first tick";
-    EXPECT_TRUE(spiel.startButtonShown());
-    EXPECT_TRUE(spiel.newRoundOffered());
+    EXPECT_TRUE(spiel.startpfeilBlinkt());
+    EXPECT_EQ(spiel.startpfeilBild(), -1) << "blank until the first tick";
+    EXPECT_TRUE(spiel.startKnopfGezeigt());
+    EXPECT_TRUE(spiel.neueSpielrundeAn());
     spiel.BlinkenderStart();
-    EXPECT_NE(spiel.startArrowPicture(), -1);
+    EXPECT_NE(spiel.startpfeilBild(), -1);
 
     spiel.NeuesSpielKlicken();
-    EXPECT_FALSE(spiel.startArrowBlinks()) << "stopped also when the question follows";
-    EXPECT_EQ(spiel.startArrowPicture(), -1);
+    EXPECT_FALSE(spiel.startpfeilBlinkt()) << "stopped also when the question follows";
+    EXPECT_EQ(spiel.startpfeilBild(), -1);
 }
 
 TEST_F(BefehleTest, ThrowArrowFollowsTheCommandsButNotCmdNeu)
 {
-    spiel.startNewGame();
-    EXPECT_FALSE(spiel.throwArrowShown()) << "cmdNeu leaves it as it was";
+    spiel.NeuesSpiel();
+    EXPECT_FALSE(spiel.wuerfelnPfeil()) << "cmdNeu leaves it as it was";
     spiel.NeuesSpielKlicken();
-    EXPECT_FALSE(spiel.throwArrowShown()) << "not while the question is open";
+    EXPECT_FALSE(spiel.wuerfelnPfeil()) << "not while the question is open";
     spiel.NeuesSpielBestaetigt();
-    EXPECT_TRUE(spiel.throwArrowShown());
-    spiel.startThrow();
-    EXPECT_FALSE(spiel.throwArrowShown());
-    random.push({1, 2, 2, 3, 4});
-    spiel.stopSpin();
-    EXPECT_TRUE(spiel.throwArrowShown());
-    spiel.startNewGame();
-    EXPECT_TRUE(spiel.throwArrowShown()) << "kept by cmdNeu";
+    EXPECT_TRUE(spiel.wuerfelnPfeil());
+    spiel.Wuerfeln();
+    EXPECT_FALSE(spiel.wuerfelnPfeil());
+    zufall.push({1, 2, 2, 3, 4});
+    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.wuerfelnPfeil());
+    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.wuerfelnPfeil()) << "kept by cmdNeu";
 
-    throwDice({1, 2, 2, 3, 4});
-    throwDice({1, 2, 2, 3, 4});
-    throwDice({1, 2, 2, 3, 4});
-    EXPECT_FALSE(spiel.throwArrowShown()) << "after the third throw";
-    spiel.takePoints();
-    EXPECT_TRUE(spiel.throwArrowShown());
+    werfen({1, 2, 2, 3, 4});
+    werfen({1, 2, 2, 3, 4});
+    werfen({1, 2, 2, 3, 4});
+    EXPECT_FALSE(spiel.wuerfelnPfeil()) << "after the third throw";
+    spiel.Uebernehmen();
+    EXPECT_TRUE(spiel.wuerfelnPfeil());
 }
 
 } // namespace

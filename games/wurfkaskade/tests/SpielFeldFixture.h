@@ -29,7 +29,7 @@ protected:
     {
         neu(wurfkaskade::wurfkaskadeProfil({3, 1, 0}));
         soundDateien();
-        ini = std::make_unique<wurfkaskade::iniSpiel>(*u, random);
+        ini = std::make_unique<wurfkaskade::iniSpiel>(*u, zufall);
     }
 
     wurfkaskade::frmSpielFeld& starte()
@@ -52,9 +52,9 @@ protected:
         ASSERT_TRUE(f.timStopp->isActive());
         f.timDrehen_Timer();
         f.timDrehen_Timer();
-        random.push(werte);
+        zufall.push(werte);
         f.timStopp_Timer();
-        EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(zufall.remaining(), 0u);
     }
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
@@ -75,22 +75,22 @@ protected:
     {
         const auto& bilder = wurfkaskade::frmBilder::instance().imgWurf;
         const wurfkaskade::frmSpielFeld& f = ini->hauptfenster();
-        std::vector<int> result;
-        for (std::size_t i = 0; i < wurfkaskade::DiceCount; ++i) {
-            const QLabel* die = f.imgWurf[i]->isVisible() ? f.imgWurf[i] : f.imgHalten[i];
-            int face = -1;
+        std::vector<int> ergebnis;
+        for (std::size_t i = 0; i < wurfkaskade::WuerfelAnzahl; ++i) {
+            const QLabel* wuerfel = f.imgWurf[i]->isVisible() ? f.imgWurf[i] : f.imgHalten[i];
+            int auge = -1;
             for (std::size_t v = 0; v < bilder.size(); ++v) {
-                if (die->isVisible() && zeigt(die, bilder[v])) {
-                    face = static_cast<int>(v);
+                if (wuerfel->isVisible() && zeigt(wuerfel, bilder[v])) {
+                    auge = static_cast<int>(v);
                 }
             }
-            result.push_back(face);
+            ergebnis.push_back(auge);
         }
-        return result;
+        return ergebnis;
     }
 
     std::string bestePfad() const { return datenOrdner() + "/kaskade.txt"; }
 
-    platform::ScriptedRandomSource random;
+    platform::ScriptedRandomSource zufall;
     std::unique_ptr<wurfkaskade::iniSpiel> ini;
 };

@@ -6,36 +6,36 @@
 
 #include <vector>
 
-using Sounds = std::vector<shell::Klang>;
+using Klaenge = std::vector<shell::Klang>;
 
 // A game whose dice land where the test says.
 class SpielFixture : public ::testing::Test {
 protected:
     // The free dice land on these values, lowest free die first.
-    wurfkaskade::Ergebnis throwDice(const std::vector<int>& values)
+    wurfkaskade::Ergebnis werfen(const std::vector<int>& werte)
     {
-        EXPECT_TRUE(spiel.startThrow().angenommen);
-        random.push(values);
-        const wurfkaskade::Ergebnis ergebnis = spiel.stopSpin();
-        EXPECT_EQ(random.remaining(), 0u) << "more values scripted than free dice";
+        EXPECT_TRUE(spiel.Wuerfeln().angenommen);
+        zufall.push(werte);
+        const wurfkaskade::Ergebnis ergebnis = spiel.WurfStoppen();
+        EXPECT_EQ(zufall.remaining(), 0u) << "more values scripted than free dice";
         return ergebnis;
     }
 
-    wurfkaskade::Ergebnis playAttempt(const std::vector<int>& values)
+    wurfkaskade::Ergebnis versuchSpielen(const std::vector<int>& werte)
     {
-        throwDice(values);
-        return spiel.takePoints();
+        werfen(werte);
+        return spiel.Uebernehmen();
     }
 
-    std::vector<int> values() const
+    std::vector<int> werte() const
     {
-        std::vector<int> result;
-        for (int die = 0; die < wurfkaskade::DiceCount; ++die) {
-            result.push_back(spiel.value(die));
+        std::vector<int> ergebnis;
+        for (int wuerfel = 0; wuerfel < wurfkaskade::WuerfelAnzahl; ++wuerfel) {
+            ergebnis.push_back(spiel.wert(wuerfel));
         }
-        return result;
+        return ergebnis;
     }
 
-    platform::ScriptedRandomSource random;
-    wurfkaskade::Spiel spiel{random};
+    platform::ScriptedRandomSource zufall;
+    wurfkaskade::Spiel spiel{zufall};
 };

@@ -26,9 +26,9 @@ TEST_F(TextePassenTest, TheMainWindowShowsEveryTextWholeInEveryState)
     wirf({1, 1, 1, 5, 2});
     wirf({1, 1, 1, 5, 2});
     shell::sammleAbgeschnitteneTexte(cut, &f, "third throw");
-    for (int versuch = 1; versuch < AttemptsPerGame; ++versuch) {
+    for (int versuch = 1; versuch < VersucheJeSpiel; ++versuch) {
         klick(f.cmdGenug);
-        if (versuch + 1 == AttemptsPerGame) {
+        if (versuch + 1 == VersucheJeSpiel) {
             ASSERT_EQ(text(f.lblAuswahl), "Viel Erfolg beim letzten Versuch.");
             shell::sammleAbgeschnitteneTexte(cut, &f, "last attempt");
         }

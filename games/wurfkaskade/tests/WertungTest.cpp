@@ -8,43 +8,43 @@ using wurfkaskade::Wurf;
 
 namespace {
 
-struct ScoringCase {
-    Wurf dice;
-    int points;
-    const char* why;
+struct WertungFall {
+    Wurf wurf;
+    int punkte;
+    const char* grund;
 };
 
-class ScoringTable : public ::testing::TestWithParam<ScoringCase> {};
+class WertungTabelle : public ::testing::TestWithParam<WertungFall> {};
 
-TEST_P(ScoringTable, ScoresTheFiveDice)
+TEST_P(WertungTabelle, ScoresTheFiveDice)
 {
-    const ScoringCase& c = GetParam();
-    EXPECT_EQ(wurfkaskade::WurfBewerten(c.dice), c.points) << c.why;
+    const WertungFall& c = GetParam();
+    EXPECT_EQ(wurfkaskade::WurfBewerten(c.wurf), c.punkte) << c.grund;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Throws, ScoringTable,
-    ::testing::Values(ScoringCase{{1, 2, 3, 4, 5}, 2000, "low street"},
-                      ScoringCase{{6, 4, 2, 5, 3}, 2000, "high street in any order"},
-                      ScoringCase{{1, 3, 4, 5, 6}, 150, "gap: no street, single 1 and 5"},
-                      ScoringCase{{1, 2, 3, 4, 6}, 100, "gap: no street, single 1"},
-                      ScoringCase{{4, 4, 4, 4, 4}, 2000, "five of a kind"},
-                      ScoringCase{{1, 1, 1, 1, 1}, 2000, "five ones, not triple plus singles"},
-                      ScoringCase{{5, 5, 5, 5, 5}, 2000, "five fives"},
-                      ScoringCase{{1, 1, 1, 5, 2}, 1050, "triple of ones, single 5"},
-                      ScoringCase{{1, 1, 1, 1, 5}, 1150, "triple of ones, single 1 and 5"},
-                      ScoringCase{{5, 5, 5, 5, 3}, 550, "triple of fives, single 5"},
-                      ScoringCase{{5, 5, 5, 5, 1}, 650, "triple of fives, single 5 and 1"},
-                      ScoringCase{{6, 6, 6, 1, 1}, 800, "triple of sixes, two single ones"},
-                      ScoringCase{{3, 1, 3, 5, 3}, 450, "triple of threes between singles"},
-                      ScoringCase{{4, 4, 4, 4, 2}, 400, "four of a kind is only a triple"},
-                      ScoringCase{{2, 2, 2, 4, 6}, 200, "triple of twos"},
-                      ScoringCase{{2, 2, 2, 3, 3}, 200, "full house is only a triple"},
-                      ScoringCase{{1, 1, 5, 5, 3}, 300, "no triple: two ones, two fives"},
-                      ScoringCase{{2, 2, 3, 4, 6}, 0, "nothing scores"},
-                      ScoringCase{{3, 3, 4, 4, 6}, 0, "pairs score nothing"}));
+    Wuerfe, WertungTabelle,
+    ::testing::Values(WertungFall{{1, 2, 3, 4, 5}, 2000, "low street"},
+                      WertungFall{{6, 4, 2, 5, 3}, 2000, "high street in any order"},
+                      WertungFall{{1, 3, 4, 5, 6}, 150, "gap: no street, single 1 and 5"},
+                      WertungFall{{1, 2, 3, 4, 6}, 100, "gap: no street, single 1"},
+                      WertungFall{{4, 4, 4, 4, 4}, 2000, "five of a kind"},
+                      WertungFall{{1, 1, 1, 1, 1}, 2000, "five ones, not triple plus singles"},
+                      WertungFall{{5, 5, 5, 5, 5}, 2000, "five fives"},
+                      WertungFall{{1, 1, 1, 5, 2}, 1050, "triple of ones, single 5"},
+                      WertungFall{{1, 1, 1, 1, 5}, 1150, "triple of ones, single 1 and 5"},
+                      WertungFall{{5, 5, 5, 5, 3}, 550, "triple of fives, single 5"},
+                      WertungFall{{5, 5, 5, 5, 1}, 650, "triple of fives, single 5 and 1"},
+                      WertungFall{{6, 6, 6, 1, 1}, 800, "triple of sixes, two single ones"},
+                      WertungFall{{3, 1, 3, 5, 3}, 450, "triple of threes between singles"},
+                      WertungFall{{4, 4, 4, 4, 2}, 400, "four of a kind is only a triple"},
+                      WertungFall{{2, 2, 2, 4, 6}, 200, "triple of twos"},
+                      WertungFall{{2, 2, 2, 3, 3}, 200, "full house is only a triple"},
+                      WertungFall{{1, 1, 5, 5, 3}, 300, "no triple: two ones, two fives"},
+                      WertungFall{{2, 2, 3, 4, 6}, 0, "nothing scores"},
+                      WertungFall{{3, 3, 4, 4, 6}, 0, "pairs score nothing"}));
 
-TEST(Scoring, TellsStreetsAndFiveOfAKindApart)
+TEST(WertungTest, TellsStreetsAndFiveOfAKindApart)
 {
     EXPECT_TRUE(wurfkaskade::IstStrasse({5, 4, 3, 2, 1}));
     EXPECT_TRUE(wurfkaskade::IstStrasse({2, 6, 3, 5, 4}));
@@ -57,24 +57,24 @@ TEST(Scoring, TellsStreetsAndFiveOfAKindApart)
 
 // Over every throw of five dice: the points are a multiple of 50 up to 2000
 // and depend only on the values, not on the order of the dice.
-TEST(Scoring, EveryThrowScoresWithinBoundsWhateverTheOrder)
+TEST(WertungTest, EveryThrowScoresWithinBoundsWhateverTheOrder)
 {
-    Wurf dice{};
+    Wurf wurf{};
     for (int code = 0; code < 6 * 6 * 6 * 6 * 6; ++code) {
         int rest = code;
-        for (int& value : dice) {
-            value = rest % 6 + 1;
+        for (int& wert : wurf) {
+            wert = rest % 6 + 1;
             rest /= 6;
         }
-        const int points = wurfkaskade::WurfBewerten(dice);
-        ASSERT_GE(points, 0);
-        ASSERT_LE(points, 2000);
-        ASSERT_EQ(points % 50, 0);
-        Wurf sorted = dice;
-        std::sort(sorted.begin(), sorted.end());
-        ASSERT_EQ(wurfkaskade::WurfBewerten(sorted), points);
-        std::reverse(sorted.begin(), sorted.end());
-        ASSERT_EQ(wurfkaskade::WurfBewerten(sorted), points);
+        const int punkte = wurfkaskade::WurfBewerten(wurf);
+        ASSERT_GE(punkte, 0);
+        ASSERT_LE(punkte, 2000);
+        ASSERT_EQ(punkte % 50, 0);
+        Wurf sortiert = wurf;
+        std::sort(sortiert.begin(), sortiert.end());
+        ASSERT_EQ(wurfkaskade::WurfBewerten(sortiert), punkte);
+        std::reverse(sortiert.begin(), sortiert.end());
+        ASSERT_EQ(wurfkaskade::WurfBewerten(sortiert), punkte);
     }
 }
 

@@ -7,13 +7,13 @@ namespace wurfkaskade {
 // A frame with its caption on the top edge, filled with its back colour.
 class Rahmen : public QGroupBox {
 public:
-    Rahmen(const QString& caption, const QColor& textColour, QWidget* parent);
+    Rahmen(const QString& titel, const QColor& textFarbe, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor textColour_;
+    QColor textFarbe_;
 };
 
 } // namespace wurfkaskade

@@ -3,6 +3,9 @@
 // Texts of the main window's questions and messages, UTF-8; blanks are exact.
 namespace wurfkaskade::texte {
 
+// The main window's caption before the version: three blanks, no blank after the colon.
+inline constexpr char Titel[] = "Wurfkaskade   Vers.:";
+
 inline constexpr char NeuesSpielOben[] =
     "\r\nBist Du sicher,\r\ndass Du ein neues Spiel starten möchtest?";
 inline constexpr char NeuesSpielUnten[] =

@@ -8,6 +8,7 @@ shell::Profil wurfkaskadeProfil(shell::Version version)
     p.titelOk = "Wurfkaskade  Vers.: ";
     p.version = version;
     p.sounds = shell::standardSounds(7);
+    p.ohneSoundkarteForm = shell::OhneSoundkarte::EintraegeAus;
     p.handbuchOk = "Meldung.pdf";
     p.handbuchJa = "Meldefenster.pdf";
     p.handbuchBeste = "BesteSpieler.pdf";

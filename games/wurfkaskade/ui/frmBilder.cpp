@@ -19,8 +19,8 @@ frmBilder::frmBilder() : HilfeBilder("wurfkaskade")
 
 const frmBilder& frmBilder::instance()
 {
-    static const frmBilder store;
-    return store;
+    static const frmBilder bilder;
+    return bilder;
 }
 
 } // namespace wurfkaskade

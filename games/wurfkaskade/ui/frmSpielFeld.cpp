@@ -22,16 +22,16 @@ namespace wurfkaskade {
 
 namespace {
 
-void pfeil(QLabel* image, bool shown)
+void pfeil(QLabel* feld, bool gezeigt)
 {
     const frmBilder& bilder = frmBilder::instance();
-    image->setPixmap(shown ? bilder.imgPfeilRechts[1] : bilder.imgPfeilRechts[2]);
+    feld->setPixmap(gezeigt ? bilder.imgPfeilRechts[1] : bilder.imgPfeilRechts[2]);
 }
 
 } // namespace
 
-frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random)
-    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(random)
+frmSpielFeld::frmSpielFeld(shell::Umgebung& u, platform::RandomSource& zufall)
+    : QMainWindow(nullptr, shell::hauptfensterRahmen), u_(u), spiel_(zufall)
 {
     setWindowIcon(QIcon(shell::bild("wurfkaskade", QStringLiteral("icon.png"))));
     aufbauen();
@@ -48,8 +48,7 @@ bool frmSpielFeld::Form_Load()
         Form_Unload();
         return false;
     }
-    setWindowTitle(QStringLiteral("Wurfkaskade   Vers.:") +
-                   QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     zeigeSpiel();
     return true;
 }
@@ -81,44 +80,33 @@ void frmSpielFeld::modal(const std::function<void()>& fenster)
     timDrehen->stop();
     timStopp->stop();
     fenster();
-    if (drehte && spiel_.spinning() && !u_.beendet()) {
-        timDrehen->start(SpinFrameInterval);
+    if (drehte && spiel_.dreht() && !u_.beendet()) {
+        timDrehen->start(DrehTakt);
         timStopp->start(std::max(rest, 0));
     }
 }
 
-bool frmSpielFeld::frage(const char* oben, const char* unten)
-{
-    int antwort = 0;
-    modal([&] { antwort = u_.Frage(oben, unten, shell::Platzierung::versatz(300, 300)); });
-    return antwort == 1;
-}
-
-// Plays and shows what a command did, then asks its question or runs its end.
+// Plays and shows what a command did, then asks its question and hands the answer on.
 void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
 {
     if (!ergebnis.angenommen) {
         return;
     }
     if (ergebnis.drehenStarten) {
-        timDrehen->start(SpinFrameInterval);
-        timStopp->start(SpinDuration);
+        timDrehen->start(DrehTakt);
+        timStopp->start(DrehDauer);
     }
     if (ergebnis.drehenStoppen) {
         timDrehen->stop();
         timStopp->stop();
     }
-    for (shell::Klang klang : ergebnis.sounds) {
-        u_.SpieleSound(klang);
-    }
+    u_.SpieleSounds(ergebnis.sounds);
     zeigeSpiel();
-    if (ergebnis.meldung == Meldung::NeuesSpielFrage &&
-        frage(texte::NeuesSpielOben, texte::NeuesSpielUnten)) {
+    const bool ja = melden(ergebnis);
+    if (ergebnis.meldung == Meldung::NeuesSpielFrage && ja) {
         nachBefehl(spiel_.NeuesSpielBestaetigt());
     }
-    const bool beenden =
-        ergebnis.meldung == Meldung::BeendenFrage && frage(texte::BeendenOben, texte::BeendenUnten);
-    if (ergebnis.programmEnde || beenden) {
+    if (ergebnis.programmEnde || (ergebnis.meldung == Meldung::BeendenFrage && ja)) {
         close();
     }
     if (ergebnis.spielEnde) {
@@ -126,9 +114,25 @@ void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
     }
 }
 
+// The question a command calls for, placed by the main window; true for yes.
+bool frmSpielFeld::melden(const Ergebnis& ergebnis)
+{
+    if (ergebnis.meldung == Meldung::Keine) {
+        return false;
+    }
+    const bool neu = ergebnis.meldung == Meldung::NeuesSpielFrage;
+    int antwort = 0;
+    modal([&] {
+        antwort = u_.Frage(neu ? texte::NeuesSpielOben : texte::BeendenOben,
+                           neu ? texte::NeuesSpielUnten : texte::BeendenUnten,
+                           shell::Platzierung::versatz(300, 300));
+    });
+    return antwort == 1;
+}
+
 void frmSpielFeld::cmdWurf_Click()
 {
-    nachBefehl(spiel_.startThrow());
+    nachBefehl(spiel_.Wuerfeln());
 }
 
 void frmSpielFeld::timDrehen_Timer()
@@ -142,90 +146,90 @@ void frmSpielFeld::timStopp_Timer()
 {
     timDrehen->stop();
     timStopp->stop();
-    nachBefehl(spiel_.stopSpin());
+    nachBefehl(spiel_.WurfStoppen());
 }
 
 void frmSpielFeld::imgWurf_Click(int index)
 {
-    nachBefehl(spiel_.hold(index));
+    nachBefehl(spiel_.Halten(index));
 }
 
 void frmSpielFeld::imgHalten_Click(int index)
 {
-    nachBefehl(spiel_.release(index));
+    nachBefehl(spiel_.Freigeben(index));
 }
 
 void frmSpielFeld::cmdGenug_Click()
 {
-    nachBefehl(spiel_.takePoints());
+    nachBefehl(spiel_.Uebernehmen());
 }
 
 void frmSpielFeld::zeigeSpiel()
 {
     zeigeWuerfel();
     zeigePfeile();
-    cmdWurf->setVisible(spiel_.canThrow());
-    cmdGenug->setVisible(spiel_.canTake());
+    cmdWurf->setVisible(spiel_.wuerfelnMoeglich());
+    cmdGenug->setVisible(spiel_.uebernehmenMoeglich());
     lblInfo->setText(QString::fromStdString(spiel_.lblInfo()));
     lblAuswahl->setText(QString::fromStdString(spiel_.lblAuswahl()));
     lblWurf->setText(QString::fromStdString(spiel_.lblWurf()));
     ZeigeZwischenstand();
     ErgibtDigitalAnzeigen();
-    lblStart->setVisible(spiel_.startButtonShown());
-    mnuSpiel[1]->setEnabled(spiel_.newRoundOffered());
+    lblStart->setVisible(spiel_.startKnopfGezeigt());
+    mnuSpiel[1]->setEnabled(spiel_.neueSpielrundeAn());
     zeigeStartpfeil();
 }
 
 // The start arrow blinks while the rules say so, never after the window has closed.
 void frmSpielFeld::zeigeStartpfeil()
 {
-    const int bild = spiel_.startArrowPicture();
+    const int bild = spiel_.startpfeilBild();
     imgStart->setPixmap(
         frmBilder::instance().imgPfeilLinks[static_cast<std::size_t>(bild < 0 ? 2 : bild)]);
-    if (!spiel_.startArrowBlinks() || entladen_) {
+    if (!spiel_.startpfeilBlinkt() || entladen_) {
         timStarten->stop();
     } else if (!timStarten->isActive()) {
-        timStarten->start(StartBlinkInterval);
+        timStarten->start(StartpfeilTakt);
     }
 }
 
 void frmSpielFeld::zeigeWuerfel()
 {
     const frmBilder& bilder = frmBilder::instance();
-    const QString tip = QString::fromUtf8(spiel_.heldDieToolTip());
-    for (int i = 0; i < DiceCount; ++i) {
+    const QString tip = QString::fromUtf8(spiel_.haltenTip());
+    for (int i = 0; i < WuerfelAnzahl; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const bool held = spiel_.held(i);
-        imgWurf[index]->setVisible(spiel_.diceShown() && !held);
-        imgHalten[index]->setVisible(spiel_.diceShown() && held);
-        const QPixmap& face = bilder.imgWurf[static_cast<std::size_t>(spiel_.face(i))];
-        if (held) {
-            imgHalten[index]->setPixmap(face);
+        const bool gehalten = spiel_.gehalten(i);
+        imgWurf[index]->setVisible(spiel_.wuerfelGezeigt() && !gehalten);
+        imgHalten[index]->setVisible(spiel_.wuerfelGezeigt() && gehalten);
+        const QPixmap& auge = bilder.imgWurf[static_cast<std::size_t>(spiel_.augenBild(i))];
+        if (gehalten) {
+            imgHalten[index]->setPixmap(auge);
             imgHalten[index]->setToolTip(tip);
         } else {
-            const bool spinning = spiel_.dieSpinning(i);
+            const bool dreht = spiel_.wuerfelDreht(i);
             imgWurf[index]->setPixmap(
-                spinning ? bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehbild())] : face);
+                dreht ? bilder.imgDreh[static_cast<std::size_t>(spiel_.Drehbild())] : auge);
         }
     }
 }
 
 void frmSpielFeld::zeigePfeile()
 {
-    pfeil(imgWurfeln, spiel_.throwArrowShown());
-    pfeil(imgUebernehmen, spiel_.takeArrowShown());
-    pfeil(imgAuswahl, spiel_.diceArrowShown());
+    pfeil(imgWurfeln, spiel_.wuerfelnPfeil());
+    pfeil(imgUebernehmen, spiel_.uebernehmenPfeil());
+    pfeil(imgAuswahl, spiel_.auswahlPfeil());
 }
 
 void frmSpielFeld::ZeigeZwischenstand()
 {
-    shell::zeigeZiffern(imgDiggi, pointsDigits(spiel_));
+    shell::zeigeZiffern(imgDiggi, zwischenstandZiffern(spiel_));
 }
 
 void frmSpielFeld::ErgibtDigitalAnzeigen()
 {
-    shell::zeigeZiffern(imgErgibt, totalDigits(spiel_));
-    shell::zeigeZiffern(imgVersuche, attemptDigits(spiel_));
+    shell::zeigeZiffern(imgErgibt, punktestandZiffern(spiel_));
+    shell::zeigeZiffern(imgVersuche, versuchZiffern(spiel_));
 }
 
 } // namespace wurfkaskade

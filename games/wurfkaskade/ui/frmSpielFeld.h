@@ -27,10 +27,10 @@ namespace wurfkaskade {
 class frmSpielFeld : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
-    frmSpielFeld(shell::Umgebung& u, platform::RandomSource& random);
+    frmSpielFeld(shell::Umgebung& u, platform::RandomSource& zufall);
     ~frmSpielFeld() override;
 
-    static constexpr int StartBlinkInterval = 300; // ms, timStarten
+    static constexpr int StartpfeilTakt = 300; // ms, timStarten
 
     QWidget* fenster() override { return this; }
     void ExternesEnde() override;
@@ -40,8 +40,8 @@ public:
     // Controls, named as the game's windows name them.
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
-    std::array<shell::KlickBild*, DiceCount> imgWurf{};
-    std::array<shell::KlickBild*, DiceCount> imgHalten{};
+    std::array<shell::KlickBild*, WuerfelAnzahl> imgWurf{};
+    std::array<shell::KlickBild*, WuerfelAnzahl> imgHalten{};
     QLabel* Picture2 = nullptr;
     QLabel* lblInfo = nullptr;
     shell::KlickBild* lblStart = nullptr;
@@ -66,8 +66,9 @@ public:
     QTimer* timDrehen = nullptr;
     QTimer* timStopp = nullptr;
     QTimer* timStarten = nullptr;
-    // Menu entries by their index; index 0 and the separators stay empty.
+    // Menu entries by their index; index 0 stays empty.
     std::array<QAction*, 4> mnuSpiel{};
+    QMenu* mnuSoundMenue = nullptr; // the submenu "Sound"
     std::array<QAction*, 3> mnuSound{};
     std::array<QAction*, 5> mnuInfo{};
 
@@ -110,8 +111,8 @@ private:
     void zeigePfeile();
     void zeigeStartpfeil();
     void nachBefehl(const Ergebnis& ergebnis);
-    // A question of the game, placed by the main window; true for yes.
-    bool frage(const char* oben, const char* unten);
+    bool melden(const Ergebnis& ergebnis);
+    void handbuchOeffnen();
     // Runs a modal window; a spin waits meanwhile, so no throw lands behind it.
     void modal(const std::function<void()>& fenster);
 

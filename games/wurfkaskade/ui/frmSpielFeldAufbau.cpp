@@ -20,45 +20,45 @@ namespace wurfkaskade {
 
 namespace {
 
-constexpr int ClientWidth = 6915;
-constexpr int ClientHeight = 8745;
+constexpr int Breite = 6915;
+constexpr int Hoehe = 8745;
 
-QLabel* bild(QWidget* parent, int left, int top, int width, int height)
+QLabel* bild(QWidget* parent, int links, int oben, int breite, int hoehe)
 {
     auto* label = new QLabel(parent);
-    shell::twPlace(label, left, top, width, height);
+    shell::twPlace(label, links, oben, breite, hoehe);
     return label;
 }
 
-QLabel* bild(QWidget* parent, int left, int top, int width, int height, const QString& datei)
+QLabel* bild(QWidget* parent, int links, int oben, int breite, int hoehe, const QString& datei)
 {
-    QLabel* label = bild(parent, left, top, width, height);
+    QLabel* label = bild(parent, links, oben, breite, hoehe);
     label->setPixmap(shell::bild("wurfkaskade", datei));
     return label;
 }
 
-shell::KlickBild* knopf(QWidget* parent, int left, int top, int width, int height,
-                        const QPixmap& picture, const char* toolTip, const QPixmap& pressed = {})
+shell::KlickBild* knopf(QWidget* parent, int links, int oben, int breite, int hoehe,
+                        const QPixmap& knopfBild, const char* tip, const QPixmap& gedrueckt = {})
 {
-    return shell::bildKnopf(parent, left, top, width, height, picture, QString::fromUtf8(toolTip),
-                            pressed);
+    return shell::bildKnopf(parent, links, oben, breite, hoehe, knopfBild, QString::fromUtf8(tip),
+                            gedrueckt);
 }
 
-QLabel* text(QWidget* parent, int left, int top, int width, int height, const QFont& font,
-             const char* colour)
+QLabel* text(QWidget* parent, int links, int oben, int breite, int hoehe, const QFont& font,
+             const char* farbe)
 {
     QLabel* label =
-        shell::farbText(parent, font, QLatin1String(colour), Qt::AlignHCenter | Qt::AlignTop);
-    shell::twPlace(label, left, top, width, height);
+        shell::farbText(parent, font, QLatin1String(farbe), Qt::AlignHCenter | Qt::AlignTop);
+    shell::twPlace(label, links, oben, breite, hoehe);
     label->setWordWrap(true);
     return label;
 }
 
-QGroupBox* rahmen(QWidget* parent, const char* caption, QColor colour, int left, int top, int width,
-                  int height)
+QGroupBox* rahmen(QWidget* parent, const char* titel, QColor farbe, int links, int oben, int breite,
+                  int hoehe)
 {
-    auto* frame = new Rahmen(QString::fromUtf8(caption), colour, parent);
-    shell::twPlace(frame, left, top, width, height);
+    auto* frame = new Rahmen(QString::fromUtf8(titel), farbe, parent);
+    shell::twPlace(frame, links, oben, breite, hoehe);
     frame->setFont(shell::arial(14.25, true));
     return frame;
 }
@@ -68,11 +68,11 @@ QGroupBox* rahmen(QWidget* parent, const char* caption, QColor colour, int left,
 void frmSpielFeld::aufbauen()
 {
     auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(shell::tw(ClientWidth), shell::tw(ClientHeight));
+    flaeche->setFixedSize(shell::tw(Breite), shell::tw(Hoehe));
     flaeche->setAutoFillBackground(true);
     shell::faerben(flaeche, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(flaeche);
-    bild(flaeche, 0, 0, ClientWidth, ClientHeight, QStringLiteral("hintergrund.png"));
+    bild(flaeche, 0, 0, Breite, Hoehe, QStringLiteral("hintergrund.png"));
 
     wuerfelAufbauen();
     anzeigenAufbauen();
@@ -91,14 +91,14 @@ void frmSpielFeld::wuerfelAufbauen()
     QWidget* flaeche = centralWidget();
     Frame1 = rahmen(flaeche, "Frei", QColor(0x00, 0x80, 0x00), 3690, 450, 1455, 5715);
     Frame2 = rahmen(flaeche, "Halten", QColor(0xC0, 0x00, 0x00), 5190, 450, 1455, 5745);
-    static constexpr std::array<std::array<int, 2>, DiceCount> frei{
+    static constexpr std::array<std::array<int, 2>, WuerfelAnzahl> frei{
         {{210, 510}, {210, 1530}, {180, 2550}, {180, 3540}, {180, 4560}}};
-    static constexpr std::array<std::array<int, 2>, DiceCount> halten{
+    static constexpr std::array<std::array<int, 2>, WuerfelAnzahl> halten{
         {{270, 420}, {240, 1440}, {270, 2460}, {240, 3600}, {210, 4620}}};
-    const QPixmap& blank = frmBilder::instance().imgWurf[0];
-    for (std::size_t i = 0; i < DiceCount; ++i) {
-        imgWurf[i] = knopf(Frame1, frei[i][0], frei[i][1], 1035, 990, blank, "");
-        imgHalten[i] = knopf(Frame2, halten[i][0], halten[i][1], 1035, 990, blank, "");
+    const QPixmap& leer = frmBilder::instance().imgWurf[0];
+    for (std::size_t i = 0; i < WuerfelAnzahl; ++i) {
+        imgWurf[i] = knopf(Frame1, frei[i][0], frei[i][1], 1035, 990, leer, "");
+        imgHalten[i] = knopf(Frame2, halten[i][0], halten[i][1], 1035, 990, leer, "");
         imgWurf[i]->setCursor(Qt::ArrowCursor);
         imgHalten[i]->setCursor(Qt::ArrowCursor);
     }
@@ -141,22 +141,22 @@ void frmSpielFeld::leisteAufbauen()
 {
     QWidget* flaeche = centralWidget();
     Picture2 = bild(flaeche, -240, 6540, 8655, 3345, QStringLiteral("leiste.png"));
-    auto picture = [](const char* datei) {
+    auto knopfBild = [](const char* datei) {
         return shell::bild("wurfkaskade", QString::fromLatin1(datei));
     };
     lblInfo = text(Picture2, 1530, 180, 5355, 345, shell::arial(9.75, true), "#000000");
     lblInfo->setAlignment(Qt::AlignCenter);
     lblStart =
-        knopf(Picture2, 270, 600, 2985, 630, picture("neues_spiel.png"), "Neues Spiel beginnen");
+        knopf(Picture2, 270, 600, 2985, 630, knopfBild("neues_spiel.png"), "Neues Spiel beginnen");
     imgStart = bild(Picture2, 3300, 750, 495, 360);
     imgStart->setPixmap(frmBilder::instance().imgPfeilLinks[0]);
     imgWurfeln = bild(Picture2, 3540, 750, 495, 360);
-    cmdWurf = knopf(Picture2, 4080, 600, 2865, 630, picture("wuerfeln.png"),
+    cmdWurf = knopf(Picture2, 4080, 600, 2865, 630, knopfBild("wuerfeln.png"),
                     "Hier klicken um zu würfeln");
-    lblEnde = knopf(Picture2, 300, 1410, 2115, 630, picture("beenden.png"), "Spiel beenden");
+    lblEnde = knopf(Picture2, 300, 1410, 2115, 630, knopfBild("beenden.png"), "Spiel beenden");
     imgUebernehmen = bild(Picture2, 3510, 1530, 495, 360);
     cmdGenug =
-        knopf(Picture2, 4080, 1410, 2865, 630, picture("uebernehmen.png"), "Nächste Spielrunde");
+        knopf(Picture2, 4080, 1410, 2865, 630, knopfBild("uebernehmen.png"), "Nächste Spielrunde");
 
     cmdNeu = new QPushButton(QStringLiteral("&Neue Spielrunde"), flaeche);
     shell::twPlace(cmdNeu, 6660, 7140, 1335, 915);
@@ -169,26 +169,27 @@ void frmSpielFeld::leisteAufbauen()
 void frmSpielFeld::menuesAufbauen()
 {
     QMenu* spiel = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 16));
-    mnuSpiel[1] = spiel->addAction(QStringLiteral("&Neue Spielrunde"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    spiel->addSeparator();
-    mnuSpiel[3] = spiel->addAction(QStringLiteral("B&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    shell::eintraege(spiel,
+                     {{QStringLiteral("&Neue Spielrunde"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+                      {},
+                      {QStringLiteral("B&eenden"), QKeySequence(Qt::CTRL | Qt::Key_E)}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 
     QMenu* optionen = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 13));
-    shell::soundMenue(optionen, u_, mnuSound[1], mnuSound[2]);
+    mnuSoundMenue = shell::soundMenue(optionen, u_, mnuSound[1], mnuSound[2]);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informationen"));
-    mnuInfo[1] = info->addAction(QStringLiteral("Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = info->addAction(QStringLiteral("zu dieser Anwendung..."));
-    info->addSeparator();
-    mnuInfo[4] = info->addAction(QStringLiteral("Beste Spieler..."));
+    shell::eintraege(info,
+                     {{QStringLiteral("Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("zu dieser Anwendung...")},
+                      {},
+                      {QStringLiteral("Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
 }
 
 void frmSpielFeld::verbinden()
 {
-    for (int i = 0; i < DiceCount; ++i) {
+    for (int i = 0; i < WuerfelAnzahl; ++i) {
         const auto index = static_cast<std::size_t>(i);
         connect(imgWurf[index], &shell::KlickBild::clicked, this, [this, i] { imgWurf_Click(i); });
         connect(imgHalten[index], &shell::KlickBild::clicked, this,
@@ -204,14 +205,6 @@ void frmSpielFeld::verbinden()
     connect(timDrehen, &QTimer::timeout, this, &frmSpielFeld::timDrehen_Timer);
     connect(timStopp, &QTimer::timeout, this, &frmSpielFeld::timStopp_Timer);
     connect(timStarten, &QTimer::timeout, this, &frmSpielFeld::timStarten_Timer);
-    for (int i : {1, 3}) {
-        connect(mnuSpiel[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuSpiel_Click(i); });
-    }
-    for (int i : {1, 2, 4}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
-    }
 }
 
 } // namespace wurfkaskade

@@ -22,7 +22,7 @@ void frmSpielFeld::lblStart_Click()
 
 void frmSpielFeld::cmdNeu_Click()
 {
-    nachBefehl(spiel_.startNewGame());
+    nachBefehl(spiel_.NeuesSpiel());
 }
 
 void frmSpielFeld::lblEnde_Click()
@@ -31,6 +31,12 @@ void frmSpielFeld::lblEnde_Click()
 }
 
 void frmSpielFeld::lblHilfe_Click()
+{
+    handbuchOeffnen();
+}
+
+// Only a manual that no program could open is reported.
+void frmSpielFeld::handbuchOeffnen()
 {
     if (u_.HandbuchOeffnen(texte::Handbuch) != shell::Umgebung::Handbuch::Fehlgeschlagen) {
         return;

@@ -2,26 +2,10 @@
 
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/ui/Menues.h"
 #include "shell/ui/frmDigital.h"
 
-#include <QAction>
-
 namespace wurfkaskade {
-
-namespace {
-
-void ohneSoundkarte(shell::Umgebung& u, frmSpielFeld& spielFeld)
-{
-    if (u.SoundkarteVorhanden()) {
-        return;
-    }
-    spielFeld.mnuSound[1]->setChecked(false);
-    spielFeld.mnuSound[1]->setEnabled(false);
-    spielFeld.mnuSound[2]->setEnabled(false);
-    u.SoundAn = false;
-}
-
-} // namespace
 
 // A second instance is refused in the main window's load, before anything is set up.
 bool iniSpiel::Main()
@@ -36,7 +20,7 @@ bool iniSpiel::Main()
     shell::BesteListeVorbereiten(u_);
     u_.SpieleSound(shell::Klang::Start);
     zeigen();
-    ohneSoundkarte(u_, f);
+    shell::ohneSoundkarte(u_, f.mnuSoundMenue);
     return true;
 }
 

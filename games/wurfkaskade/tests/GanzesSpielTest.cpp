@@ -9,11 +9,11 @@ using namespace wurfkaskade;
 
 namespace {
 
-using WholeGameTest = SpielFeldFixture;
+using GanzesSpielTest = SpielFeldFixture;
 
 const std::vector<int> strasse{1, 2, 3, 4, 5};
 
-TEST_F(WholeGameTest, AWholeGameByClicksEndsInTheBestList)
+TEST_F(GanzesSpielTest, AWholeGameByClicksEndsInTheBestList)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -33,7 +33,7 @@ TEST_F(WholeGameTest, AWholeGameByClicksEndsInTheBestList)
     EXPECT_TRUE(zeigt(f.imgWurf[4], frmBilder::instance().imgDreh[1]));
     klick(f.imgWurf[0]);
     EXPECT_TRUE(f.imgWurf[0]->isVisible()) << "a spinning die is not held";
-    random.push({1, 1, 1, 5, 2});
+    zufall.push({1, 1, 1, 5, 2});
     f.timStopp_Timer();
     EXPECT_FALSE(f.timDrehen->isActive());
     EXPECT_EQ(augen(), (std::vector<int>{1, 1, 1, 5, 2}));
@@ -72,14 +72,14 @@ TEST_F(WholeGameTest, AWholeGameByClicksEndsInTheBestList)
     klick(f.cmdGenug);
 
     // Attempts 3 to 20: a street each; the last takes the total into the best list.
-    for (int versuch = 3; versuch <= AttemptsPerGame; ++versuch) {
+    for (int versuch = 3; versuch <= VersucheJeSpiel; ++versuch) {
         wirf(strasse);
-        if (versuch == AttemptsPerGame) {
+        if (versuch == VersucheJeSpiel) {
             dialoge.antworte(1);
             dialoge.tippeName("Anna");
         }
         klick(f.cmdGenug);
-        if (versuch == AttemptsPerGame - 1) {
+        if (versuch == VersucheJeSpiel - 1) {
             EXPECT_EQ(text(f.lblAuswahl), "Viel Erfolg beim letzten Versuch.");
         }
     }
@@ -105,13 +105,13 @@ TEST_F(WholeGameTest, AWholeGameByClicksEndsInTheBestList)
     EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 
-TEST_F(WholeGameTest, AfterAGameANewGameIsConfirmed)
+TEST_F(GanzesSpielTest, AfterAGameANewGameIsConfirmed)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
-    for (int versuch = 1; versuch <= AttemptsPerGame; ++versuch) {
+    for (int versuch = 1; versuch <= VersucheJeSpiel; ++versuch) {
         wirf({2, 2, 3, 4, 6});
-        if (versuch == AttemptsPerGame) {
+        if (versuch == VersucheJeSpiel) {
             dialoge.bestaetige(); // no place in the list
         }
         klick(f.cmdGenug);

@@ -10,14 +10,14 @@ using namespace wurfkaskade;
 
 namespace {
 
-using CommandsTest = SpielFeldFixture;
+using FensterBefehleTest = SpielFeldFixture;
 
 using shell::ScriptedDialoge;
 
 // cmdNeu lies mostly beyond the window's right edge; its visible strip is clicked.
 const QPoint cmdNeuStreifen{5, 30};
 
-TEST_F(CommandsTest, SoundMenuSwitchesTheSoundsOffAndOn)
+TEST_F(FensterBefehleTest, SoundMenuSwitchesTheSoundsOffAndOn)
 {
     frmSpielFeld& f = starte();
     plattform->soundsPlayed.clear();
@@ -35,7 +35,7 @@ TEST_F(CommandsTest, SoundMenuSwitchesTheSoundsOffAndOn)
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"WHOOSH.WAV"});
 }
 
-TEST_F(CommandsTest, NewGameDuringASpinStopsTheSpin)
+TEST_F(FensterBefehleTest, NewGameDuringASpinStopsTheSpin)
 {
     frmSpielFeld& f = starte();
     klick(f.cmdNeu, cmdNeuStreifen);
@@ -55,7 +55,7 @@ TEST_F(CommandsTest, NewGameDuringASpinStopsTheSpin)
 }
 
 // cmdNeu starts a game but leaves the arrow beside the throw button as it was.
-TEST_F(CommandsTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
+TEST_F(FensterBefehleTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
 {
     frmSpielFeld& f = starte();
     const QPixmap& pfeil = frmBilder::instance().imgPfeilRechts[1];
@@ -75,9 +75,9 @@ TEST_F(CommandsTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
     EXPECT_FALSE(zeigt(f.imgWurfeln, pfeil)) << "after the third throw";
     EXPECT_TRUE(f.cmdWurf->isVisible());
 
-    for (int versuch = 1; versuch <= AttemptsPerGame; ++versuch) {
+    for (int versuch = 1; versuch <= VersucheJeSpiel; ++versuch) {
         wirf(nichts);
-        if (versuch == AttemptsPerGame) {
+        if (versuch == VersucheJeSpiel) {
             dialoge.bestaetige(); // no place in the list
         }
         klick(f.cmdGenug);
@@ -92,7 +92,7 @@ TEST_F(CommandsTest, NewGameFromTheSideButtonKeepsTheThrowArrow)
     EXPECT_TRUE(zeigt(f.imgWurfeln, pfeil)) << "Neues Spiel gives it the arrow";
 }
 
-TEST_F(CommandsTest, AQuestionDuringASpinHoldsTheSpin)
+TEST_F(FensterBefehleTest, AQuestionDuringASpinHoldsTheSpin)
 {
     frmSpielFeld& f = starte();
     klick(f.cmdNeu, cmdNeuStreifen);
@@ -107,7 +107,7 @@ TEST_F(CommandsTest, AQuestionDuringASpinHoldsTheSpin)
     EXPECT_FALSE(drehteWaehrendFrage);
     EXPECT_TRUE(f.timDrehen->isActive()) << "after Nein the spin goes on";
     EXPECT_TRUE(f.timStopp->isActive());
-    random.push({5, 5, 5, 2, 3});
+    zufall.push({5, 5, 5, 2, 3});
     f.timStopp_Timer();
     EXPECT_EQ(anzeige(f.imgDiggi), " 500");
 
@@ -120,7 +120,7 @@ TEST_F(CommandsTest, AQuestionDuringASpinHoldsTheSpin)
     EXPECT_EQ(augen(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
-TEST_F(CommandsTest, QuittingAsksWhileTheTotalIsNotZero)
+TEST_F(FensterBefehleTest, QuittingAsksWhileTheTotalIsNotZero)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -144,7 +144,7 @@ TEST_F(CommandsTest, QuittingAsksWhileTheTotalIsNotZero)
     EXPECT_FALSE(f.timStarten->isActive());
 }
 
-TEST_F(CommandsTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
+TEST_F(FensterBefehleTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -154,7 +154,7 @@ TEST_F(CommandsTest, QuittingWithoutPointsOrByTheCloseBoxAsksNothing)
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
-TEST_F(CommandsTest, TheCloseBoxEndsAtOnce)
+TEST_F(FensterBefehleTest, TheCloseBoxEndsAtOnce)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);
@@ -167,7 +167,7 @@ TEST_F(CommandsTest, TheCloseBoxEndsAtOnce)
     EXPECT_FALSE(f.timStarten->isActive());
 }
 
-TEST_F(CommandsTest, HelpButtonLooksPressedAndReportsAMissingViewer)
+TEST_F(FensterBefehleTest, HelpButtonLooksPressedAndReportsAMissingViewer)
 {
     frmSpielFeld& f = starte();
     const frmBilder& bilder = frmBilder::instance();
@@ -194,7 +194,7 @@ TEST_F(CommandsTest, HelpButtonLooksPressedAndReportsAMissingViewer)
     EXPECT_EQ(plattform->soundsPlayed.back(), "FEHLER.WAV");
 }
 
-TEST_F(CommandsTest, InformationAndBestListOpenBesideTheWindow)
+TEST_F(FensterBefehleTest, InformationAndBestListOpenBesideTheWindow)
 {
     frmSpielFeld& f = starte();
     klick(f.lblStart);

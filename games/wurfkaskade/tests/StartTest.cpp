@@ -14,16 +14,16 @@ using namespace wurfkaskade;
 
 namespace {
 
-using StartUpTest = SpielFeldFixture;
+using StartTest = SpielFeldFixture;
 
-TEST_F(StartUpTest, StartShowsAnEmptyBoardWithABlinkingArrow)
+TEST_F(StartTest, StartShowsAnEmptyBoardWithABlinkingArrow)
 {
     frmSpielFeld& f = starte();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Wurfkaskade   Vers.:3.1.0"));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
-    for (std::size_t i = 0; i < DiceCount; ++i) {
+    for (std::size_t i = 0; i < WuerfelAnzahl; ++i) {
         EXPECT_FALSE(f.imgWurf[i]->isVisible()) << i;
         EXPECT_FALSE(f.imgHalten[i]->isVisible()) << i;
     }
@@ -59,7 +59,7 @@ TEST_F(StartUpTest, StartShowsAnEmptyBoardWithABlinkingArrow)
                                         "10000", "9500", "9000", "8500", "8000"}));
 }
 
-TEST_F(StartUpTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
+TEST_F(StartTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
 {
     plattform->setAudioOutputs(0);
     frmSpielFeld& f = starte();
@@ -71,7 +71,7 @@ TEST_F(StartUpTest, WithoutSoundCardTheSoundMenuIsOffAndDisabled)
     EXPECT_TRUE(plattform->soundsPlayed.empty());
 }
 
-TEST_F(StartUpTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
+TEST_F(StartTest, SecondInstanceShowsTheSystemBoxAndNoWindow)
 {
     plattform->setProgramName("Wurfkaskade");
     plattform->setOtherInstance(true);
