@@ -18,43 +18,79 @@ public:
     // zeile < 0: the nearest dot or pill.
     static Tasten steuern(const Spiel& s, int zeile = -1, int spalte = -1)
     {
+        return steuern(s, [&](int r, int c) {
+            return zeile < 0 ? s.feld().inhalt(r, c) > 0 : r == zeile && c == spalte;
+        });
+    }
+
+    // The nearest frightened ghost.
+    static Tasten jagen(const Spiel& s)
+    {
+        std::array<bool, kZeilen * kSpalten> beute{};
+        bool da = false;
+        for (int i = 1; i <= 4; ++i) {
+            const GeistDaten g = s.geist(i);
+            if (g.Draussen && !g.Augen && g.Angst > 0 && s.feld().gueltig(zelle(g.Y), zelle(g.X))) {
+                beute[ix(index(zelle(g.Y), zelle(g.X)))] = da = true;
+            }
+        }
+        if (!da) {
+            return steuern(s);
+        }
+        return steuern(s, [&](int r, int c) { return beute[ix(index(r, c))]; });
+    }
+
+    template <typename Ziel> static Tasten steuern(const Spiel& s, const Ziel& istZiel)
+    {
         const SpielerZustand p = s.spieler();
         if (p.Versatz != 0) {
             return {};
         }
         const int start = index(zelle(p.Y), zelle(p.X));
         const Felder gefahr = gefahrVon(s);
-        Felder weite;
-        Felder erst;
-        weite.fill(kFern);
-        erst.fill(-1);
-        weite[ix(start)] = 0;
-        std::deque<int> schlange{start};
-        int ziel = -1;
-        while (!schlange.empty() && ziel < 0) {
-            const int k = schlange.front();
-            schlange.pop_front();
-            const int r = k / kSpalten;
-            const int c = k % kSpalten;
-            if (k != start && (zeile < 0 ? s.feld().inhalt(r, c) > 0 : index(zeile, spalte) == k)) {
-                ziel = k;
-            }
-            for (int d = 0; d < 4; ++d) {
-                const int n = nachbar(s, k, d);
-                if (n >= 0 && weite[ix(n)] == kFern && gefahr[ix(n)] > weite[ix(k)] + 5) {
-                    weite[ix(n)] = weite[ix(k)] + 1;
-                    erst[ix(n)] = k == start ? d : erst[ix(k)];
-                    schlange.push_back(n);
-                }
+        for (const int vorsprung : {5, 1}) {
+            const int d = ersterSchritt(s, start, gefahr, vorsprung, istZiel);
+            if (d >= 0) {
+                return taste(d);
             }
         }
-        return taste(ziel >= 0 ? erst[ix(ziel)] : flucht(s, start, gefahr));
+        return taste(flucht(s, start, gefahr));
     }
 
     static int zelle(int pixel) { return rundeGerade((pixel - 8) / 16.0); }
 
 private:
     using Felder = std::array<int, kZeilen * kSpalten>;
+
+    // The first step of the shortest way to a goal over cells the figure reaches
+    // vorsprung steps before any ghost; -1 when there is none.
+    template <typename Ziel>
+    static int ersterSchritt(const Spiel& s, int start, const Felder& gefahr, int vorsprung,
+                             const Ziel& istZiel)
+    {
+        Felder weite;
+        Felder erst;
+        weite.fill(kFern);
+        erst.fill(-1);
+        weite[ix(start)] = 0;
+        std::deque<int> schlange{start};
+        while (!schlange.empty()) {
+            const int k = schlange.front();
+            schlange.pop_front();
+            if (k != start && istZiel(k / kSpalten, k % kSpalten)) {
+                return erst[ix(k)];
+            }
+            for (int d = 0; d < 4; ++d) {
+                const int n = nachbar(s, k, d);
+                if (n >= 0 && weite[ix(n)] == kFern && gefahr[ix(n)] > weite[ix(k)] + vorsprung) {
+                    weite[ix(n)] = weite[ix(k)] + 1;
+                    erst[ix(n)] = k == start ? d : erst[ix(k)];
+                    schlange.push_back(n);
+                }
+            }
+        }
+        return -1;
+    }
 
     static std::size_t ix(int k) { return static_cast<std::size_t>(k); }
     static int index(int r, int c) { return r * kSpalten + c; }
@@ -63,9 +99,11 @@ private:
     static int nachbar(const Spiel& s, int k, int d)
     {
         const int r = k / kSpalten + RichtungY[ix(d)];
-        int c = k % kSpalten + RichtungX[ix(d)];
-        c = c == 0 ? kSpalten - 2 : (c == kSpalten - 1 ? 1 : c);
-        return s.feld().inhalt(r, c) == kWand ? -1 : index(r, c);
+        const int c = k % kSpalten + RichtungX[ix(d)];
+        if (s.feld().inhalt(r, c) == kWand) {
+            return -1;
+        }
+        return index(r, c == 0 ? kSpalten - 2 : (c == kSpalten - 1 ? 1 : c));
     }
 
     static void ausbreiten(const Spiel& s, int start, Felder& weite)

@@ -58,15 +58,19 @@ protected:
     }
 
     // Ticks with the keys steuern gives until bis holds (checked after each tick) or a
-    // ghost catches the figure; the result of the last tick.
+    // ghost catches the figure (with ueberLeben: the game ends); the result of the last tick.
     Ergebnis spielenBis(const std::function<bool(const Ergebnis&)>& bis,
-                        const std::function<Tasten()>& steuern, int hoechstens = 20000)
+                        const std::function<Tasten()>& steuern, int hoechstens = 20000,
+                        bool ueberLeben = false)
     {
         Ergebnis e;
         for (int i = 0; i < hoechstens; ++i) {
             e = spiel.tick(steuern());
-            if (bis(e) || e.bereitStarten || e.spielEnde) {
+            if (bis(e) || e.spielEnde || (e.bereitStarten && !ueberLeben)) {
                 return e;
+            }
+            if (e.bereitStarten) {
+                bereitBisEnde();
             }
         }
         ADD_FAILURE() << "not reached in " << hoechstens << " ticks";
@@ -96,23 +100,15 @@ protected:
         return spielenBis([](const Ergebnis&) { return false; }, [t] { return t; });
     }
 
-    // The figure eats dots, keeping away from the ghosts, until bis holds.
+    // The figure eats dots, keeping away from the ghosts, until bis holds; a lost life
+    // does not end it.
     Ergebnis essenBis(const std::function<bool(const Ergebnis&)>& bis, int hoechstens = 20000)
     {
-        return spielenBis(bis, [this] { return Lotse::steuern(spiel); }, hoechstens);
+        return spielenBis(bis, [this] { return Lotse::steuern(spiel); }, hoechstens, true);
     }
 
-    // Keys towards the first frightened ghost, else towards the nearest dot.
-    Tasten jagen() const
-    {
-        for (int i = 1; i <= 4; ++i) {
-            const GeistDaten g = spiel.geist(i);
-            if (g.Draussen && !g.Augen && g.Angst > 0) {
-                return Lotse::steuern(spiel, Lotse::zelle(g.Y), Lotse::zelle(g.X));
-            }
-        }
-        return Lotse::steuern(spiel);
-    }
+    // Keys towards the nearest frightened ghost, else towards the nearest dot.
+    Tasten jagen() const { return Lotse::jagen(spiel); }
 
     static bool hat(const Ergebnis& e, Ton t)
     {
