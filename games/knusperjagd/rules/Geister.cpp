@@ -122,8 +122,7 @@ void geistZiel(int i, const GeistDaten& g, const SpielerZustand& figur, int& spa
 
 // First choice is a way towards the target (away from it when frightened), then one
 // across, then any open way.
-int geistWaehlt(const Labyrinth& labyrinth, int i, const GeistDaten& g,
-                const SpielerZustand& figur)
+int geistWaehlt(const Labyrinth& labyrinth, int i, const GeistDaten& g, const SpielerZustand& figur)
 {
     const int m = g.X / 16;
     const int l = g.Y / 16;
@@ -140,7 +139,7 @@ int geistWaehlt(const Labyrinth& labyrinth, int i, const GeistDaten& g,
     const int w = Gegenrichtung[u(g.Richtung)];
     const bool offen[4] = {f.OffenOben && w != kOben, f.OffenUnten && w != kUnten,
                            f.OffenLinks && w != kLinks, f.OffenRechts && w != kRechts};
-    const bool hin[4] = {v < 0, v > 0, uu < 0, uu > 0};
+    const bool hin[4] = {v<0, v> 0, uu<0, uu> 0};
     const bool quer[4] = {v == 0, v == 0, uu == 0, uu == 0};
     for (const bool* erlaubt : {hin, quer, offen}) {
         int wahl = -1;

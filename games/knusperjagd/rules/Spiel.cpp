@@ -53,8 +53,7 @@ Ergebnis Spiel::tick(const Tasten& tasten)
     if (s.Gefressen && (s.Erwischt || s.PunkteUebrig > 0)) {
         // Also in the tick the figure is caught, so that no eaten dot stays on screen.
         const int r = s.Richtung;
-        e.zeichnen.push_back({Zeichenbefehl::Art::Zelle,
-                              m_Figur[0].AltX + RichtungX[u(r)] * 16 + 8,
+        e.zeichnen.push_back({Zeichenbefehl::Art::Zelle, m_Figur[0].AltX + RichtungX[u(r)] * 16 + 8,
                               m_Figur[0].AltY + RichtungY[u(r)] * 16 + 8});
     }
     if (s.Erwischt) {

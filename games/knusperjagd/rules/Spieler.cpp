@@ -54,9 +54,8 @@ void Spiel::SpielerDreht(const Tasten& tasten)
     }
     const bool gedrueckt[4] = {tasten.oben, tasten.unten, tasten.links, tasten.rechts};
     for (int d = 0; d < 4; ++d) {
-        if (gedrueckt[d] &&
-            m_labyrinth.inhalt(zelleVon(s.Y) + RichtungY[u(d)], zelleVon(s.X) + RichtungX[u(d)]) !=
-                kWand) {
+        if (gedrueckt[d] && m_labyrinth.inhalt(zelleVon(s.Y) + RichtungY[u(d)],
+                                               zelleVon(s.X) + RichtungX[u(d)]) != kWand) {
             s.Richtung = d;
         }
     }

@@ -1,5 +1,5 @@
-#include "SpielFixture.h"
 #include "knusperjagd/rules/Geister.h"
+#include "SpielFixture.h"
 
 #include <map>
 
@@ -15,14 +15,14 @@ TEST_F(GeisterTest, GhostsLeaveTheHouseInOrder)
     int t = 0;
     spielenBis(
         [&](const Ergebnis&) {
-        ++t;
-        for (int i = 1; i <= 4; ++i) {
-            if (spiel.geist(i).Draussen && !draussenAb.count(i)) {
-                draussenAb[i] = t;
-                EXPECT_EQ(spiel.geist(i).Y, 184);
+            ++t;
+            for (int i = 1; i <= 4; ++i) {
+                if (spiel.geist(i).Draussen && !draussenAb.count(i)) {
+                    draussenAb[i] = t;
+                    EXPECT_EQ(spiel.geist(i).Y, 184);
+                }
             }
-        }
-        return draussenAb.size() == 4;
+            return draussenAb.size() == 4;
         },
         [this] { return Lotse::steuern(spiel, 4, 1); });
     ASSERT_EQ(draussenAb.size(), 4u);
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(WahlTest, BetweenJunctionsAGhostKeepsItsWay)
 {
-    figurAuf(1, 1, kRechts); // behind the ghost
+    figurAuf(1, 1, kRechts);                     // behind the ghost
     for (int spalte = 3; spalte < 6; ++spalte) { // the next crossing is column 6
         EXPECT_EQ(wahl(1, 1, spalte, kRechts), kRechts) << spalte;
     }

@@ -136,7 +136,8 @@ private:
             Felder weite;
             weite.fill(kFern);
             const int k = index(zelle(g.Y), zelle(g.X));
-            if (s.feld().gueltig(k / kSpalten, k % kSpalten) && s.feld().inhalt(k / kSpalten, k % kSpalten) != kWand) {
+            if (s.feld().gueltig(k / kSpalten, k % kSpalten) &&
+                s.feld().inhalt(k / kSpalten, k % kSpalten) != kWand) {
                 ausbreiten(s, k, weite);
             }
             for (std::size_t j = 0; j < weite.size(); ++j) {
@@ -160,10 +161,7 @@ private:
         return wahl;
     }
 
-    static Tasten taste(int d)
-    {
-        return {d == kOben, d == kUnten, d == kLinks, d == kRechts};
-    }
+    static Tasten taste(int d) { return {d == kOben, d == kUnten, d == kLinks, d == kRechts}; }
 };
 
 } // namespace knusperjagd

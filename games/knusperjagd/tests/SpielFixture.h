@@ -83,8 +83,9 @@ protected:
         const int leben = spiel.spieler().Leben;
         spielenBis([&](const Ergebnis&) { return amZiel(zeile, spalte); },
                    [&] { return Lotse::steuern(spiel, zeile, spalte); });
-        ASSERT_TRUE(amZiel(zeile, spalte)) << "figure at " << spiel.spieler().X << ","
-                                           << spiel.spieler().Y << " lives " << spiel.spieler().Leben;
+        ASSERT_TRUE(amZiel(zeile, spalte))
+            << "figure at " << spiel.spieler().X << "," << spiel.spieler().Y << " lives "
+            << spiel.spieler().Leben;
         ASSERT_EQ(spiel.spieler().Leben, leben);
     }
 
@@ -104,7 +105,8 @@ protected:
     // does not end it.
     Ergebnis essenBis(const std::function<bool(const Ergebnis&)>& bis, int hoechstens = 20000)
     {
-        return spielenBis(bis, [this] { return Lotse::steuern(spiel); }, hoechstens, true);
+        return spielenBis(
+            bis, [this] { return Lotse::steuern(spiel); }, hoechstens, true);
     }
 
     // Keys towards the nearest frightened ghost, else towards the nearest dot.
@@ -121,7 +123,8 @@ protected:
                                               [art](const auto& b) { return b.art == art; }));
     }
 
-    static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Zeichenbefehl::Art art, int k = -1)
+    static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Zeichenbefehl::Art art,
+                                               int k = -1)
     {
         for (const Zeichenbefehl& b : e.zeichnen) {
             if (b.art == art && (k < 0 || b.k == k)) {

@@ -50,13 +50,14 @@ void frmFressling::optionenMenue()
     shell::eintraege(m, {{}}, mnuOptionen, [](int) {});
     mnuSpielmodus = m->addMenu(QStringLiteral("Spielmodus"));
     std::array<QAction*, 3> spieler{};
-    shell::eintraege(mnuSpielmodus, {{QStringLiteral("Ein Spieler")}, {QStringLiteral("Zwei Spieler")}},
-                     spieler, [this](int i) { imgSpielerAuswahl_Click(i - 1); });
+    shell::eintraege(mnuSpielmodus,
+                     {{QStringLiteral("Ein Spieler")}, {QStringLiteral("Zwei Spieler")}}, spieler,
+                     [this](int i) { imgSpielerAuswahl_Click(i - 1); });
     auto* gruppe = new QActionGroup(this);
     for (int i = 0; i < 2; ++i) {
         mnuSpieler[i] = spieler[static_cast<std::size_t>(i + 1)];
         mnuSpieler[i]->setCheckable(true);
-        gruppe->addAction(mnuSpieler[i]);
+        mnuSpieler[i]->setActionGroup(gruppe);
     }
     mnuSpieler[0]->setChecked(true);
 }
