@@ -19,14 +19,20 @@ void Spiel::SpielStarten(Ergebnis& e)
     m_Spieler.Leben = 3;
     m_Spieler.Stufe = 1;
     m_Spieler.Punktzahl = 0;
+    StatusZeichnen(e);
+    RundeBeginnen(e);
+}
+
+// A game or level begins: the full maze, the pieces on their start places, the start
+// music and the long ready phase; no fruit yet, also none left over from an earlier game.
+void Spiel::RundeBeginnen(Ergebnis& e)
+{
     m_Spieler.NeuStart = true;
     m_Spieler.Takte = 0;
-    // A fruit left over from an earlier game must not be eaten unseen.
     m_Spieler.FruchtDa = false;
     m_Spieler.FruchtWeg = false;
     LabyrinthAufbauen(e);
     FigurenSetzen(e);
-    StatusZeichnen(e);
     ton(e, Ton::Startmusik);
     PlayIntro(e);
 }
@@ -44,18 +50,10 @@ void Spiel::FruchtTakt(Ergebnis& e)
 
 void Spiel::LevelGeschafft(Ergebnis& e)
 {
-    SpielerZustand& s = m_Spieler;
-    s.Takte = 0;
-    s.Stufe = naechsteStufe(s.Stufe);
-    s.NeuStart = true;
-    s.FruchtDa = false;
-    s.FruchtWeg = false;
+    m_Spieler.Stufe = naechsteStufe(m_Spieler.Stufe);
     PunkteAddieren(e, 1000);
     StatusZeichnen(e);
-    LabyrinthAufbauen(e);
-    FigurenSetzen(e);
-    ton(e, Ton::Startmusik);
-    PlayIntro(e);
+    RundeBeginnen(e);
 }
 
 void Spiel::FressDied(Ergebnis& e)

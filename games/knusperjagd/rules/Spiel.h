@@ -77,6 +77,7 @@ private:
 
     // Games, lives, turns and levels (Runden.cpp).
     void SpielStarten(Ergebnis& e);
+    void RundeBeginnen(Ergebnis& e);
     void FressDied(Ergebnis& e);
     bool SpielerWechseln(Ergebnis& e);
     void LevelGeschafft(Ergebnis& e);

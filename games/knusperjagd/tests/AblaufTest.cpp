@@ -280,15 +280,7 @@ TEST_F(AblaufTest, FrightenedGhostFlashesInItsLast200Ticks)
 TEST_F(AblaufTest, EyesAreDrawnWithTheirOwnMask)
 {
     pilleOben();
-    int i = 0;
-    spielenBis(
-        [&](const Ergebnis& e) {
-            for (int k = 1; k <= 4 && hat(e, Ton::EsseGeist); ++k) {
-                i = spiel.geist(k).Augen ? k : i;
-            }
-            return i > 0;
-        },
-        [this] { return jagen(); }, 900);
+    const int i = geistFressen();
     ASSERT_GT(i, 0);
     const std::optional<Zeichenbefehl> g = befehl(tick(Lotse::steuern(spiel)), Art::Figur, i);
     ASSERT_TRUE(g.has_value());

@@ -168,16 +168,7 @@ TEST_F(AngstGeisterTest, FrightenedGhostMovesEverySecondTick)
 
 TEST_F(AngstGeisterTest, EyesReturnHomeAndLeaveWhole)
 {
-    // The figure hunts the frightened ghosts until it eats one.
-    int i = 0;
-    spielenBis(
-        [&](const Ergebnis& e) {
-            for (int k = 1; k <= 4 && hat(e, Ton::EsseGeist); ++k) {
-                i = spiel.geist(k).Augen ? k : i;
-            }
-            return i > 0;
-        },
-        [this] { return jagen(); });
+    const int i = geistFressen();
     ASSERT_GT(i, 0);
     EXPECT_EQ(spiel.geist(i).Tempo, 2);
     const auto weiter = [&](const std::function<bool()>& bis) {

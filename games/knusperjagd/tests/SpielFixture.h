@@ -112,6 +112,21 @@ protected:
     // Keys towards the nearest frightened ghost, else towards the nearest dot.
     Tasten jagen() const { return Lotse::jagen(spiel); }
 
+    // The figure hunts the frightened ghosts until it eats one: that ghost, 0 for none.
+    int geistFressen()
+    {
+        int i = 0;
+        spielenBis(
+            [&](const Ergebnis& e) {
+                for (int k = 1; k <= 4 && hat(e, Ton::EsseGeist); ++k) {
+                    i = spiel.geist(k).Augen ? k : i;
+                }
+                return i > 0;
+            },
+            [this] { return jagen(); }, 900);
+        return i;
+    }
+
     static bool hat(const Ergebnis& e, Ton t)
     {
         return std::find(e.sounds.begin(), e.sounds.end(), t) != e.sounds.end();
