@@ -247,6 +247,28 @@ TEST_F(AblaufTest, LastDotClearsTheLevelInTheSameTick)
     EXPECT_EQ(bereitTexte().size(), 8u);
 }
 
+TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
+{
+    starten();
+    essenBis([this](const Ergebnis&) { return spiel.spieler().PunkteUebrig == 1; });
+    ASSERT_EQ(spiel.spieler().PunkteUebrig, 1);
+    ASSERT_EQ(spiel.feld().inhalt(5, 25), kPunkt); // the last dot
+    fahreZu(5, 2);
+    const int leben = spiel.spieler().Leben;
+    // Straight along row 5 to the last dot, into a ghost coming the other way.
+    const Ergebnis e = spielenBis([](const Ergebnis&) { return false; },
+                                  [this] { return Lotse::direkt(spiel, 5, 25); }, 3000);
+    EXPECT_EQ(spiel.feld().inhalt(5, 25), kLeer);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 0);
+    EXPECT_EQ(spiel.spieler().Leben, leben - 1);
+    EXPECT_EQ(spiel.spieler().Stufe, 1);
+    EXPECT_TRUE(befehl(e, Art::Zelle).has_value());
+    EXPECT_EQ(bereitTexte().size(), 5u);
+    tick();
+    EXPECT_EQ(spiel.spieler().Stufe, 2);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
+}
+
 TEST(StufenTest, LevelEightIsTheLast)
 {
     EXPECT_EQ(naechsteStufe(1), 2);

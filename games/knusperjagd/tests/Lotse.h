@@ -23,6 +23,19 @@ public:
         });
     }
 
+    // The shortest way to (zeile, spalte), whatever the ghosts do.
+    static Tasten direkt(const Spiel& s, int zeile, int spalte)
+    {
+        const SpielerZustand p = s.spieler();
+        if (p.Versatz != 0) {
+            return {};
+        }
+        Felder frei;
+        frei.fill(kFern);
+        return taste(ersterSchritt(s, index(zelle(p.Y), zelle(p.X)), frei, 0,
+                                   [&](int r, int c) { return r == zeile && c == spalte; }));
+    }
+
     // The nearest frightened ghost.
     static Tasten jagen(const Spiel& s)
     {
