@@ -13,14 +13,13 @@ constexpr int kCell = knusperjagd::kZelle;
 constexpr int kCols = knusperjagd::kSpalten;
 constexpr int kRows = knusperjagd::kZeilen;
 
-// Walls of the game's own maze rows, so the picture always matches the cells.
+// Walls of the game's own maze plan, so the picture always matches the cells.
 bool wall(int r, int c)
 {
     if (r < 0 || r >= kRows || c < 0 || c >= kCols) {
         return false;
     }
-    return knusperjagd::kLabyrinthZeilen[static_cast<std::size_t>(r)]
-                                        [static_cast<std::size_t>(c)] == 'W';
+    return knusperjagd::planZeichen(r, c) == 'W';
 }
 
 // Solid for the picture: the walls, and the closed areas beside the tunnel that no

@@ -6,17 +6,21 @@
 
 namespace knusperjagd {
 
-// The named sounds of the "Spiele" sub-folder.
+// The named sounds of the game; the window plays each from a file of its own.
 enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik };
-const char* tonDatei(Ton ton);
+
+// The game asks nothing after a command: Esc ends at once, the end of a game goes to the
+// best-list check (spielEnde).
+enum class Meldung { Keine };
 
 // What a command or tick did, for the window to draw and play.
 struct Ergebnis {
     Zeichenliste zeichnen;
-    std::vector<Ton> sounds;
-    bool intro = false;     // the ready phase begins: loop timer off, ready timer on
-    bool spielEnde = false; // game over: loop timer off, best-list check with the score
-    bool turnWechsel = false;
+    std::vector<Ton> sounds; // in order
+    Meldung meldung = Meldung::Keine;
+    bool spielBeginnt = false;  // a game begins: new-game button and player mode locked
+    bool bereitStarten = false; // the ready phase begins: loop timer off, ready timer on
+    bool spielEnde = false;     // game over: loop timer off, best-list check with the score
 };
 
 } // namespace knusperjagd

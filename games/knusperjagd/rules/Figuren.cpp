@@ -12,33 +12,33 @@ std::size_t u(int i)
 
 } // namespace
 
-void Spiel::FigurZeichnen(int x, int y, int bildX, int bildY, int k)
+void Spiel::FigurZeichnen(Ergebnis& e, int x, int y, int bildX, int bildY, int k)
 {
     int maske = bildX + 128;
     if (k >= 1 && k <= 4) {
         maske = m_Geist[u(k)].Augen ? kAugenMaskeX : kGeistMaskeX;
     }
-    e_.zeichnen.push_back({Zeichenbefehl::Art::Figur, x, y, bildX, bildY, maske, k});
+    e.zeichnen.push_back({Zeichenbefehl::Art::Figur, x, y, bildX, bildY, maske, k});
 }
 
-void Spiel::HintergrundZurueck(int x, int y, int k)
+void Spiel::HintergrundZurueck(Ergebnis& e, int x, int y, int k)
 {
-    e_.zeichnen.push_back({Zeichenbefehl::Art::Zurueck, x, y, 0, 0, 0, k});
+    e.zeichnen.push_back({Zeichenbefehl::Art::Zurueck, x, y, 0, 0, 0, k});
 }
 
-void Spiel::FigurenLoeschen()
+void Spiel::FigurenLoeschen(Ergebnis& e)
 {
     for (int k = 4; k >= 0; --k) {
-        HintergrundZurueck(m_Figur[u(k)].AltX, m_Figur[u(k)].AltY, k);
+        HintergrundZurueck(e, m_Figur[u(k)].AltX, m_Figur[u(k)].AltY, k);
     }
 }
 
-void Spiel::FigurenZeichnen()
+void Spiel::FigurenZeichnen(Ergebnis& e)
 {
     SpielerZustand& s = m_Spieler;
     s.BlinkTakt = (s.BlinkTakt + 1) % 16;
     const FigurBild& f = m_Figur[0];
-    FigurZeichnen(f.NeuX, f.NeuY, f.BildX, f.BildY, 0);
+    FigurZeichnen(e, f.NeuX, f.NeuY, f.BildX, f.BildY, 0);
     const int blinkAb = 200 / m_Spiel.Tempofaktor;
     for (int k = 1; k <= 4; ++k) {
         const int angst = m_Geist[u(k)].Angst;
@@ -46,22 +46,37 @@ void Spiel::FigurenZeichnen()
             m_Figur[u(k)].BildX = kAngstBildX;
         }
         const FigurBild& g = m_Figur[u(k)];
-        FigurZeichnen(g.NeuX, g.NeuY, g.BildX, g.BildY, k);
+        FigurZeichnen(e, g.NeuX, g.NeuY, g.BildX, g.BildY, k);
     }
 }
 
-void Spiel::FigurenSetzen()
+// The figure and the ghosts on their start places, drawn there.
+void Spiel::FigurenSetzen(Ergebnis& e)
 {
-    const int tempo = m_Spiel.Tempofaktor;
     SpielerZustand& s = m_Spieler;
     s.X = 224;
     s.Y = 376;
     s.Richtung = kRechts;
     s.Versatz = 8;
-    s.Tempo = tempo;
+    s.Tempo = m_Spiel.Tempofaktor;
     s.MundBild = 0;
     s.MundSchritt = 1;
     s.MundTakt = 0;
+    GeisterSetzen();
+    auto setze = [this, &e](int k, int x, int y, int bildX, int bildY) {
+        m_Figur[u(k)] = {x, y, x, y, bildX, bildY};
+        FigurZeichnen(e, x, y, bildX, bildY, k);
+    };
+    setze(0, 208, 360, kLebenBildX, kLebenBildY);
+    for (int k = 1; k <= 4; ++k) {
+        setze(k, m_Geist[u(k)].X - 16, m_Geist[u(k)].Y - 16, (k - 1) * 32,
+              m_Geist[u(k)].Richtung * 32);
+    }
+}
+
+// Ghost 1 at the door, leaving it the way the random source says; the others in the house.
+void Spiel::GeisterSetzen()
+{
     struct Start {
         int x, y, richtung, versatz;
     };
@@ -76,7 +91,7 @@ void Spiel::FigurenSetzen()
         g.Y = start[i].y;
         g.Richtung = start[i].richtung;
         g.Versatz = start[i].versatz;
-        g.Tempo = tempo;
+        g.Tempo = m_Spiel.Tempofaktor;
         g.Draussen = false;
         g.Augen = false;
         g.Angst = 0;
@@ -84,34 +99,25 @@ void Spiel::FigurenSetzen()
             g.HausZaehler = 0;
         }
     }
-    auto setze = [this](int k, int x, int y, int bildX, int bildY) {
-        m_Figur[u(k)] = {x, y, x, y, bildX, bildY};
-        FigurZeichnen(x, y, bildX, bildY, k);
-    };
-    setze(0, 208, 360, kLebenBildX, kLebenBildY);
-    for (int k = 1; k <= 4; ++k) {
-        setze(k, m_Geist[u(k)].X - 16, m_Geist[u(k)].Y - 16, (k - 1) * 32,
-              m_Geist[u(k)].Richtung * 32);
-    }
 }
 
-void Spiel::StatusZeichnen()
+void Spiel::StatusZeichnen(Ergebnis& e)
 {
     Zeichenbefehl b{Zeichenbefehl::Art::Status};
     b.leben = m_Spieler.Leben;
     b.stufe = m_Spieler.Stufe;
-    e_.zeichnen.push_back(b);
+    e.zeichnen.push_back(b);
 }
 
-void Spiel::LabyrinthAufbauen()
+void Spiel::LabyrinthAufbauen(Ergebnis& e)
 {
     m_Spieler.PunkteUebrig = m_labyrinth.aufbauen();
-    PunkteZeichnen();
+    PunkteZeichnen(e);
 }
 
-void Spiel::PunkteZeichnen()
+void Spiel::PunkteZeichnen(Ergebnis& e)
 {
-    e_.zeichnen.push_back({Zeichenbefehl::Art::Labyrinth});
+    e.zeichnen.push_back({Zeichenbefehl::Art::Labyrinth});
 }
 
 } // namespace knusperjagd

@@ -5,19 +5,6 @@
 
 namespace knusperjagd {
 
-const std::array<std::string_view, kZeilen> kLabyrinthZeilen{
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W............WW............W", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W",
-    "WoWWWW.WWWWW.WW.WWWWW.WWWWoW", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "W..........................W",
-    "W.WWWW.WW.WWWWWWWW.WW.WWWW.W", "W.WWWW.WW.WWWWWWWW.WW.WWWW.W", "W......WW....WW....WW......W",
-    "WWWWWW.WWWWW WW WWWWW.WWWWWW", "     W.WWWWW WW WWWWW.W     ", "     W.WW          WW.W     ",
-    "     W.WW WWWWWWWW WW.W     ", "WWWWWW.WW W      W WW.WWWWWW", "      .   W      W   .      ",
-    "WWWWWW.WW W      W WW.WWWWWW", "     W.WW WWWWWWWW WW.W     ", "     W.WW          WW.W     ",
-    "     W.WW WWWWWWWW WW.W     ", "WWWWWW.WW WWWWWWWW WW.WWWWWW", "W............WW............W",
-    "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "W.WWWW.WWWWW.WW.WWWWW.WWWW.W", "Wo..WW.......  .......WW..oW",
-    "WWW.WW.WW.WWWWWWWW.WW.WW.WWW", "WWW.WW.WW.WWWWWWWW.WW.WW.WWW", "W......WW....WW....WW......W",
-    "W.WWWWWWWWWW.WW.WWWWWWWWWW.W", "W.WWWWWWWWWW.WW.WWWWWWWWWW.W", "W..........................W",
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
-
 int rundeGerade(double x)
 {
     return static_cast<int>(std::nearbyint(x)); // the default rounding mode: half to even
@@ -47,7 +34,7 @@ int Labyrinth::aufbauen()
     for (int r = 0; r < kZeilen; ++r) {
         for (int c = 0; c < kSpalten; ++c) {
             FeldDaten& f = feld(r, c);
-            f.Inhalt = zeichenInhalt(kLabyrinthZeilen[idx(r)][idx(c)]);
+            f.Inhalt = zeichenInhalt(planZeichen(r, c));
             f.Kreuzung = f.OffenOben = f.OffenUnten = f.OffenLinks = f.OffenRechts = false;
             if (f.Inhalt > 0) {
                 ++punkte;

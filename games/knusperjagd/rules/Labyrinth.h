@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace knusperjagd {
 
@@ -11,8 +10,44 @@ inline constexpr int kZelle = 16;
 inline constexpr int kFeldBreite = kSpalten * kZelle; // 448
 inline constexpr int kFeldHoehe = kZeilen * kZelle;   // 496
 
-// The maze rows: "W" wall, "." dot, "o" power pill, blank empty.
-extern const std::array<std::string_view, kZeilen> kLabyrinthZeilen;
+// The maze plan, row by row: "W" wall, "." dot, "o" power pill, blank empty.
+inline constexpr const char* kLabyrinthPlan = "WWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+                                              "W............WW............W"
+                                              "W.WWWW.WWWWW.WW.WWWWW.WWWW.W"
+                                              "WoWWWW.WWWWW.WW.WWWWW.WWWWoW"
+                                              "W.WWWW.WWWWW.WW.WWWWW.WWWW.W"
+                                              "W..........................W"
+                                              "W.WWWW.WW.WWWWWWWW.WW.WWWW.W"
+                                              "W.WWWW.WW.WWWWWWWW.WW.WWWW.W"
+                                              "W......WW....WW....WW......W"
+                                              "WWWWWW.WWWWW WW WWWWW.WWWWWW"
+                                              "     W.WWWWW WW WWWWW.W     "
+                                              "     W.WW          WW.W     "
+                                              "     W.WW WWWWWWWW WW.W     "
+                                              "WWWWWW.WW W      W WW.WWWWWW"
+                                              "      .   W      W   .      "
+                                              "WWWWWW.WW W      W WW.WWWWWW"
+                                              "     W.WW WWWWWWWW WW.W     "
+                                              "     W.WW          WW.W     "
+                                              "     W.WW WWWWWWWW WW.W     "
+                                              "WWWWWW.WW WWWWWWWW WW.WWWWWW"
+                                              "W............WW............W"
+                                              "W.WWWW.WWWWW.WW.WWWWW.WWWW.W"
+                                              "W.WWWW.WWWWW.WW.WWWWW.WWWW.W"
+                                              "Wo..WW.......  .......WW..oW"
+                                              "WWW.WW.WW.WWWWWWWW.WW.WW.WWW"
+                                              "WWW.WW.WW.WWWWWWWW.WW.WW.WWW"
+                                              "W......WW....WW....WW......W"
+                                              "W.WWWWWWWWWW.WW.WWWWWWWWWW.W"
+                                              "W.WWWWWWWWWW.WW.WWWWWWWWWW.W"
+                                              "W..........................W"
+                                              "WWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+
+// The character of the plan at (zeile, spalte), both inside the maze.
+inline char planZeichen(int zeile, int spalte)
+{
+    return kLabyrinthPlan[zeile * kSpalten + spalte];
+}
 
 inline constexpr int kWand = -1;
 inline constexpr int kLeer = 0;

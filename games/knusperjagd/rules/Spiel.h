@@ -24,23 +24,11 @@ struct Bereitschritt {
     bool fertig = false; // ready phase over: ready timer off, loop timer on
 };
 
-// A position of a game: the players' records, the game record, the ghosts and the
-// cells. The sprites are not part of it: every tick places them anew.
-struct Stellung {
-    SpielerZustand Spieler;
-    std::array<SpielerZustand, 2> SpielerSpeicher{};
-    SpielDaten Spiel;
-    std::array<GeistDaten, 5> Geist{}; // 1..4
-    Labyrinth labyrinth;
-};
-
 // The maze game as a deterministic model: the 10 ms loop is tick(), the 500 ms ready
-// timer BereitTakt(); the window draws what they return. Random draws come only from
+// timer BereitTakt(); the window draws and plays what they return. Random draws come only from
 // the injected source, for the direction in which a ghost leaves the door.
 class Spiel {
 public:
-    static constexpr std::array<std::int32_t, 4> GeistPunkte{200, 400, 800, 1600};
-
     explicit Spiel(platform::RandomSource& zufall);
 
     // New game in the chosen mode (1 or 2 players); refused while a game runs.
@@ -50,14 +38,6 @@ public:
     Bereitschritt BereitTakt();
     // The main window's load: no game runs, the high score is the best list's fifth.
     void laden(std::int32_t rekord);
-    // The game set up at a given position, as if play had reached it; nothing is drawn.
-    void aufstellen(const Stellung& stellung);
-
-    // Steps of a tick, each changing the state as it does there.
-    void SpielerBewegen(const Tasten& tasten);
-    void GeisterBewegen();
-    void KollisionenPruefen();
-    void PunkteAddieren(std::int32_t punkte);
 
     // Queries of the window.
     bool spielAktiv() const { return m_Spiel.SpielAktiv; }
@@ -74,31 +54,49 @@ public:
     SpielerZustand spielerSpeicher(int i) const; // 0..1
     GeistDaten geist(int i) const;               // 1..4
     FigurBild figur(int k) const;                // 0 figure, 1..4 ghosts, 5 fruit
-    Stellung stellung() const;
 
 private:
-    void beginne();
-    void FigurenSetzen();
+    // The figure (Spieler.cpp).
+    void SpielerBewegen(Ergebnis& e, const Tasten& tasten);
+    void SpielerDreht(const Tasten& tasten);
+    bool SpielerFrisst(Ergebnis& e, int zeile, int spalte);
+    void PilleWirkt();
+    void MundBewegen();
+
+    // The ghosts (Geister.cpp).
+    void GeisterBewegen();
     void GeistBewegen(int i);
     void GeistImHaus(int i);
     void GeistDraussen(int i, bool& gehalten);
-    int GeistWaehlt(int i) const;
-    void FigurenZeichnen();
-    void FigurenLoeschen();
-    void FigurZeichnen(int x, int y, int bildX, int bildY, int k);
-    void HintergrundZurueck(int x, int y, int k);
-    void StatusZeichnen();
-    void LabyrinthAufbauen();
-    void PunkteZeichnen();
-    void SpielStarten();
-    void PlayIntro() { e_.intro = true; }
-    void FressDied();
-    void LevelGeschafft();
-    void ExtraLeben();
-    void ton(Ton t) { e_.sounds.push_back(t); }
+
+    // Collisions and scoring (Wertung.cpp).
+    void KollisionenPruefen(Ergebnis& e);
+    void GeistGefressen(Ergebnis& e, GeistDaten& g);
+    void PunkteAddieren(Ergebnis& e, std::int32_t punkte);
+    void ExtraLeben(Ergebnis& e);
+
+    // Games, lives, turns and levels (Runden.cpp).
+    void SpielStarten(Ergebnis& e);
+    void RundeBeginnen(Ergebnis& e);
+    void FressDied(Ergebnis& e);
+    bool SpielerWechseln(Ergebnis& e);
+    void LevelGeschafft(Ergebnis& e);
+    void FruchtTakt(Ergebnis& e);
+
+    // The sprites and the status bar (Figuren.cpp).
+    void FigurenSetzen(Ergebnis& e);
+    void GeisterSetzen();
+    void FigurenZeichnen(Ergebnis& e);
+    void FigurenLoeschen(Ergebnis& e);
+    void FigurZeichnen(Ergebnis& e, int x, int y, int bildX, int bildY, int k);
+    static void HintergrundZurueck(Ergebnis& e, int x, int y, int k);
+    void StatusZeichnen(Ergebnis& e);
+    void LabyrinthAufbauen(Ergebnis& e);
+    static void PunkteZeichnen(Ergebnis& e);
+    static void PlayIntro(Ergebnis& e) { e.bereitStarten = true; }
+    static void ton(Ergebnis& e, Ton t) { e.sounds.push_back(t); }
 
     platform::RandomSource& zufall_;
-    Ergebnis e_;
     Labyrinth m_labyrinth;
     SpielerZustand m_Spieler;
     std::array<SpielerZustand, 2> m_SpielerSpeicher{};

@@ -1,45 +1,32 @@
 #include "SpielFixture.h"
+#include "knusperjagd/rules/Wertung.h"
 
-#include <optional>
 #include <vector>
 
 namespace knusperjagd {
+
 namespace {
 
 using Art = Zeichenbefehl::Art;
 
 class AblaufTest : public SpielFixture {
 protected:
-    static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Art art, int k = -1)
+    // The pill in (3, 1) eaten from (4, 1), with all four ghosts outside by then.
+    void pilleOben()
     {
-        for (const Zeichenbefehl& b : e.zeichnen) {
-            if (b.art == art && (k < 0 || b.k == k)) {
-                return b;
-            }
-        }
-        return std::nullopt;
+        starten();
+        fahreZu(4, 1);
+        angstTick = tick();
     }
 
-    // Every cell empty but (zeile, spalte).
-    void nurEinPunkt(int zeile, int spalte)
-    {
-        stellen([=](Stellung& s) {
-            for (int r = 0; r < kZeilen; ++r) {
-                for (int c = 0; c < kSpalten; ++c) {
-                    FeldDaten& f = s.labyrinth.feld(r, c);
-                    f.Inhalt = f.Inhalt == kWand ? kWand : kLeer;
-                }
-            }
-            s.labyrinth.feld(zeile, spalte).Inhalt = kPunkt;
-            s.Spieler.PunkteUebrig = 1;
-        });
-    }
+    Ergebnis angstTick;
+    std::int32_t stand = 0; // the score before the tick
 };
 
 TEST_F(AblaufTest, NewGameBlinksFourTimesThenRuns)
 {
     const Ergebnis& e = spiel.neuesSpiel(1);
-    EXPECT_TRUE(e.intro);
+    EXPECT_TRUE(e.bereitStarten);
     EXPECT_TRUE(hat(e, Ton::Startmusik));
     EXPECT_EQ(zaehle(e, Art::Labyrinth), 1);
     EXPECT_EQ(zaehle(e, Art::Figur), 5);
@@ -56,11 +43,9 @@ TEST_F(AblaufTest, NewGameBlinksFourTimesThenRuns)
 TEST_F(AblaufTest, CaughtLosesALifeAndBlinksThreeTimes)
 {
     starten();
-    spiel.tick({});
-    fangen();
-    const Ergebnis& e = spiel.tick({});
+    const Ergebnis& e = bisGefangen();
     EXPECT_TRUE(hat(e, Ton::Tot));
-    EXPECT_TRUE(e.intro);
+    EXPECT_TRUE(e.bereitStarten);
     EXPECT_EQ(spiel.spieler().Leben, 2);
     EXPECT_EQ(spiel.spieler().X, 224);
     EXPECT_EQ(spiel.geist(1).Y, 184);
@@ -72,52 +57,60 @@ TEST_F(AblaufTest, CaughtLosesALifeAndBlinksThreeTimes)
 TEST_F(AblaufTest, DotEatenInTheCaughtTickIsErased)
 {
     starten();
-    spiel.tick({});
-    figurAuf(29, 2, kRechts);
-    fangen();
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.feld().feld(29, 3).Inhalt, kLeer);
+    ticks(120 + 143); // to (23, 21), waiting there until ghost 1 comes down column 21
+    const Ergebnis& e = bisGefangen({.oben = true});
+    EXPECT_EQ(spiel.feld().feld(21, 21).Inhalt, kLeer);
     const std::optional<Zeichenbefehl> zelle = befehl(e, Art::Zelle);
     ASSERT_TRUE(zelle.has_value());
-    EXPECT_EQ(zelle->x, 3 * 16);
-    EXPECT_EQ(zelle->y, 29 * 16);
+    EXPECT_EQ(zelle->x, 21 * 16);
+    EXPECT_EQ(zelle->y, 21 * 16);
     EXPECT_EQ(spiel.spieler().Leben, 2);
+}
+
+TEST(GeistPunkteTest, GhostPointsDoubleUpTo1600)
+{
+    const std::vector<std::int32_t> punkte{geistPunkte(1), geistPunkte(2), geistPunkte(3),
+                                           geistPunkte(4), geistPunkte(5)};
+    EXPECT_EQ(punkte, (std::vector<std::int32_t>{200, 400, 800, 1600, 1600}));
 }
 
 TEST_F(AblaufTest, GhostPointsDoubleAfterOnePillAndRestartWithTheNext)
 {
-    starten();
-    geisterWeg();
-    figurAuf(5, 6, kRechts);
+    pilleOben();
     std::vector<std::int32_t> gewinne;
-    for (int i = 1; i <= 4; ++i) {
-        geistAuf(i, 5, 6, kLinks, [](GeistDaten& g) {
-            g.Angst = 300;
-            g.Tempo = 1;
-            g.X += 5; // odd: the eyes are put on even pixels
-        });
-        const std::int32_t vorher = spiel.spieler().Punktzahl;
-        spiel.KollisionenPruefen();
-        gewinne.push_back(spiel.spieler().Punktzahl - vorher);
-        const GeistDaten g = spiel.geist(i);
-        EXPECT_TRUE(g.Augen);
-        EXPECT_EQ(g.Tempo, 2);
-        EXPECT_EQ(g.X % 2, 0);
-        EXPECT_EQ(spiel.figur(i).BildX, kAugenBildX);
-    }
-    EXPECT_EQ(gewinne, (std::vector<std::int32_t>{200, 400, 800, 1600}));
+    auto jagd = [&](std::size_t geister) {
+        spielenBis(
+            [&](const Ergebnis& e) {
+                if (hat(e, Ton::EsseGeist)) {
+                    gewinne.push_back(spiel.spieler().Punktzahl - stand -
+                                      (spiel.spieler().Gefressen ? 10 : 0));
+                    for (int i = 1; i <= 4; ++i) {
+                        const GeistDaten g = spiel.geist(i);
+                        if (g.Augen && g.Tempo == 2) {
+                            EXPECT_EQ(g.X % 2, 0);
+                            EXPECT_EQ(spiel.figur(i).BildX, kAugenBildX);
+                        }
+                    }
+                }
+                stand = spiel.spieler().Punktzahl;
+                return gewinne.size() == geister;
+            },
+            [this] { return jagen(); }, 900);
+    };
+    stand = spiel.spieler().Punktzahl;
+    jagd(2);
+    EXPECT_EQ(gewinne, (std::vector<std::int32_t>{200, 400}));
     EXPECT_EQ(spiel.spieler().Leben, 3); // eyes catch nobody
-    figurAuf(22, 1, kUnten);
-    spiel.SpielerBewegen({}); // the next pill
-    geistAuf(1, 22, 1, kLinks, [](GeistDaten& g) { g.Angst = 300; });
-    const std::int32_t vorher = spiel.spieler().Punktzahl;
-    spiel.KollisionenPruefen();
-    EXPECT_EQ(spiel.spieler().Punktzahl - vorher, 200);
+    fahreZu(22, 1);
+    tick(); // the next pill, in (23, 1)
+    gewinne.clear();
+    stand = spiel.spieler().Punktzahl;
+    jagd(1);
+    EXPECT_EQ(gewinne, (std::vector<std::int32_t>{200}));
 }
 
-TEST_F(AblaufTest, ExtraLivesAtTenFiftyAndHundredThousand)
+TEST(ExtraLebenTest, ExtraLivesAtTenFiftyAndHundredThousand)
 {
-    starten();
     struct Fall {
         std::int32_t vorher, punkte;
         int extra;
@@ -127,159 +120,172 @@ TEST_F(AblaufTest, ExtraLivesAtTenFiftyAndHundredThousand)
         {99990, 10, 1},  {100000, 4000, 0}, {9000, 45000, 2},
     };
     for (const Fall& f : faelle) {
-        spielerStellen([&](SpielerZustand& s) {
-            s.Punktzahl = f.vorher;
-            s.Leben = 3;
-        });
-        spiel.PunkteAddieren(f.punkte);
-        EXPECT_EQ(spiel.spieler().Leben, 3 + f.extra) << f.vorher << " + " << f.punkte;
+        EXPECT_EQ(extraLeben(f.vorher, f.vorher + f.punkte), f.extra)
+            << f.vorher << " + " << f.punkte;
     }
 }
 
 TEST_F(AblaufTest, HighScoreFollowsTheScore)
 {
-    spiel.laden(10000);
+    spiel.laden(15);
     starten();
-    spielerStellen([](SpielerZustand& s) { s.Punktzahl = 9990; });
-    spiel.PunkteAddieren(10);
-    EXPECT_EQ(spiel.rekord(), 10000);
-    spiel.PunkteAddieren(10);
-    EXPECT_EQ(spiel.rekord(), 10010);
+    ticks(9); // the dot in (23, 15)
+    ASSERT_EQ(spiel.spieler().Punktzahl, 10);
+    EXPECT_EQ(spiel.rekord(), 15);
+    ticks(16); // and the one in (23, 16)
+    ASSERT_EQ(spiel.spieler().Punktzahl, 20);
+    EXPECT_EQ(spiel.rekord(), 20);
 }
 
-TEST_F(AblaufTest, FruitShownAtTick4000EatenOnItsLineAndGoneAt5000)
+// The fruit of level 1, shown at tick 4000 of the level while the figure eats on.
+class FruchtTest : public AblaufTest {
+protected:
+    Ergebnis fruchtZeigen()
+    {
+        starten();
+        return essenBis([](const Ergebnis& e) { return befehl(e, Art::Figur, 5).has_value(); });
+    }
+};
+
+TEST_F(FruchtTest, FruitShownAtTick4000)
 {
-    starten();
-    geisterWeg();
-    spielerStellen([](SpielerZustand& s) {
-        s.Stufe = 3;
-        s.Takte = 3999;
-    });
-    const Ergebnis& e = spiel.tick({});
+    const Ergebnis e = fruchtZeigen();
+    EXPECT_EQ(spiel.spieler().Takte, 4000);
     const std::optional<Zeichenbefehl> frucht = befehl(e, Art::Figur, 5);
     ASSERT_TRUE(frucht.has_value());
     EXPECT_EQ(frucht->x, 216);
     EXPECT_EQ(frucht->y, 264);
-    EXPECT_EQ(frucht->bildX, 64);
+    EXPECT_EQ(frucht->bildX, fruchtBildX(1));
     EXPECT_EQ(frucht->bildY, 256);
-    EXPECT_EQ(frucht->maskeX, 64 + 128);
+    EXPECT_EQ(frucht->maskeX, fruchtBildX(1) + 128);
     EXPECT_TRUE(spiel.spieler().FruchtDa);
+    EXPECT_EQ(fruchtBildX(3), 64);
+    EXPECT_EQ(fruchtBildY(3), 256);
+    EXPECT_EQ(fruchtBildY(5), 288);
+}
 
+TEST(FruchtOrtTest, FruitIsEatenOnItsLineOnlyWorth500PerLevel)
+{
     struct Fall {
         int x, y;
         bool gegessen;
     };
     for (const Fall f : {Fall{216, 280, false}, Fall{248, 280, false}, Fall{232, 279, false},
                          Fall{217, 280, true}, Fall{247, 280, true}}) {
-        spielerStellen([&](SpielerZustand& s) {
-            s.FruchtDa = true;
-            s.X = f.x;
-            s.Y = f.y;
-        });
-        const std::int32_t vorher = spiel.spieler().Punktzahl;
-        spiel.KollisionenPruefen();
-        EXPECT_EQ(spiel.spieler().Punktzahl - vorher, f.gegessen ? 1500 : 0) << f.x << "," << f.y;
-        EXPECT_EQ(spiel.spieler().FruchtDa, !f.gegessen);
+        EXPECT_EQ(fruchtErreicht(f.x, f.y), f.gegessen) << f.x << "," << f.y;
     }
-    figurAuf(23, 13, kRechts);
-    const Ergebnis& weg = spiel.tick({}); // eaten: taken off the board
+    EXPECT_EQ(fruchtPunkte(3), 1500);
+}
+
+TEST_F(FruchtTest, FruitEatenIsTakenOffTheBoard)
+{
+    fruchtZeigen();
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
+    const Ergebnis weg = spielenBis([](const Ergebnis& e) { return hat(e, Ton::EsseFrucht); },
+                                    [this] { return Lotse::steuern(spiel, 17, 14); }, 1000);
+    ASSERT_TRUE(hat(weg, Ton::EsseFrucht));
+    EXPECT_EQ(spiel.spieler().Y, 280);
+    EXPECT_EQ(spiel.spieler().Punktzahl - vorher, fruchtPunkte(1));
     EXPECT_TRUE(befehl(weg, Art::Zurueck, 5).has_value());
     EXPECT_TRUE(spiel.spieler().FruchtWeg);
-    EXPECT_FALSE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
+    EXPECT_FALSE(spiel.spieler().FruchtDa);
+    EXPECT_FALSE(befehl(tick(), Art::Zurueck, 5).has_value());
+}
 
-    spielerStellen([](SpielerZustand& s) {
-        s.FruchtDa = true;
-        s.FruchtWeg = false;
-        s.Takte = 5000;
-    });
-    EXPECT_TRUE(befehl(spiel.tick({}), Art::Zurueck, 5).has_value());
+TEST_F(FruchtTest, FruitLeavesAtTick5000)
+{
+    fruchtZeigen();
+    // The tick that begins at 5000 takes the fruit off the board.
+    const Ergebnis e = essenBis([this](const Ergebnis&) { return spiel.spieler().Takte == 5001; });
+    ASSERT_EQ(spiel.spieler().Takte, 5001);
+    EXPECT_TRUE(befehl(e, Art::Zurueck, 5).has_value());
     EXPECT_TRUE(spiel.spieler().FruchtWeg);
 }
 
-TEST_F(AblaufTest, NoUnseenFruitAfterANewGameOrLevel)
+TEST_F(FruchtTest, NoUnseenFruitAfterANewGame)
 {
-    starten();
-    spielerStellen([](SpielerZustand& s) {
-        s.FruchtDa = true;
-        s.FruchtWeg = false;
-        s.Leben = 1;
-    });
-    fangen();
-    EXPECT_TRUE(spiel.tick({}).spielEnde);
+    fruchtZeigen();
+    Ergebnis e;
+    while (!e.spielEnde && spiel.spielAktiv()) {
+        bereitBisEnde();
+        e = bisGefangen();
+    }
+    EXPECT_TRUE(e.spielEnde);
+    EXPECT_TRUE(spiel.spieler().FruchtDa);
     spiel.neuesSpiel(1);
     EXPECT_FALSE(spiel.spieler().FruchtDa);
     bereitBisEnde();
-    spielerStellen([](SpielerZustand& s) { s.FruchtDa = true; });
-    geisterWeg();
-    nurEinPunkt(29, 3);
-    figurAuf(29, 2, kRechts);
-    spiel.tick({});
-    EXPECT_EQ(spiel.spieler().Stufe, 2);
-    EXPECT_FALSE(spiel.spieler().FruchtDa);
-    spielerStellen([](SpielerZustand& s) {
-        s.X = 232;
-        s.Y = 280;
-    });
+    fahreZu(17, 14); // where the fruit would be eaten, long before tick 4000
     const std::int32_t vorher = spiel.spieler().Punktzahl;
-    spiel.KollisionenPruefen();
+    ticks(1, {.links = true});
+    EXPECT_EQ(spiel.spieler().X, 231);
     EXPECT_EQ(spiel.spieler().Punktzahl, vorher);
 }
 
 TEST_F(AblaufTest, LastDotClearsTheLevelInTheSameTick)
 {
     starten();
-    geisterWeg();
-    nurEinPunkt(29, 3);
-    figurAuf(29, 2, kRechts);
-    const std::int32_t vorher = spiel.spieler().Punktzahl;
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.spieler().Stufe, 2);
-    EXPECT_EQ(spiel.spieler().Punktzahl, vorher + 1010);
+    SpielerZustand vorher = spiel.spieler();
+    const Ergebnis e = essenBis([&](const Ergebnis&) {
+        if (spiel.spieler().Stufe == 2) {
+            return true;
+        }
+        vorher = spiel.spieler();
+        return false;
+    });
+    ASSERT_EQ(spiel.spieler().Stufe, 2);
+    EXPECT_EQ(vorher.PunkteUebrig, 1);
+    EXPECT_EQ(spiel.spieler().Punktzahl, vorher.Punktzahl + 1010);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
     EXPECT_EQ(spiel.spieler().Takte, 0);
-    EXPECT_EQ(spiel.spieler().Leben, 3);
-    EXPECT_TRUE(e.intro);
+    EXPECT_EQ(spiel.spieler().Leben, vorher.Leben);
+    EXPECT_FALSE(spiel.spieler().FruchtDa); // no unseen fruit in the new level
+    EXPECT_FALSE(spiel.spieler().FruchtWeg);
+    EXPECT_TRUE(e.bereitStarten);
     EXPECT_TRUE(hat(e, Ton::Startmusik));
     EXPECT_EQ(befehl(e, Art::Status)->stufe, 2);
     EXPECT_EQ(bereitTexte().size(), 8u);
 }
 
-TEST_F(AblaufTest, LevelEightIsTheLast)
-{
-    starten();
-    geisterWeg();
-    spielerStellen([](SpielerZustand& s) { s.Stufe = 8; });
-    nurEinPunkt(29, 3);
-    figurAuf(29, 2, kRechts);
-    spiel.tick({});
-    EXPECT_EQ(spiel.spieler().Stufe, 8);
-}
-
 TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
 {
     starten();
-    geisterWeg();
-    nurEinPunkt(29, 3);
-    figurAuf(29, 2, kRechts);
-    fangen();
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_EQ(spiel.spieler().Leben, 2);
+    essenBis([this](const Ergebnis&) { return spiel.spieler().PunkteUebrig == 1; });
+    ASSERT_EQ(spiel.spieler().PunkteUebrig, 1);
+    ASSERT_EQ(spiel.feld().inhalt(5, 25), kPunkt); // the last dot
+    fahreZu(5, 2);
+    const int leben = spiel.spieler().Leben;
+    // Straight along row 5 to the last dot, into a ghost coming the other way.
+    const Ergebnis e = spielenBis([](const Ergebnis&) { return false; },
+                                  [this] { return Lotse::direkt(spiel, 5, 25); }, 3000);
+    EXPECT_EQ(spiel.feld().inhalt(5, 25), kLeer);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, 0);
+    EXPECT_EQ(spiel.spieler().Leben, leben - 1);
     EXPECT_EQ(spiel.spieler().Stufe, 1);
     EXPECT_TRUE(befehl(e, Art::Zelle).has_value());
     EXPECT_EQ(bereitTexte().size(), 5u);
-    spiel.tick({});
+    tick();
     EXPECT_EQ(spiel.spieler().Stufe, 2);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
 }
 
+TEST(StufenTest, LevelEightIsTheLast)
+{
+    EXPECT_EQ(naechsteStufe(1), 2);
+    EXPECT_EQ(naechsteStufe(7), 8);
+    EXPECT_EQ(naechsteStufe(8), 8);
+}
+
 TEST_F(AblaufTest, FrightenedGhostFlashesInItsLast200Ticks)
 {
-    starten();
-    geisterWeg();
-    stellen([](Stellung& s) { s.Geist[2].Angst = 900; });
+    pilleOben();
+    ASSERT_EQ(spiel.geist(2).Angst, 900 - 1);
     std::vector<int> bilder;
     for (int t = 0; t < 920; ++t) {
-        const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 2);
+        // The pill's tick first, then the figure waits in the corner (1, 1).
+        const Ergebnis e = t == 0 ? angstTick : tick();
+        ASSERT_FALSE(e.bereitStarten) << "caught";
+        const std::optional<Zeichenbefehl> g = befehl(e, Art::Figur, 2);
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->maskeX, kGeistMaskeX);
         bilder.push_back(g->bildX);
@@ -295,11 +301,10 @@ TEST_F(AblaufTest, FrightenedGhostFlashesInItsLast200Ticks)
 
 TEST_F(AblaufTest, EyesAreDrawnWithTheirOwnMask)
 {
-    starten();
-    geisterWeg();
-    stellen([](Stellung& s) { s.Geist[3].Augen = true; });
-    spiel.tick({});
-    const std::optional<Zeichenbefehl> g = befehl(spiel.tick({}), Art::Figur, 3);
+    pilleOben();
+    const int i = geistFressen();
+    ASSERT_GT(i, 0);
+    const std::optional<Zeichenbefehl> g = befehl(tick(Lotse::steuern(spiel)), Art::Figur, i);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->bildX, kAugenBildX);
     EXPECT_EQ(g->maskeX, kAugenMaskeX);

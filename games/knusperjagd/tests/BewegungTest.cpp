@@ -1,23 +1,15 @@
 #include "SpielFixture.h"
+#include "knusperjagd/rules/Wertung.h"
 
 namespace knusperjagd {
 namespace {
 
 class BewegungTest : public SpielFixture {
 protected:
-    void SetUp() override
-    {
-        starten();
-        geisterWeg();
-    }
+    void SetUp() override { starten(); }
 
-    // Moves the figure alone, n ticks.
-    void bewegen(int n, Tasten t = {})
-    {
-        for (int i = 0; i < n; ++i) {
-            spiel.SpielerBewegen(t);
-        }
-    }
+    // n ticks with the keys t held.
+    void bewegen(int n, Tasten t = {}) { ticks(n, t); }
 };
 
 TEST_F(BewegungTest, HeldKeyTurnsOnlyAtACentreWithAnOpenSide)
@@ -50,14 +42,15 @@ TEST_F(BewegungTest, KeyReleasedBetweenCentresIsLostAndReversingWaitsForACentre)
 
 TEST_F(BewegungTest, LaterOpenKeyWinsOverEarlier)
 {
-    figurAuf(5, 6, kRechts); // a crossing open on all four sides
+    bewegen(120); // to (23, 21): open up, down and left
+    ASSERT_EQ(spiel.spieler().X, 21 * 16 + 8);
     bewegen(1, {.oben = true, .unten = true, .links = true});
     EXPECT_EQ(spiel.spieler().Richtung, kLinks);
 }
 
 TEST_F(BewegungTest, StandsAtAWallWhileTheMouthMoves)
 {
-    figurAuf(23, 21, kRechts); // column 22 is a wall
+    bewegen(120); // to (23, 21), column 22 is a wall; the mouth has run four rounds
     std::vector<int> muender;
     for (int i = 0; i < 40; ++i) {
         bewegen(1);
@@ -78,60 +71,97 @@ TEST_F(BewegungTest, StandsAtAWallWhileTheMouthMoves)
 
 TEST_F(BewegungTest, DotAheadIsEatenFromTheCentreBeforeIt)
 {
-    figurAuf(29, 2, kRechts);
+    bewegen(8); // on the centre of (23, 14); a dot in (23, 15)
     const int vorher = spiel.spieler().PunkteUebrig;
     const std::int32_t punkte = spiel.spieler().Punktzahl;
-    spiel.SpielerBewegen({});
-    EXPECT_EQ(spiel.feld().feld(29, 3).Inhalt, kLeer);
+    bewegen(1);
+    EXPECT_EQ(spiel.feld().feld(23, 15).Inhalt, kLeer);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, vorher - 1);
     EXPECT_EQ(spiel.spieler().Punktzahl, punkte + 10);
     EXPECT_TRUE(spiel.spieler().Gefressen);
-    spiel.SpielerBewegen({});
+    bewegen(1);
     EXPECT_FALSE(spiel.spieler().Gefressen); // nothing more until the next centre
     EXPECT_EQ(spiel.spieler().PunkteUebrig, vorher - 1);
 }
 
-TEST_F(BewegungTest, PowerPillFrightensTheGhostsOutsideByLevel)
+TEST(AngstTest, PowerPillFrightensShorterOnEachLevel)
 {
     struct Fall {
         int stufe, angst;
     };
     for (const Fall f : {Fall{1, 900}, Fall{3, 700}, Fall{8, 200}}) {
-        stellen([&](Stellung& s) {
-            s.labyrinth.aufbauen();
-            s.Spieler.Stufe = f.stufe;
-            s.Spieler.GeisterKette = 3;
-            s.Geist[3].Draussen = false;
-            s.Geist[3].Richtung = kOben;
-        });
-        figurAuf(22, 1, kUnten); // the pill at (23, 1) lies ahead
-        geistAuf(1, 5, 1, kRechts);
-        geistAuf(2, 5, 3, kLinks, [](GeistDaten& g) { g.Augen = true; });
-        const std::int32_t punkte = spiel.spieler().Punktzahl;
-        spiel.SpielerBewegen({});
-        EXPECT_EQ(spiel.spieler().Punktzahl, punkte + 10);
-        EXPECT_EQ(spiel.spieler().GeisterKette, 0);
-        EXPECT_EQ(spiel.geist(1).Angst, f.angst) << "level " << f.stufe;
-        EXPECT_EQ(spiel.geist(1).Richtung, kLinks);
-        EXPECT_EQ(spiel.geist(2).Angst, 0);
-        EXPECT_EQ(spiel.geist(2).Richtung, kLinks);
-        EXPECT_EQ(spiel.geist(3).Angst, 0);
-        EXPECT_EQ(spiel.geist(3).Richtung, kOben);
+        EXPECT_EQ(angstTakte(f.stufe, 1), f.angst) << "level " << f.stufe;
     }
 }
 
-TEST_F(BewegungTest, SecondPillRestartsFrightAndReversesAgain)
+// A pill eaten: the ghosts outside are frightened and turn, those in the house are not.
+class PilleTest : public BewegungTest {
+protected:
+    // The pill in (zeile, spalte) eaten from the cell von rows before it.
+    Ergebnis pilleEssen(int zeile, int spalte, int von = -1)
+    {
+        fahreZu(zeile + von, spalte);
+        punkteVorher = spiel.spieler().Punktzahl;
+        vorher = {spiel.geist(1), spiel.geist(1), spiel.geist(2), spiel.geist(3), spiel.geist(4)};
+        return tick();
+    }
+
+    // Each ghost outside that was not on a cell centre runs the other way now.
+    void frightened(int angst)
+    {
+        int draussen = 0;
+        for (int i = 1; i <= 4; ++i) {
+            const GeistDaten& v = vorher[static_cast<std::size_t>(i)];
+            const GeistDaten g = spiel.geist(i);
+            if (!v.Draussen) {
+                EXPECT_EQ(g.Angst, 0) << "ghost " << i << " in the house";
+                continue;
+            }
+            ++draussen;
+            EXPECT_EQ(g.Angst, angst - 1) << "ghost " << i; // counted down in the same tick
+            if (v.Versatz != 0) {
+                EXPECT_EQ(g.Richtung, Gegenrichtung[static_cast<std::size_t>(v.Richtung)]);
+            }
+        }
+        EXPECT_GT(draussen, 0);
+    }
+
+    std::array<GeistDaten, 5> vorher{};
+    std::int32_t punkteVorher = 0;
+};
+
+TEST_F(PilleTest, PowerPillFrightensTheGhostsOutsideByLevel)
 {
-    figurAuf(22, 1, kUnten);
-    geistAuf(1, 5, 1, kRechts, [](GeistDaten& g) { g.Angst = 123; });
-    spiel.SpielerBewegen({});
-    EXPECT_EQ(spiel.geist(1).Angst, 900);
-    EXPECT_EQ(spiel.geist(1).Richtung, kLinks);
+    pilleEssen(23, 1);
+    EXPECT_EQ(spiel.spieler().Punktzahl, punkteVorher + 10);
+    EXPECT_EQ(spiel.spieler().GeisterKette, 0);
+    EXPECT_EQ(spiel.feld().feld(23, 1).Inhalt, kLeer);
+    frightened(angstTakte(1, 1));
+}
+
+TEST_F(PilleTest, SecondPillRestartsFrightAndReversesAgain)
+{
+    pilleEssen(3, 1, 1);
+    pilleEssen(23, 1);
+    int nochAngst = 0; // ghosts still frightened by the first pill
+    for (int i = 1; i <= 4; ++i) {
+        const GeistDaten& v = vorher[static_cast<std::size_t>(i)];
+        if (v.Draussen && !v.Augen && v.Angst > 0) {
+            ++nochAngst;
+            EXPECT_LT(v.Angst, 900);
+            EXPECT_EQ(spiel.geist(i).Angst, 900 - 1) << "ghost " << i;
+        }
+    }
+    EXPECT_GT(nochAngst, 0);
+    frightened(900);
 }
 
 TEST_F(BewegungTest, TunnelWrapsWithoutLosingTheOffset)
 {
-    figurAuf(14, 1, kLinks);
+    fahreZu(14, 2);
+    bewegen(16, {.links = true});
+    ASSERT_EQ(spiel.spieler().X, 24); // the centre of (14, 1), heading left
+    ASSERT_EQ(spiel.spieler().Richtung, kLinks);
     bewegen(8);
     EXPECT_EQ(spiel.spieler().X, 16);
     EXPECT_EQ(spiel.spieler().Versatz, 8);

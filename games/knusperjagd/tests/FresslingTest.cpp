@@ -3,6 +3,8 @@
 #include "shell/Bestenliste.h"
 #include "shell/ui/Bild.h"
 
+#include <QMenuBar>
+
 namespace knusperjagd {
 namespace {
 
@@ -211,6 +213,40 @@ TEST_F(FresslingFixture, PlayerModeChangesOnlyBetweenGames)
     EXPECT_TRUE(f().zweiSpieler());
     f().tmrReady_Timer();
     EXPECT_EQ(f().lblPlayer->text(), "Spieler 1");
+}
+
+// Each menu's entries: text and shortcut, "-" a separator, ">" a submenu.
+TEST_F(FresslingFixture, MenusWithTheirEntriesAndShortcuts)
+{
+    starten();
+    auto eintraege = [](const QMenu* m) {
+        QStringList l;
+        for (const QAction* a : m->actions()) {
+            l << (a->isSeparator() ? QStringLiteral("-")
+                                   : (a->menu() ? QStringLiteral(">") : QString()) + a->text() +
+                                         (a->shortcut().isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" ") + a->shortcut().toString()));
+        }
+        return l;
+    };
+    const QList<QAction*> titel = f().menuBar()->actions();
+    ASSERT_EQ(titel.size(), 3);
+    EXPECT_EQ(titel[0]->text(), "&Spiel               ");
+    EXPECT_EQ(eintraege(titel[0]->menu()),
+              QStringList({"&Neues Spiel Ctrl+N", "-", "b&eenden Ctrl+E"}));
+    EXPECT_EQ(titel[1]->text(), "&Optionen             ");
+    EXPECT_EQ(eintraege(titel[1]->menu()), QStringList({">Sound", "-", ">Spielmodus"}));
+    EXPECT_EQ(eintraege(f().mnuSpielmodus), QStringList({"Ein Spieler", "Zwei Spieler"}));
+    EXPECT_EQ(titel[2]->text(), "&Informationen");
+    EXPECT_EQ(eintraege(titel[2]->menu()), QStringList({"Spielanleitung F1", "allgemeines", "-",
+                                                        "Tastenbelegung...", "Beste Spieler..."}));
+    f().mnuSpieler[1]->trigger();
+    EXPECT_TRUE(f().zweiSpieler());
+    EXPECT_FALSE(f().mnuSpieler[0]->isChecked());
+    f().mnuSpiel[1]->trigger();
+    EXPECT_EQ(spiel().spielerzahl(), 2);
+    EXPECT_TRUE(spiel().spielAktiv());
 }
 
 TEST_F(FresslingFixture, GameOverGoesToTheBestListAndUnlocksTheMode)

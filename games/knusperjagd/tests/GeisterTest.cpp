@@ -1,3 +1,4 @@
+#include "knusperjagd/rules/Geister.h"
 #include "SpielFixture.h"
 
 #include <map>
@@ -5,33 +6,27 @@
 namespace knusperjagd {
 namespace {
 
-class GeisterTest : public SpielFixture {
-protected:
-    void SetUp() override { starten(); }
-
-    GeistDaten g(int i) const { return spiel.geist(i); }
-
-    // One step of the ghosts; returns the direction ghost i chose.
-    int schritt(int i)
-    {
-        spiel.GeisterBewegen();
-        return g(i).Richtung;
-    }
-};
+using GeisterTest = SpielFixture;
 
 TEST_F(GeisterTest, GhostsLeaveTheHouseInOrder)
 {
+    starten();
     std::map<int, int> draussenAb;
-    for (int t = 1; t <= 2000 && draussenAb.size() < 4; ++t) {
-        spiel.GeisterBewegen();
-        for (int i = 1; i <= 4; ++i) {
-            if (g(i).Draussen && !draussenAb.count(i)) {
-                draussenAb[i] = t;
-                EXPECT_EQ(g(i).Y, 184);
+    int t = 0;
+    spielenBis(
+        [&](const Ergebnis&) {
+            ++t;
+            for (int i = 1; i <= 4; ++i) {
+                if (spiel.geist(i).Draussen && !draussenAb.count(i)) {
+                    draussenAb[i] = t;
+                    EXPECT_EQ(spiel.geist(i).Y, 184);
+                }
             }
-        }
-    }
+            return draussenAb.size() == 4;
+        },
+        [this] { return Lotse::steuern(spiel, 4, 1); });
     ASSERT_EQ(draussenAb.size(), 4u);
+    EXPECT_EQ(spiel.spieler().Leben, 3);
     EXPECT_EQ(draussenAb[1], 1);
     EXPECT_LT(draussenAb[1], draussenAb[3]);
     EXPECT_LT(draussenAb[3], draussenAb[2]);
@@ -44,7 +39,7 @@ TEST_F(GeisterTest, GhostOneLeavesTheDoorAsTheSourceSays)
         platform::ScriptedRandomSource quelle({kRechts, wahl});
         Spiel s(quelle);
         s.neuesSpiel(1);
-        s.GeisterBewegen();
+        s.tick({});
         EXPECT_TRUE(s.geist(1).Draussen);
         EXPECT_EQ(s.geist(1).Richtung, wahl);
         EXPECT_EQ(s.geist(1).X, 224 + RichtungX[static_cast<std::size_t>(wahl)]);
@@ -52,23 +47,49 @@ TEST_F(GeisterTest, GhostOneLeavesTheDoorAsTheSourceSays)
     }
 }
 
-TEST_F(GeisterTest, BetweenJunctionsAGhostKeepsItsWay)
+// The choice of a ghost on a cell centre, from the ghost's and the figure's records.
+class WahlTest : public ::testing::Test {
+protected:
+    WahlTest() { labyrinth.aufbauen(); }
+
+    void figurAuf(int zeile, int spalte, int richtung)
+    {
+        figur.X = spalte * 16 + 8;
+        figur.Y = zeile * 16 + 8;
+        figur.Richtung = richtung;
+    }
+
+    int wahl(int i, int zeile, int spalte, int richtung, int angst = 0, bool augen = false) const
+    {
+        GeistDaten g;
+        g.Draussen = true;
+        g.X = spalte * 16 + 8;
+        g.Y = zeile * 16 + 8;
+        g.Richtung = richtung;
+        g.Angst = angst;
+        g.Augen = augen;
+        return geistWaehlt(labyrinth, i, g, figur);
+    }
+
+    Labyrinth labyrinth;
+    SpielerZustand figur;
+};
+
+TEST_F(WahlTest, BetweenJunctionsAGhostKeepsItsWay)
 {
-    figurAuf(1, 1, kRechts);    // behind the ghost
-    geistAuf(1, 1, 3, kRechts); // the next crossing is column 6
-    for (int t = 0; t < 40; ++t) {
-        EXPECT_EQ(schritt(1), kRechts);
+    figurAuf(1, 1, kRechts);                     // behind the ghost
+    for (int spalte = 3; spalte < 6; ++spalte) { // the next crossing is column 6
+        EXPECT_EQ(wahl(1, 1, spalte, kRechts), kRechts) << spalte;
     }
 }
 
-TEST_F(GeisterTest, AtAJunctionAGhostNeverReverses)
+TEST_F(WahlTest, AtAJunctionAGhostNeverReverses)
 {
     figurAuf(5, 1, kRechts); // straight behind, left of the ghost
-    geistAuf(1, 5, 6, kRechts);
-    EXPECT_EQ(schritt(1), kUnten);
+    EXPECT_EQ(wahl(1, 5, 6, kRechts), kUnten);
 }
 
-TEST_F(GeisterTest, FrightenedGhostRunsAwayFromTheFigure)
+TEST_F(WahlTest, FrightenedGhostRunsAwayFromTheFigure)
 {
     struct Fall {
         int zeile, spalte, richtung;
@@ -84,13 +105,12 @@ TEST_F(GeisterTest, FrightenedGhostRunsAwayFromTheFigure)
     };
     for (const Fall& f : faelle) {
         figurAuf(1, f.spalte, kLinks); // straight above
-        geistAuf(1, f.zeile, f.spalte, f.richtung,
-                 [&](GeistDaten& g) { g.Angst = f.angst ? 500 : 0; });
-        EXPECT_EQ(schritt(1), f.erwartet) << f.zeile << "," << f.spalte << " " << f.angst;
+        EXPECT_EQ(wahl(1, f.zeile, f.spalte, f.richtung, f.angst ? 500 : 0), f.erwartet)
+            << f.zeile << "," << f.spalte << " " << f.angst;
     }
 }
 
-TEST_F(GeisterTest, LaterGhostsAimAheadOfTheFigure)
+TEST_F(WahlTest, LaterGhostsAimAheadOfTheFigure)
 {
     // The figure runs left three cells right of the crossing (5, 6): ghost 2 aims four
     // cells left of it, past the crossing; ghost 1 aims at the figure itself.
@@ -100,56 +120,73 @@ TEST_F(GeisterTest, LaterGhostsAimAheadOfTheFigure)
     const Fall faelle[] = {{1, 9, kRechts}, {2, 9, kLinks}, {2, 8, kRechts}};
     for (const Fall& f : faelle) {
         figurAuf(5, f.figurSpalte, kLinks);
-        geistAuf(f.geist, 5, 6, kUnten);
-        EXPECT_EQ(schritt(f.geist), f.erwartet)
+        EXPECT_EQ(wahl(f.geist, 5, 6, kUnten), f.erwartet)
             << "ghost " << f.geist << " figure " << f.figurSpalte;
     }
 }
 
-TEST_F(GeisterTest, FrightenedGhostMovesEverySecondTick)
+TEST_F(WahlTest, EyesHeadForTheDoor)
 {
     figurAuf(29, 26, kLinks);
-    geistAuf(1, 1, 1, kRechts, [](GeistDaten& g) { g.Angst = 900; });
-    int schritte = 0;
-    for (int t = 0; t < 900; ++t) {
-        const GeistDaten vorher = g(1);
-        spiel.GeisterBewegen();
-        schritte += (g(1).X != vorher.X || g(1).Y != vorher.Y) ? 1 : 0;
-    }
-    EXPECT_EQ(schritte, 450);
-    EXPECT_EQ(g(1).Angst, 0);
+    EXPECT_EQ(wahl(2, 5, 6, kRechts, 0, true), kRechts); // the door (11, 14) lies right
 }
 
-TEST_F(GeisterTest, EyesReturnHomeAndLeaveWhole)
+// A pill eaten in play; the ghosts it frightens.
+class AngstGeisterTest : public SpielFixture {
+protected:
+    void SetUp() override
+    {
+        starten();
+        fahreZu(4, 1);
+        tick(); // the pill in (3, 1), with all four ghosts outside
+    }
+};
+
+TEST_F(AngstGeisterTest, FrightenedGhostMovesEverySecondTick)
 {
-    figurAuf(29, 26, kLinks);
-    geistAuf(2, 5, 6, kRechts, [](GeistDaten& g) {
-        g.Augen = true;
-        g.Tempo = 2;
-        g.HausZaehler = 2;
-    });
-    int t = 0;
-    while (g(2).Draussen && t < 3000) {
-        spiel.GeisterBewegen();
-        ++t;
+    int i = 1;
+    while (i <= 4 && spiel.geist(i).Angst == 0) {
+        ++i;
     }
-    ASSERT_FALSE(g(2).Draussen);
-    EXPECT_EQ(g(2).X, 224);
-    EXPECT_EQ(g(2).Y, 184 + 1);
-    EXPECT_EQ(g(2).Tempo, 1);
-    EXPECT_TRUE(g(2).Augen);
-    while (g(2).Augen && t < 4000) {
-        spiel.GeisterBewegen();
-        ++t;
+    ASSERT_LE(i, 4);
+    const int angst = spiel.geist(i).Angst;
+    int schritte = 0;
+    std::vector<bool> bewegt;
+    for (int t = 0; t < angst; ++t) {
+        const GeistDaten vorher = spiel.geist(i);
+        ASSERT_FALSE(tick().bereitStarten) << "caught"; // the figure waits in the corner (1, 1)
+        ASSERT_FALSE(spiel.geist(i).Augen) << "eaten";
+        bewegt.push_back(spiel.geist(i).X != vorher.X || spiel.geist(i).Y != vorher.Y);
+        schritte += bewegt.back() ? 1 : 0;
     }
-    EXPECT_EQ(g(2).Y, 224 - 1); // whole again at y 224, already rising
-    while (!g(2).Draussen && t < 5000) {
-        spiel.GeisterBewegen();
-        ++t;
+    for (std::size_t t = 1; t < bewegt.size(); ++t) {
+        EXPECT_NE(bewegt[t], bewegt[t - 1]) << "tick " << t;
     }
-    EXPECT_TRUE(g(2).Draussen);
-    EXPECT_FALSE(g(2).Augen);
-    EXPECT_EQ(g(2).Tempo, 1);
+    EXPECT_NEAR(schritte, angst / 2.0, 0.5);
+    EXPECT_EQ(spiel.geist(i).Angst, 0);
+}
+
+TEST_F(AngstGeisterTest, EyesReturnHomeAndLeaveWhole)
+{
+    const int i = geistFressen();
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(spiel.geist(i).Tempo, 2);
+    const auto weiter = [&](const std::function<bool()>& bis) {
+        spielenBis([&](const Ergebnis&) { return bis(); }, [this] { return Lotse::steuern(spiel); },
+                   3000);
+    };
+    weiter([&] { return !spiel.geist(i).Draussen; });
+    ASSERT_FALSE(spiel.geist(i).Draussen);
+    EXPECT_EQ(spiel.geist(i).X, 224);
+    EXPECT_EQ(spiel.geist(i).Y, 184 + 1);
+    EXPECT_EQ(spiel.geist(i).Tempo, 1);
+    EXPECT_TRUE(spiel.geist(i).Augen);
+    weiter([&] { return !spiel.geist(i).Augen; });
+    EXPECT_EQ(spiel.geist(i).Y, 224 - 1); // whole again at y 224, already rising
+    weiter([&] { return spiel.geist(i).Draussen; });
+    EXPECT_TRUE(spiel.geist(i).Draussen);
+    EXPECT_FALSE(spiel.geist(i).Augen);
+    EXPECT_EQ(spiel.geist(i).Tempo, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lotse.h"
 #include "knusperjagd/rules/Spiel.h"
 #include "platform/core/RandomSource.h"
 
@@ -7,14 +8,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace knusperjagd {
 
-// A maze game on a fixed-seed source, as the program runs it.
+// A maze game on a scripted source: every ghost leaves the door to the left. The
+// positions of a test are played to by ticks and keys.
 class SpielFixture : public ::testing::Test {
 protected:
-    platform::MtRandomSource zufall{17};
+    SpielFixture() { zufall.push(std::vector<int>(5000, kRechts)); }
+
+    platform::ScriptedRandomSource zufall;
     Spiel spiel{zufall};
 
     // Starts a game and runs its ready phase to the end.
@@ -33,73 +38,6 @@ protected:
         return schritte;
     }
 
-    // The game set up at its position of now, changed by aendern. After starten() that
-    // is the start position.
-    void stellen(const std::function<void(Stellung&)>& aendern)
-    {
-        Stellung s = spiel.stellung();
-        aendern(s);
-        spiel.aufstellen(s);
-    }
-
-    // The figure's record changed by aendern.
-    void spielerStellen(const std::function<void(SpielerZustand&)>& aendern)
-    {
-        stellen([&](Stellung& s) { aendern(s.Spieler); });
-    }
-
-    // The figure on the centre of cell (zeile, spalte), heading richtung.
-    void figurAuf(int zeile, int spalte, int richtung)
-    {
-        stellen([=](Stellung& s) {
-            s.Spieler.X = spalte * 16 + 8;
-            s.Spieler.Y = zeile * 16 + 8;
-            s.Spieler.Versatz = 0;
-            s.Spieler.Richtung = richtung;
-        });
-    }
-
-    // Ghost i outside the house on the centre of cell (zeile, spalte); weiter changes
-    // more of it.
-    void geistAuf(int i, int zeile, int spalte, int richtung,
-                  const std::function<void(GeistDaten&)>& weiter = {})
-    {
-        stellen([&](Stellung& s) {
-            GeistDaten& g = s.Geist[static_cast<std::size_t>(i)];
-            g.Draussen = true;
-            g.Augen = false;
-            g.X = spalte * 16 + 8;
-            g.Y = zeile * 16 + 8;
-            g.Versatz = 0;
-            g.Richtung = richtung;
-            if (weiter) {
-                weiter(g);
-            }
-        });
-    }
-
-    // All ghosts parked far away in the bottom-left corner, not moving towards anything.
-    void geisterWeg()
-    {
-        for (int i = 1; i <= 4; ++i) {
-            geistAuf(i, 29, 1, kOben, [](GeistDaten& g) { g.Tempo = 0; });
-        }
-    }
-
-    // Ghost 1 standing on the figure, not frightened.
-    void fangen()
-    {
-        stellen([](Stellung& s) {
-            GeistDaten& g = s.Geist[1];
-            g.Draussen = true;
-            g.Augen = false;
-            g.Angst = 0;
-            g.Tempo = 0;
-            g.X = s.Spieler.X;
-            g.Y = s.Spieler.Y;
-        });
-    }
-
     // The ready phase to its end: whether each step shows the text.
     std::vector<bool> bereitTexte()
     {
@@ -108,6 +46,85 @@ protected:
             texte.push_back(b.text);
         }
         return texte;
+    }
+
+    Ergebnis tick(const Tasten& t = {}) { return spiel.tick(t); }
+
+    void ticks(int n, const Tasten& t = {})
+    {
+        for (int i = 0; i < n; ++i) {
+            spiel.tick(t);
+        }
+    }
+
+    // Ticks with the keys steuern gives until bis holds (checked after each tick) or a
+    // ghost catches the figure (with ueberLeben: the game ends); the result of the last tick.
+    Ergebnis spielenBis(const std::function<bool(const Ergebnis&)>& bis,
+                        const std::function<Tasten()>& steuern, int hoechstens = 20000,
+                        bool ueberLeben = false)
+    {
+        Ergebnis e;
+        for (int i = 0; i < hoechstens; ++i) {
+            e = spiel.tick(steuern());
+            if (bis(e) || e.spielEnde || (e.bereitStarten && !ueberLeben)) {
+                return e;
+            }
+            if (e.bereitStarten) {
+                bereitBisEnde();
+            }
+        }
+        ADD_FAILURE() << "not reached in " << hoechstens << " ticks";
+        return e;
+    }
+
+    // Steers the figure onto the centre of (zeile, spalte) without being caught.
+    void fahreZu(int zeile, int spalte)
+    {
+        const int leben = spiel.spieler().Leben;
+        spielenBis([&](const Ergebnis&) { return amZiel(zeile, spalte); },
+                   [&] { return Lotse::steuern(spiel, zeile, spalte); });
+        ASSERT_TRUE(amZiel(zeile, spalte))
+            << "figure at " << spiel.spieler().X << "," << spiel.spieler().Y << " lives "
+            << spiel.spieler().Leben;
+        ASSERT_EQ(spiel.spieler().Leben, leben);
+    }
+
+    bool amZiel(int zeile, int spalte) const
+    {
+        const SpielerZustand s = spiel.spieler();
+        return s.X == spalte * 16 + 8 && s.Y == zeile * 16 + 8;
+    }
+
+    // The figure stands where it is (or runs on to the next wall) until a ghost catches it.
+    Ergebnis bisGefangen(const Tasten& t = {})
+    {
+        return spielenBis([](const Ergebnis&) { return false; }, [t] { return t; });
+    }
+
+    // The figure eats dots, keeping away from the ghosts, until bis holds; a lost life
+    // does not end it.
+    Ergebnis essenBis(const std::function<bool(const Ergebnis&)>& bis, int hoechstens = 20000)
+    {
+        return spielenBis(
+            bis, [this] { return Lotse::steuern(spiel); }, hoechstens, true);
+    }
+
+    // Keys towards the nearest frightened ghost, else towards the nearest dot.
+    Tasten jagen() const { return Lotse::jagen(spiel); }
+
+    // The figure hunts the frightened ghosts until it eats one: that ghost, 0 for none.
+    int geistFressen()
+    {
+        int i = 0;
+        spielenBis(
+            [&](const Ergebnis& e) {
+                for (int k = 1; k <= 4 && hat(e, Ton::EsseGeist); ++k) {
+                    i = spiel.geist(k).Augen ? k : i;
+                }
+                return i > 0;
+            },
+            [this] { return jagen(); }, 900);
+        return i;
     }
 
     static bool hat(const Ergebnis& e, Ton t)
@@ -119,6 +136,17 @@ protected:
     {
         return static_cast<int>(std::count_if(e.zeichnen.begin(), e.zeichnen.end(),
                                               [art](const auto& b) { return b.art == art; }));
+    }
+
+    static std::optional<Zeichenbefehl> befehl(const Ergebnis& e, Zeichenbefehl::Art art,
+                                               int k = -1)
+    {
+        for (const Zeichenbefehl& b : e.zeichnen) {
+            if (b.art == art && (k < 0 || b.k == k)) {
+                return b;
+            }
+        }
+        return std::nullopt;
     }
 };
 

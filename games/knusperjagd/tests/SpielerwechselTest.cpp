@@ -9,84 +9,73 @@ TEST_F(SpielerwechselTest, TwoPlayersTakeTurnsWithTheirOwnMazes)
 {
     starten(2);
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
-    spiel.tick({});
-    stellen([](Stellung& s) {
-        s.labyrinth.feld(1, 1).Inhalt = kLeer;
-        --s.Spieler.PunkteUebrig;
-        s.Spieler.Punktzahl = 777;
-    });
-    fangen();
-    const Ergebnis& e = spiel.tick({});
-    EXPECT_TRUE(e.turnWechsel);
-    EXPECT_EQ(spiel.aktiverSpieler(), 1);
+    ticks(120); // player 1 eats the dots (23, 15) to (23, 21)
+    ASSERT_EQ(spiel.feld().feld(23, 15).Inhalt, kLeer);
+    const std::int32_t punkte = spiel.spieler().Punktzahl;
+    const int uebrig = spiel.spieler().PunkteUebrig;
+    ASSERT_GT(punkte, 0);
+    bisGefangen();
+    EXPECT_EQ(spiel.aktiverSpieler(), 1); // the turn changed in the tick of the catch
     EXPECT_EQ(spiel.spieler().Leben, 3);
     EXPECT_EQ(spiel.spieler().Punktzahl, 0);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
-    EXPECT_EQ(spiel.feld().feld(1, 1).Inhalt, kPunkt);
+    EXPECT_EQ(spiel.feld().feld(23, 15).Inhalt, kPunkt);
     EXPECT_EQ(spiel.spielerSpeicher(0).Leben, 2);
     EXPECT_EQ(bereitTexte().size(), 8u); // player 2's game begins
 
-    spiel.tick({});
-    fangen();
-    spiel.tick({});
+    bisGefangen({.links = true}); // player 2 eats to the left, away from player 1's dots
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
-    EXPECT_EQ(spiel.spieler().Punktzahl, 777);
-    EXPECT_EQ(spiel.spieler().PunkteUebrig, 243);
-    EXPECT_EQ(spiel.feld().feld(1, 1).Inhalt, kLeer);
-    EXPECT_EQ(spiel.feld().feld(1, 1).InhaltAnderer, kPunkt);
+    EXPECT_EQ(spiel.spieler().Punktzahl, punkte);
+    EXPECT_EQ(spiel.spieler().PunkteUebrig, uebrig);
+    EXPECT_EQ(spiel.feld().feld(23, 15).Inhalt, kLeer);
+    EXPECT_EQ(spiel.feld().feld(23, 15).InhaltAnderer, kPunkt);
     EXPECT_EQ(bereitTexte().size(), 5u);
 }
 
 TEST_F(SpielerwechselTest, PlayerWithoutLivesIsSkippedAndTheGameEndsWhenBothAreOut)
 {
     starten(2);
-    spielerStellen([](SpielerZustand& s) { s.Leben = 1; });
-    spiel.tick({});
-    fangen();
-    spiel.tick({}); // player 1 is out: player 2 begins
-    EXPECT_EQ(spiel.aktiverSpieler(), 1);
-    bereitBisEnde();
-    for (const int leben : {2, 1}) {
-        spiel.tick({});
-        fangen();
-        EXPECT_FALSE(spiel.tick({}).spielEnde);
-        EXPECT_EQ(spiel.aktiverSpieler(), 1);
-        EXPECT_EQ(spiel.spieler().Leben, leben);
+    // Each catch hands the turn over while the other player has lives.
+    struct Fang {
+        int aktiv, leben; // after the catch: whose turn, with how many lives
+    };
+    for (const Fang f : {Fang{1, 3}, Fang{0, 2}, Fang{1, 2}, Fang{0, 1}}) {
+        EXPECT_FALSE(bisGefangen().spielEnde);
+        EXPECT_EQ(spiel.aktiverSpieler(), f.aktiv);
+        EXPECT_EQ(spiel.spieler().Leben, f.leben);
         bereitBisEnde();
     }
-    spielerStellen([](SpielerZustand& s) { s.Punktzahl = 4321; });
-    spiel.tick({});
-    fangen();
-    const Ergebnis& e = spiel.tick({});
+    EXPECT_FALSE(bisGefangen().spielEnde); // player 1 is out: player 2 plays on
+    EXPECT_EQ(spiel.aktiverSpieler(), 1);
+    EXPECT_EQ(spiel.spielerSpeicher(0).Leben, 0);
+    EXPECT_EQ(spiel.spieler().Leben, 1);
+    bereitBisEnde();
+    ticks(120); // player 2 scores
+    const std::int32_t punkte = spiel.spieler().Punktzahl;
+    ASSERT_GT(punkte, 0);
+    const Ergebnis& e = bisGefangen();
     EXPECT_TRUE(e.spielEnde);
-    EXPECT_FALSE(e.intro);
+    EXPECT_FALSE(e.bereitStarten);
     EXPECT_FALSE(spiel.spielAktiv());
     EXPECT_EQ(zaehle(e, Zeichenbefehl::Art::StatusLeer), 1);
-    EXPECT_EQ(spiel.spieler().Punktzahl, 4321);
+    EXPECT_EQ(spiel.spieler().Punktzahl, punkte);
 }
 
 TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 {
     starten(2);
-    geisterWeg();
-    spielerStellen([](SpielerZustand& s) { s.Takte = 3999; });
-    spiel.tick({});
-    ASSERT_TRUE(spiel.spieler().FruchtDa);
-    fangen();
-    spiel.tick({});
-    bereitBisEnde();
-    spiel.tick({});
-    fangen();
-    spiel.tick({});
-    EXPECT_EQ(spiel.aktiverSpieler(), 0);
-    EXPECT_FALSE(spiel.spieler().FruchtDa);
-    spielerStellen([](SpielerZustand& s) {
-        s.X = 232;
-        s.Y = 280;
+    essenBis([this](const Ergebnis& e) {
+        return spiel.aktiverSpieler() == 0 && befehl(e, Zeichenbefehl::Art::Figur, 5).has_value();
     });
-    const std::int32_t vorher = spiel.spieler().Punktzahl;
-    spiel.KollisionenPruefen();
-    EXPECT_EQ(spiel.spieler().Punktzahl, vorher);
+    ASSERT_TRUE(spiel.spieler().FruchtDa);
+    bisGefangen();
+    ASSERT_EQ(spiel.aktiverSpieler(), 1);
+    bereitBisEnde();
+    bisGefangen();
+    bereitBisEnde();
+    EXPECT_EQ(spiel.aktiverSpieler(), 0);
+    EXPECT_FALSE(spiel.spieler().FruchtDa); // so it cannot be eaten where it was
+    EXPECT_TRUE(spiel.spieler().FruchtWeg);
 }
 
 } // namespace

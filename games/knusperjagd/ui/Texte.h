@@ -19,4 +19,8 @@ inline constexpr const char* KeinPdfOben = "\r\nAuf Ihrem Computer ist kein Prog
 inline constexpr const char* KeinPdfUnten = "Entsprechende Programme, auch kostenlos, finden Sie "
                                             "im Internet und einschlägigen Computerzeitungen.";
 
+// The manuals in the folder of SpieleOrdner().
+inline constexpr const char* HandbuchSpiel = "knusperjagd.pdf";
+inline constexpr const char* HandbuchAllgemein = "Fress.pdf";
+
 } // namespace knusperjagd::texte

@@ -2,6 +2,7 @@
 
 #include "knusperjagd/ui/Bildflaeche.h"
 #include "knusperjagd/ui/Texte.h"
+#include "knusperjagd/ui/Toene.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
@@ -144,7 +145,7 @@ void frmFressling::knoepfe()
 
 void frmFressling::Form_Load()
 {
-    setWindowTitle(text(texte::Titel) + QString::fromStdString(u_.profil().version.text()));
+    shell::titelMitVersion(this, texte::Titel, u_);
     zeichner_->sauberesFeld();
     pctScreen->update();
     lblZeigeInfo->setText(text(texte::StartInfo));
@@ -250,16 +251,19 @@ void frmFressling::tmrKeyBoard_Timer()
 
 void frmFressling::nachBefehl(const Ergebnis& e)
 {
+    if (e.spielBeginnt) {
+        spielBeginnt();
+    }
     zeichner_->ausfuehren(e.zeichnen, spiel_.feld());
     pctScreen->zeigen(zeichner_->feldGeaendert());
     if (zeichner_->statusGeaendert()) {
         pctStats->update();
     }
     for (const Ton t : e.sounds) {
-        u_.SpieleSoundDatei(tonDatei(t));
+        u_.SpieleSoundDatei(tonDatei(t)); // named files of the sub-folder "Spiele"
     }
     punkteZeigen();
-    if (e.intro) {
+    if (e.bereitStarten) {
         PlayIntro();
     }
     if (e.spielEnde) {

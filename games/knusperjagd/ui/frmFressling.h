@@ -59,6 +59,7 @@ public:
     QMenu* mnuSound = nullptr;
     QAction* mnuSoundAn = nullptr;
     QAction* mnuSoundAus = nullptr;
+    std::array<QAction*, 2> mnuOptionen{}; // 1 the separator before the player mode
     QMenu* mnuSpielmodus = nullptr;
     std::array<QAction*, 2> mnuSpieler{};
     std::array<QAction*, 6> mnuInfo{}; // 1, 2, 4, 5
@@ -66,9 +67,10 @@ public:
     void Form_Load();
     void cmdNeuesSpiel_Click();
     void cmdEnde_Click() { SpielBeenden(); }
-    void cmdHilfe_Click() { handbuch("knusperjagd.pdf"); }
-    void cmdInfo_Click() { handbuch("Fress.pdf"); }
+    void cmdHilfe_Click();
+    void cmdInfo_Click();
     void imgSpielerAuswahl_Click(int i);
+    void mnuSpiel_Click(int index);
     void mnuInfo_Click(int index);
     void tmrKeyBoard_Timer();
     void tmrReady_Timer();
@@ -100,6 +102,7 @@ private:
     static int pfeilIndex(int key);
     std::int32_t fuenfterBester();
     void nachBefehl(const Ergebnis& e);
+    void spielBeginnt();
     void punkteZeigen();
     void PlayIntro();
     void spielEnde();

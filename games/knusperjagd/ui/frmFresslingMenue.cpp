@@ -36,29 +36,28 @@ void frmFressling::menues()
 void frmFressling::spielMenue()
 {
     QMenu* m = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Spiel"), 15));
-    mnuSpiel[1] = m->addAction(QStringLiteral("&Neues Spiel"));
-    mnuSpiel[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(mnuSpiel[1], &QAction::triggered, this, &frmFressling::cmdNeuesSpiel_Click);
-    mnuSpiel[2] = m->addSeparator();
-    mnuSpiel[3] = m->addAction(QStringLiteral("b&eenden"));
-    mnuSpiel[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuSpiel[3], &QAction::triggered, this, &frmFressling::SpielBeenden);
+    shell::eintraege(m,
+                     {{QStringLiteral("&Neues Spiel"), Qt::CTRL | Qt::Key_N},
+                      {},
+                      {QStringLiteral("b&eenden"), Qt::CTRL | Qt::Key_E}},
+                     mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
 }
 
 void frmFressling::optionenMenue()
 {
     QMenu* m = menuBar()->addMenu(shell::menueTitel(QStringLiteral("&Optionen"), 13));
     mnuSound = shell::soundMenue(m, u_, mnuSoundAn, mnuSoundAus);
-    m->addSeparator();
+    shell::eintraege(m, {{}}, mnuOptionen, [](int) {});
     mnuSpielmodus = m->addMenu(QStringLiteral("Spielmodus"));
+    std::array<QAction*, 3> spieler{};
+    shell::eintraege(mnuSpielmodus,
+                     {{QStringLiteral("Ein Spieler")}, {QStringLiteral("Zwei Spieler")}}, spieler,
+                     [this](int i) { imgSpielerAuswahl_Click(i - 1); });
     auto* gruppe = new QActionGroup(this);
-    const char* namen[2] = {"Ein Spieler", "Zwei Spieler"};
     for (int i = 0; i < 2; ++i) {
-        mnuSpieler[i] = mnuSpielmodus->addAction(QString::fromUtf8(namen[i]));
+        mnuSpieler[i] = spieler[static_cast<std::size_t>(i + 1)];
         mnuSpieler[i]->setCheckable(true);
-        gruppe->addAction(mnuSpieler[i]);
-        connect(mnuSpieler[i], &QAction::triggered, this,
-                [this, i] { imgSpielerAuswahl_Click(i); });
+        mnuSpieler[i]->setActionGroup(gruppe);
     }
     mnuSpieler[0]->setChecked(true);
 }
@@ -66,15 +65,21 @@ void frmFressling::optionenMenue()
 void frmFressling::infoMenue()
 {
     QMenu* m = menuBar()->addMenu(QStringLiteral("&Informationen"));
-    mnuInfo[1] = m->addAction(QStringLiteral("Spielanleitung"));
-    mnuInfo[1]->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuInfo[2] = m->addAction(QStringLiteral("allgemeines"));
-    m->addSeparator();
-    mnuInfo[4] = m->addAction(QStringLiteral("Tastenbelegung..."));
-    mnuInfo[5] = m->addAction(QStringLiteral("Beste Spieler..."));
-    for (const int i : {1, 2, 4, 5}) {
-        connect(mnuInfo[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuInfo_Click(i); });
+    shell::eintraege(m,
+                     {{QStringLiteral("Spielanleitung"), Qt::Key_F1},
+                      {QStringLiteral("allgemeines")},
+                      {},
+                      {QStringLiteral("Tastenbelegung...")},
+                      {QStringLiteral("Beste Spieler...")}},
+                     mnuInfo, [this](int i) { mnuInfo_Click(i); });
+}
+
+void frmFressling::mnuSpiel_Click(int index)
+{
+    if (index == 1) {
+        cmdNeuesSpiel_Click();
+    } else if (index == 3) {
+        SpielBeenden();
     }
 }
 
@@ -107,11 +112,23 @@ void frmFressling::mnuInfo_Click(int index)
 
 void frmFressling::cmdNeuesSpiel_Click()
 {
-    if (spiel_.spielAktiv()) {
-        return;
-    }
-    const int modus = zweiSpieler() ? 1 : 0;
-    const Ergebnis e = spiel_.neuesSpiel(modus + 1);
+    nachBefehl(spiel_.neuesSpiel(zweiSpieler() ? 2 : 1));
+}
+
+void frmFressling::cmdHilfe_Click()
+{
+    handbuch(texte::HandbuchSpiel);
+}
+
+void frmFressling::cmdInfo_Click()
+{
+    handbuch(texte::HandbuchAllgemein);
+}
+
+// The mode is locked and the new-game controls hidden until the game ends.
+void frmFressling::spielBeginnt()
+{
+    const int modus = spiel_.spielerzahl() - 1;
     pctScreen->show();
     imgSpielerAktiv[modus]->show();
     imgSpielerAktiv[1 - modus]->hide();
@@ -122,7 +139,6 @@ void frmFressling::cmdNeuesSpiel_Click()
     mnuSpielmodus->setEnabled(false);
     cmdNeuesSpiel->hide();
     mnuSpiel[1]->setEnabled(false);
-    nachBefehl(e);
 }
 
 void frmFressling::imgSpielerAuswahl_Click(int i)

@@ -17,6 +17,13 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     shell::faerben(this, QPalette::Window, shell::bild("knusperjagd", "hintergrund.png"));
     setAutoFillBackground(true);
 
+    zeilen();
+    schliessenKnopf();
+}
+
+// The keys' pictures with what they do; the hint in red beside the last one.
+void frmTasten::zeilen()
+{
     struct Zeile {
         const char* bild;
         const char* text;
@@ -50,7 +57,10 @@ frmTasten::frmTasten(shell::Umgebung&, QWidget* parent) : QDialog(parent)
     lblNurBereit->setStyleSheet(QStringLiteral("color: #FF3030; background: transparent;"));
     lblNurBereit->setGeometry(300, y - 36, 270, 40);
     lblNurBereit->setText(QStringLiteral("Nur wenn »Mach Dich bereit« blinkt"));
+}
 
+void frmTasten::schliessenKnopf()
+{
     imgSchliessen = new shell::KlickBild(this);
     imgSchliessen->setPixmap(shell::bild(QStringLiteral(":/shell/close.png")));
     imgSchliessen->setToolTip(QStringLiteral("schließen"));

@@ -19,6 +19,10 @@ public:
 
     QLabel* lblNurBereit = nullptr;
     shell::KlickBild* imgSchliessen = nullptr;
+
+private:
+    void zeilen();
+    void schliessenKnopf();
 };
 
 } // namespace knusperjagd

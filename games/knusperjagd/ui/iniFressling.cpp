@@ -3,8 +3,7 @@
 #include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
-
-#include <QMenu>
+#include "shell/ui/Menues.h"
 
 namespace knusperjagd {
 
@@ -19,10 +18,7 @@ bool iniFressling::Main()
     frmFressling& f = hauptfenster();
     f.Form_Load();
     u_.Soundtest();
-    if (!u_.SoundkarteDa) {
-        f.mnuSound->setEnabled(false);
-        u_.SoundAn = false;
-    }
+    shell::ohneSoundkarte(u_, f.mnuSound);
     zeigen();
     f.setFocus();
     return true;
