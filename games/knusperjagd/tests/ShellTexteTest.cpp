@@ -1,5 +1,6 @@
 // The texts of the shell's windows in this game, written out, and two of them on screen.
 #include "shell/testing/ShellTexte.h"
+#include "knusperjagd/tests/FresslingFixture.h"
 #include "knusperjagd/ui/KnusperjagdProfil.h"
 #include "shell/Bestenliste.h"
 #include "shell/testing/ShellFixture.h"
@@ -45,11 +46,12 @@ TEST(ShellTexteTest, MessageWindowsAndBestList)
          .einerLinksTwips = 4830});
 }
 
-class ShellTexteFenster : public shell::ShellFixture {
+// The best-players window of the game's profile, on the game's window fixture.
+class ShellTexteFenster : public knusperjagd::FresslingFixture {
 protected:
     void SetUp() override
     {
-        neu(knusperjagd::knusperjagdProfil({1, 0, 0}));
+        knusperjagd::FresslingFixture::SetUp();
         u->DatenOrdnerEinrichten();
         shell::BesteListeVorbereiten(*u);
         u->beste.lstName[0] = "Anna";

@@ -5,6 +5,7 @@
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmBeste.h"
+#include "tippfuchs/tests/SpielfeldFixture.h"
 #include "tippfuchs/ui/TippfuchsProfil.h"
 
 #include <QLabel>
@@ -46,11 +47,12 @@ TEST(ShellTexteTest, MessageWindowsAndBestList)
     EXPECT_EQ(p.besteBreiteTwips, 4980) << "width of the best-players window";
 }
 
-class ShellTexteFenster : public shell::ShellFixture {
+// The best-players window of the game's profile, on the game's window fixture.
+class ShellTexteFenster : public tippfuchs::testing_support::SpielfeldFixture {
 protected:
     void SetUp() override
     {
-        neu(tippfuchs::tippfuchsProfil({3, 1, 0}));
+        tippfuchs::testing_support::SpielfeldFixture::SetUp();
         u->DatenOrdnerEinrichten();
         shell::BesteListeVorbereiten(*u);
         u->beste.lstName[0] = "Anna";
