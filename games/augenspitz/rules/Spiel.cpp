@@ -94,6 +94,13 @@ Ergebnis Spiel::BeendenKlicken()
     return e;
 }
 
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis e = angenommen();
+    e.programmEnde = true;
+    return e;
+}
+
 // During a game (after an early entry) nothing is due.
 Ergebnis Spiel::ExternesEnde()
 {

@@ -44,6 +44,7 @@ public:
     Ergebnis Auswahl(int index);   // imgAuswahl(1..3)
     Ergebnis Aktiviert();          // the window became active: the credits go blank
     Ergebnis BeendenKlicken();     // imgEnde: asks only while the user has credit
+    Ergebnis BeendenBestaetigt();  // Ja to the quit question: the program ends
     // After the best-list dialogs: a new game is offered once a credit is used up.
     Ergebnis ExternesEnde();
     Ergebnis NeuesSpielBestaetigt(); // yes to that offer

@@ -149,6 +149,7 @@ TEST_F(RundenTest, CreditUsedUpEndsTheGame)
         EXPECT_EQ(spiel.ExternesEnde().meldung == Meldung::NeuesSpielFrage, ende);
         EXPECT_EQ(spiel.BeendenKlicken().meldung == Meldung::BeendenFrage,
                   f.ende != Meldung::SpielerOhneGuthaben);
+        EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde) << "Ja to the quit question";
     }
 }
 

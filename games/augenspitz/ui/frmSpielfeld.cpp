@@ -137,8 +137,10 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
     if (e.spielEnde) {
         bestmarkePruefen(e);
     }
-    if (e.programmEnde || (e.meldung == Meldung::BeendenFrage && ja)) {
+    if (e.programmEnde) {
         close();
+    } else if (e.meldung == Meldung::BeendenFrage && ja) {
+        nachBefehl(spiel_.BeendenBestaetigt());
     } else if (e.meldung == Meldung::SpielerOhneGuthaben) {
         ExternesEnde();
     } else if (e.meldung == Meldung::NeuesSpielFrage) {

@@ -219,4 +219,11 @@ Ergebnis Spiel::BeendenKlicken()
     return e;
 }
 
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis e = angenommen();
+    e.programmEnde = true;
+    return e;
+}
+
 } // namespace tippfuchs

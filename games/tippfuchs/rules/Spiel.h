@@ -65,6 +65,8 @@ public:
     Ergebnis NeuesSpielAbgelehnt();
     // "Beenden" (picture, keyboard-only button, menu): asks whatever the state of the game.
     Ergebnis BeendenKlicken();
+    // Ja to the quit question: the program ends.
+    Ergebnis BeendenBestaetigt();
 
     int GesuchteZahl() const { return gesuchteZahl_; }
     std::int32_t Punktestand() const { return punktestand_; }

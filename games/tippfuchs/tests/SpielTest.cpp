@@ -249,6 +249,7 @@ TEST_F(SpielTest, QuittingAndTheNewGameAfterAHitAreAskedAndAnsweredByCommands)
     EXPECT_EQ(beenden.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(beenden.programmEnde) << "only Ja ends";
     EXPECT_EQ(spiel.Punktestand(), 1);
+    EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde);
 
     EXPECT_TRUE(rate("8").spielEnde);
     const Ergebnis ende = spiel.ExternesEnde();

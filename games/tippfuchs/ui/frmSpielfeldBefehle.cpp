@@ -64,8 +64,10 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
     if (e.spielEnde) {
         shell::PruefeBestmarke(u_, spiel_.Punktestand(), shell::BestmarkenForm::Gefunden);
     }
-    if (e.programmEnde || (e.meldung == Meldung::BeendenFrage && ja)) {
+    if (e.programmEnde) {
         Form_Unload();
+    } else if (e.meldung == Meldung::BeendenFrage && ja) {
+        nachBefehl(spiel_.BeendenBestaetigt());
     } else if (e.meldung == Meldung::NeuesSpielFrage) {
         nachBefehl(ja ? spiel_.NeuesSpielBestaetigt() : spiel_.NeuesSpielAbgelehnt());
     }

@@ -39,6 +39,14 @@ Ergebnis Spiel::BeendenKlicken()
     return ergebnis;
 }
 
+Ergebnis Spiel::BeendenBestaetigt()
+{
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
+    ergebnis.programmEnde = true;
+    return ergebnis;
+}
+
 Ergebnis Spiel::BlinkenderStart()
 {
     if (!m_startpfeilBlinkt) {

@@ -35,6 +35,7 @@ public:
     Ergebnis NeuesSpielBestaetigt(); // yes to the new-game question
     Ergebnis NeuesSpiel();           // cmdNeu: starts at once
     Ergebnis BeendenKlicken();       // lblEnde and "B&eenden": may ask first
+    Ergebnis BeendenBestaetigt();    // Ja to the quit question: the program ends
     Ergebnis BlinkenderStart();      // tick of timStarten
     Ergebnis Wuerfeln();             // cmdWurf: the free dice spin
     Ergebnis WuerfelDrehen();        // tick of timDrehen: next spin frame

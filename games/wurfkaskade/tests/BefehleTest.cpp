@@ -39,6 +39,7 @@ TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
     EXPECT_FALSE(gefragt.programmEnde);
     EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
     EXPECT_EQ(gefragt.sounds, Klaenge{shell::Klang::Frage});
+    EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde) << "Ja ends";
 }
 
 TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)

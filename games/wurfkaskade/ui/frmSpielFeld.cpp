@@ -106,7 +106,10 @@ void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
     if (ergebnis.meldung == Meldung::NeuesSpielFrage && ja) {
         nachBefehl(spiel_.NeuesSpielBestaetigt());
     }
-    if (ergebnis.programmEnde || (ergebnis.meldung == Meldung::BeendenFrage && ja)) {
+    if (ergebnis.meldung == Meldung::BeendenFrage && ja) {
+        nachBefehl(spiel_.BeendenBestaetigt());
+    }
+    if (ergebnis.programmEnde) {
         close();
     }
     if (ergebnis.spielEnde) {
