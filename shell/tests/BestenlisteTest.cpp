@@ -182,21 +182,30 @@ TEST_F(BestenlisteTest, SilentGamesDoNotReportAReadFailure)
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
+// The disk is full, or the player made the file read-only.
 TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
 {
     const auto vorher = datei();
-    dialoge.antworte(1);
-    dialoge.tippeName("Neu");
-    dialoge.bestaetige();
-    {
-        FileSizeLimit voll(8); // the disk is full
-        PruefeBestmarke(*u, 20000);
+    for (const bool schreibgeschuetzt : {false, true}) {
+        BesteListeEinlesen(*u);
+        dialoge.antworte(1);
+        dialoge.tippeName("Neu");
+        dialoge.bestaetige();
+        if (schreibgeschuetzt) {
+            std::filesystem::permissions(BesteDatei(*u), std::filesystem::perms(0444));
+            PruefeBestmarke(*u, 20000);
+        } else {
+            FileSizeLimit voll(8);
+            PruefeBestmarke(*u, 20000);
+        }
+        EXPECT_EQ(dialoge.gezeigt.back().oben,
+                  "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
+        EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
+        EXPECT_EQ(datei(), vorher) << schreibgeschuetzt;
+        EXPECT_EQ(u->beste.lstName[0], "Neu") << "the list in memory remains";
+        EXPECT_TRUE(dialoge.allesBeantwortet());
     }
-    EXPECT_EQ(dialoge.gezeigt.back().oben,
-              "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
-    EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
-    EXPECT_EQ(datei(), vorher);
-    EXPECT_EQ(u->beste.lstName[0], "Neu") << "the list in memory remains";
+    EXPECT_EQ(std::filesystem::status(BesteDatei(*u)).permissions(), std::filesystem::perms(0444));
 }
 
 TEST_F(BestenlisteTest, CloseBoxInEntryModeTakesNothing)
