@@ -160,7 +160,7 @@ bool isTemporaryOf(const std::string& candidate, const std::string& name)
     if (candidate.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
-    const std::string rest = candidate.substr(std::min(prefix.size(), candidate.size()));
+    const std::string rest = candidate.substr(prefix.size());
     const std::size_t dash = rest.find('-');
     if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7) {
         return false;
