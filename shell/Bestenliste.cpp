@@ -36,7 +36,7 @@ bool BesteListeAuffrischen(Umgebung& u)
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     BesteListe frisch;
     frisch.ausZeilen(datei.lines);
-    if (datei.ok() && !frisch.vervollstaendigen(u.profil().besteStandard)) {
+    if (datei.ok() && !frisch.punkteAusbessern(u.profil().besteStandard)) {
         u.beste = std::move(frisch);
         return true;
     }
@@ -65,7 +65,7 @@ bool BesteListeEinlesen(Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     u.beste.ausZeilen(datei.lines);
-    const bool beschaedigt = u.beste.vervollstaendigen(u.profil().besteStandard);
+    const bool beschaedigt = u.beste.punkteAusbessern(u.profil().besteStandard);
     if (datei.ok() && !beschaedigt) {
         return true;
     }
@@ -102,7 +102,7 @@ void BesteListeAnlegenWennFehlt(Umgebung& u)
 
 void BesteListeLaden(Umgebung& u)
 {
-    if (u.beste.lstName.empty() || u.beste.lstPunkte.empty()) {
+    if (!u.beste.eingelesen) {
         BesteListeEinlesen(u);
     }
 }
@@ -154,7 +154,7 @@ void BesteFensterUebernehmen(Umgebung& u, const std::vector<std::string>& namen)
 {
     BesteListeLaden(u);
     const auto platz = static_cast<std::size_t>(u.BestePlatz);
-    if (!u.BesteEintragen || u.BestePlatz < 0 || platz >= BesteListe::kPlaetze) {
+    if (!u.BesteEintragen || u.BestePlatz < 0 || platz >= u.beste.lstPunkte.size()) {
         return;
     }
     const std::string name = platz < namen.size() ? namen[platz] : std::string();

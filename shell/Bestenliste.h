@@ -15,7 +15,8 @@ std::string BesteDatei(const Umgebung& u);
 // Writes the defaults; true when written (the start-up drops a failure).
 bool BesteListeAnlegen(Umgebung& u);
 // Reads the file into the lists; a failure is reported (where the game does) and the
-// list is made whole from the defaults. True when the read succeeded.
+// lists keep the lines read so far. A score that is not a whole number counts as a
+// failed read and gets its place's default. True when the read succeeded.
 bool BesteListeEinlesen(Umgebung& u);
 // Writes the lists; a failure is reported and the old file stays whole.
 bool BesteListeSpeichern(Umgebung& u);

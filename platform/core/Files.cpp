@@ -142,18 +142,32 @@ void syncFolder(const fs::path& folder)
 // untouched for this long is no save of another copy in progress.
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 
-// The temporary names of our own saves: "." name "." and six letters or digits.
+// Our temporaries are "." name ".lvtmp-" process id "-" six letters or digits: a
+// marker no player's copy or backup of the file carries.
+std::string temporaryPrefix(const std::string& name)
+{
+    return "." + name + ".lvtmp-";
+}
+
+bool isAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 bool isTemporaryOf(const std::string& candidate, const std::string& name)
 {
-    const std::string prefix = "." + name + ".";
-    if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {
+    const std::string prefix = temporaryPrefix(name);
+    if (candidate.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
-    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       candidate.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9');
-                       });
+    const std::string rest = candidate.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7) {
+        return false;
+    }
+    const auto split = rest.begin() + static_cast<std::ptrdiff_t>(dash);
+    return std::all_of(rest.begin(), split, [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::all_of(split + 1, rest.end(), isAlnum);
 }
 
 // Removes the stale temporary files of the named file in the folder, nothing else.
@@ -176,6 +190,36 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& name)
     for (const fs::path& path : stale) {
         fs::remove(path, ec);
     }
+}
+
+// The file a save replaces: a symbolic link is followed to its target, so the link
+// stays and the target takes the new content. Nothing for a loop of links.
+std::optional<fs::path> saveTarget(fs::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return path;
+        }
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            return std::nullopt;
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
+// An existing file the player made read-only is not replaced. The mode bits count
+// as well as the system's answer, which ignores them for root.
+bool mayReplace(const fs::path& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0) {
+        return errno == ENOENT;
+    }
+    return (old.st_mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -215,18 +259,27 @@ TextFile readTextFile(const std::string& path, int maxLines, std::uintmax_t maxB
 int writeTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
     std::error_code ec;
-    const fs::path target(path);
+    const std::optional<fs::path> resolved = saveTarget(path);
+    if (!resolved) {
+        return kPathFileAccess;
+    }
+    const fs::path& target = *resolved;
     const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     if (!fs::is_directory(parent, ec)) {
         return kPathNotFound;
+    }
+    if (!mayReplace(target)) {
+        return kPathFileAccess;
     }
     std::string data;
     for (const std::string& line : lines) {
         data += utf8ToLatin1(line) + "\r\n";
     }
-    removeStaleTemporaries(parent, target.filename().string());
+    const std::string name = target.filename().string();
+    removeStaleTemporaries(parent, name);
     // A name of its own: a second writer or a leftover of a crash cannot be in its way.
-    std::string temp = (parent / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp =
+        (parent / (temporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         return kPathFileAccess;

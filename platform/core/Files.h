@@ -49,9 +49,12 @@ TextFile readTextFile(const std::string& path, int maxLines = -1,
 
 // Writes the lines with CR LF into a fresh temporary file in the same folder, flushes
 // it to the disk and renames it over the old file, so a failure, a crash or a power
-// loss leaves the old file or the new one, never a part. Temporary files of this name
-// left by a killed save are removed once they are ten minutes old. Returns kNoError or
-// the error number.
+// loss leaves the old file or the new one, never a part. A symbolic link is written
+// through to its target and stays a link. An existing file that is not writable (by
+// its mode, also for root) is kept and the save fails. Temporary files of this name
+// left by a killed save are removed once they are ten minutes old; they carry a marker
+// of their own, so no other file is ever taken for one. Returns kNoError or the error
+// number (kPathFileAccess for a refused or failed write).
 int writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 std::string latin1ToUtf8(const std::string& latin1);

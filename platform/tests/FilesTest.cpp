@@ -140,17 +140,31 @@ TEST(TextFile, NothingAtAFixedTemporaryNameIsWrittenThrough)
 }
 
 // Leftovers of saves killed before their rename go with the next save of that file;
-// what only looks alike, and a save of another copy still running, stay.
+// what only looks alike (the player's own copies too), and a save of another copy
+// still running, stay.
 TEST(TextFile, SaveRemovesOnlyItsOwnStaleTemporaries)
 {
     TempFolder dir;
     const std::string path = dir.file("kartenberg.txt");
     const auto stunde = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> alt = {".kartenberg.txt.Ab12Cd", ".kartenberg.txt.zz90QQ"};
+    const std::vector<std::string> alt = {".kartenberg.txt.lvtmp-4711-Ab12Cd",
+                                          ".kartenberg.txt.lvtmp-1-zz90QQ"};
     std::vector<std::string> bleiben = {
-        ".kartenberg.txt.bak",     ".kartenberg.txt.Ab12Cde", ".kartenberg.txt.Ab-2Cd",
-        ".kartenberg.txt.Ab12Cd~", "kartenberg.txt.Ab12Cd",   ".stapelwacht.txt.Ab12Cd",
-        ".kartenberg.Ab12Cd",      "..kartenberg.txt.Ab12Cd", "notiz.txt",
+        ".kartenberg.txt.bak",
+        ".kartenberg.txt.Ab12Cd",
+        ".kartenberg.txt.Backup",
+        ".kartenberg.txt.kopie1",
+        ".kartenberg.txt.backup",
+        ".kartenberg.txt.lvtmp-4711-Ab12Cde",
+        ".kartenberg.txt.lvtmp-47x1-Ab12Cd",
+        ".kartenberg.txt.lvtmp--Ab12Cd",
+        ".kartenberg.txt.lvtmp-4711-Ab-2Cd",
+        ".kartenberg.txt.lvtmp-4711-Ab12Cd~",
+        "kartenberg.txt.lvtmp-4711-Ab12Cd",
+        ".stapelwacht.txt.lvtmp-4711-Ab12Cd",
+        ".kartenberg.lvtmp-4711-Ab12Cd",
+        "..kartenberg.txt.lvtmp-4711-Ab12Cd",
+        "notiz.txt",
     };
     for (const std::string& name : alt) {
         writeRaw(dir.file(name), "halb");
@@ -158,19 +172,67 @@ TEST(TextFile, SaveRemovesOnlyItsOwnStaleTemporaries)
     for (const std::string& name : bleiben) {
         writeRaw(dir.file(name), "eigen");
     }
-    std::filesystem::create_directory(dir.file(".kartenberg.txt.Ordn3r"));
-    std::filesystem::create_symlink(dir.file("notiz.txt"), dir.file(".kartenberg.txt.L1nk00"));
+    std::filesystem::create_directory(dir.file(".kartenberg.txt.lvtmp-1-Ordn3r"));
+    std::filesystem::create_symlink(dir.file("notiz.txt"),
+                                    dir.file(".kartenberg.txt.lvtmp-1-L1nk00"));
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         std::filesystem::last_write_time(entry.path(), stunde);
     }
-    writeRaw(dir.file(".kartenberg.txt.Jetzt1"), "wird gerade geschrieben");
-    bleiben.insert(bleiben.end(), {".kartenberg.txt.Ordn3r", ".kartenberg.txt.L1nk00",
-                                   ".kartenberg.txt.Jetzt1", "kartenberg.txt"});
+    writeRaw(dir.file(".kartenberg.txt.lvtmp-1-Jetzt1"), "wird gerade geschrieben");
+    bleiben.insert(bleiben.end(),
+                   {".kartenberg.txt.lvtmp-1-Ordn3r", ".kartenberg.txt.lvtmp-1-L1nk00",
+                    ".kartenberg.txt.lvtmp-1-Jetzt1", "kartenberg.txt"});
     std::sort(bleiben.begin(), bleiben.end());
 
     ASSERT_EQ(writeTextFile(path, {"neu"}), kNoError);
     EXPECT_EQ(folderContent(dir.path()), bleiben);
     EXPECT_EQ(rawContent(dir.file("notiz.txt")), "eigen");
+}
+
+// The player made the file read-only: it keeps its content, mode and name, and the
+// save fails as a write does. Root would be allowed by the system, so it is checked
+// by the mode too.
+TEST(TextFile, ReadOnlyFileIsNotReplaced)
+{
+    TempFolder dir;
+    const std::string path = dir.file("fressling.txt");
+    writeRaw(path, "alt\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    EXPECT_EQ(writeTextFile(path, {"neu"}), kPathFileAccess);
+    EXPECT_EQ(rawContent(path), "alt\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(folderContent(dir.path()), std::vector<std::string>{"fressling.txt"});
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    EXPECT_EQ(writeTextFile(path, {"neu"}), kNoError) << "writable again";
+    EXPECT_EQ(rawContent(path), "neu\r\n");
+}
+
+// A data file that is a link: the target takes the new content beside itself, the link
+// stays; a link into a missing file makes that file; a loop of links fails cleanly.
+TEST(TextFile, SaveWritesThroughASymbolicLink)
+{
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("echt"));
+    writeRaw(dir.file("echt/liste.txt"), "alt\r\n");
+    std::filesystem::create_symlink("echt/liste.txt", dir.file("zwischen.txt"));
+    std::filesystem::create_symlink(dir.file("zwischen.txt"), dir.file("liste.txt"));
+    ASSERT_EQ(writeTextFile(dir.file("liste.txt"), {"neu"}), kNoError);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("liste.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("zwischen.txt")));
+    EXPECT_EQ(rawContent(dir.file("echt/liste.txt")), "neu\r\n");
+    EXPECT_EQ(folderContent(dir.file("echt")), std::vector<std::string>{"liste.txt"});
+    EXPECT_EQ(folderContent(dir.path()),
+              (std::vector<std::string>{"echt", "liste.txt", "zwischen.txt"}));
+
+    std::filesystem::create_symlink("echt/neu.txt", dir.file("offen.txt"));
+    ASSERT_EQ(writeTextFile(dir.file("offen.txt"), {"x"}), kNoError);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("offen.txt")));
+    EXPECT_EQ(rawContent(dir.file("echt/neu.txt")), "x\r\n");
+
+    std::filesystem::create_symlink("kreis2.txt", dir.file("kreis1.txt"));
+    std::filesystem::create_symlink("kreis1.txt", dir.file("kreis2.txt"));
+    EXPECT_EQ(writeTextFile(dir.file("kreis1.txt"), {"x"}), kPathFileAccess);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("kreis1.txt")));
 }
 
 TEST(TextFile, SaveKeepsTheFilesMode)

@@ -3,7 +3,11 @@
 #include "platform/core/Files.h"
 #include "platform/testing/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +131,27 @@ TEST(FakePlatform, RecordsWhatTheGameAskedFor)
     EXPECT_EQ(fake.filesDeleted.size(), 1u);
     fake.setFolderCreationFails(true);
     EXPECT_FALSE(fake.createFolder(dir.file("neu")));
+}
+
+// The test programs hold the windows' timers: however late a test looks, a window's
+// timer has not fired by itself; other timers run.
+TEST(WindowTimersHeld, AWindowsTimerNeverFiresByItself)
+{
+    QWidget fenster;
+    auto* fensterUhr = new QTimer(&fenster);
+    QTimer freieUhr;
+    int fensterGefeuert = 0;
+    int freiGefeuert = 0;
+    QObject::connect(fensterUhr, &QTimer::timeout, [&] { ++fensterGefeuert; });
+    QObject::connect(&freieUhr, &QTimer::timeout, [&] { ++freiGefeuert; });
+    fensterUhr->start(300);
+    freieUhr.start(300);
+    QTimerEvent fensterTick(fensterUhr->timerId());
+    QTimerEvent freierTick(freieUhr.timerId());
+    QCoreApplication::sendEvent(fensterUhr, &fensterTick);
+    QCoreApplication::sendEvent(&freieUhr, &freierTick);
+    EXPECT_EQ(fensterGefeuert, 0);
+    EXPECT_TRUE(fensterUhr->isActive());
+    EXPECT_EQ(fensterUhr->interval(), 300);
+    EXPECT_EQ(freiGefeuert, 1);
 }

@@ -1,4 +1,6 @@
 // GoogleTest main for tests that need a QApplication (run with the offscreen platform).
+#include "platform/testing/WindowTimersHeld.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    WindowTimersHeld gehalten(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 // GoogleTest main for tests that need a real X server: starts a private Xvfb on a free
 // display and runs the tests on it with the xcb platform. Without Xvfb they run on the
 // offscreen platform, where such tests skip themselves.
+#include "platform/testing/WindowTimersHeld.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,7 @@ int main(int argc, char** argv)
     int ergebnis = 0;
     {
         QApplication app(argc, argv);
+        WindowTimersHeld gehalten(app);
         testing::InitGoogleTest(&argc, argv);
         ergebnis = RUN_ALL_TESTS();
     }

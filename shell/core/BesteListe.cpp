@@ -38,6 +38,7 @@ void BesteListe::ausZeilen(const std::vector<std::string>& zeilen)
 {
     lstName.clear();
     lstPunkte.clear();
+    eingelesen = true;
     for (std::size_t i = 0; i < zeilen.size() && i < 2 * kPlaetze; ++i) {
         (i < kPlaetze ? lstName : lstPunkte).push_back(zeilen[i]);
     }
@@ -57,25 +58,16 @@ std::vector<std::string> BesteListe::alsZeilen() const
     return zeilen;
 }
 
-bool BesteListe::vervollstaendigen(const std::array<std::int32_t, 5>& punkte)
+bool BesteListe::punkteAusbessern(const std::array<std::int32_t, 5>& punkte)
 {
     bool mended = false;
-    for (std::size_t i = 0; i < kPlaetze; ++i) {
-        if (lstName.size() <= i) {
-            lstName.push_back(kNiemand);
-            mended = true;
-        }
+    for (std::size_t i = 0; i < lstPunkte.size() && i < kPlaetze; ++i) {
         std::int32_t zahl = 0;
-        if (lstPunkte.size() <= i) {
-            lstPunkte.push_back(std::to_string(punkte[i]));
-            mended = true;
-        } else if (!alsZahl(lstPunkte[i], zahl)) {
+        if (!alsZahl(lstPunkte[i], zahl)) {
             lstPunkte[i] = std::to_string(punkte[i]);
             mended = true;
         }
     }
-    lstName.resize(kPlaetze);
-    lstPunkte.resize(kPlaetze);
     return mended;
 }
 
@@ -139,6 +131,11 @@ bool BesteListe::nurNiemand() const
         }
     }
     return true;
+}
+
+std::string eintragAn(const std::vector<std::string>& liste, std::size_t i)
+{
+    return i < liste.size() ? liste[i] : std::string();
 }
 
 std::string bereinigterName(const std::string& name)

@@ -16,21 +16,24 @@ public:
 
     std::vector<std::string> lstName;
     std::vector<std::string> lstPunkte;
+    // The lists were filled from the file in this run (also when that read failed).
+    bool eingelesen = false;
 
     // Ten lines: the default names and scores.
     static std::vector<std::string> standardZeilen(const std::array<std::int32_t, 5>& punkte);
 
-    // Fills both lists from the lines of the file; lines past ten are ignored.
+    // Fills both lists from the lines of the file; lines past ten are ignored. A short
+    // file leaves the lists short: they hold what was read, nothing more.
     void ausZeilen(const std::vector<std::string>& zeilen);
     // Ten lines for the file; missing entries stay empty.
     std::vector<std::string> alsZeilen() const;
 
-    // Makes both lists five entries long, filling gaps from the defaults.
-    // True when something had to be mended.
-    bool vervollstaendigen(const std::array<std::int32_t, 5>& punkte);
+    // A score read that is not a whole number gets the default of its place; entries
+    // the file lacks stay missing. True when a score had to be mended.
+    bool punkteAusbessern(const std::array<std::int32_t, 5>& punkte);
 
     // The place a score earns, -1 for none. Strict comparison from the best place
-    // down; a score that is not a whole number counts as unbeatable.
+    // down; a missing score, or one that is not a whole number, counts as unbeatable.
     int platzFuer(std::int32_t punktestand, bool kleinerIstBesser) const;
 
     // Enters "Spieler" with the score at the place; the old fifth entry drops out.
@@ -44,6 +47,9 @@ public:
 
     bool nurNiemand() const;
 };
+
+// Entry i of one of the lists; empty past its end (a short file).
+std::string eintragAn(const std::vector<std::string>& liste, std::size_t i);
 
 // A typed name as it may stand in the file: no line breaks, at most kMaxNameLength characters.
 std::string bereinigterName(const std::string& name);

@@ -2,6 +2,9 @@
 
 #include "shell/core/BesteListe.h"
 
+#include <limits>
+#include <optional>
+
 namespace shell {
 
 bool IstBestmarke(std::int32_t Punktestand, std::int32_t FuenfterBester)
@@ -13,10 +16,16 @@ std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ersatz)
 {
     constexpr std::size_t fuenfter = BesteListe::kPlaetze - 1;
     std::int32_t zahl = 0;
-    if (liste.lstPunkte.size() > fuenfter && BesteListe::alsZahl(liste.lstPunkte[fuenfter], zahl)) {
-        return zahl;
+    if (liste.lstPunkte.size() > fuenfter) {
+        return BesteListe::alsZahl(liste.lstPunkte[fuenfter], zahl) ? zahl : ersatz;
     }
-    return ersatz;
+    std::optional<std::int32_t> unterste;
+    for (const std::string& text : liste.lstPunkte) {
+        if (BesteListe::alsZahl(text, zahl) && (!unterste || zahl < *unterste)) {
+            unterste = zahl;
+        }
+    }
+    return unterste.value_or(std::numeric_limits<std::int32_t>::max());
 }
 
 } // namespace shell

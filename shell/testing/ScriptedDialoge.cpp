@@ -144,6 +144,7 @@ void ScriptedDialoge::beste(Umgebung& u, const Platzierung& platz)
         return;
     }
     std::vector<std::string> namen = u.beste.lstName;
+    namen.resize(BesteListe::kPlaetze);
     if (u.BesteEintragen && u.BestePlatz >= 0 && u.BestePlatz < 5) {
         namen[static_cast<std::size_t>(u.BestePlatz)] = a.name;
     }

@@ -62,21 +62,45 @@ TEST(BesteListe, EntryAtTheTopDropsTheOldFifth)
     EXPECT_EQ(liste.alsZeilen().size(), 10u);
 }
 
-TEST(BesteListe, DamagedListIsMadeWholeFromDefaults)
+TEST(BesteListe, DamagedScoresGetTheDefaultMissingOnesStayMissing)
 {
     BesteListe liste;
     liste.ausZeilen({"Anna", "Bernd", "Cem", "Dora", "Emil", "10000", "abc", "9000", ""});
     EXPECT_EQ(liste.lstPunkte.size(), 4u) << "nine lines hold four scores";
     EXPECT_EQ(liste.platzFuer(9999, false), 2) << "a score that is not a number is skipped";
-    EXPECT_TRUE(liste.vervollstaendigen(kKaskade));
+    EXPECT_TRUE(liste.punkteAusbessern(kKaskade));
     EXPECT_EQ(liste.lstName[4], "Emil");
-    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8500", "8000"}));
-    EXPECT_FALSE(liste.vervollstaendigen(kKaskade));
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8500"}))
+        << "no fifth score is made up";
+    EXPECT_FALSE(liste.punkteAusbessern(kKaskade));
 
     BesteListe leer;
     EXPECT_EQ(leer.platzFuer(5, false), -1) << "an empty list after a failed read";
     leer.eintragen(0, 5);
     EXPECT_EQ(leer.lstName.size(), 5u);
+}
+
+// Five names and four scores: the check never gives the missing fifth place, an entry
+// above it fills the list, and a save writes the missing score as an empty line.
+TEST(BesteListe, ANineLineListKeepsItsFifthScoreMissing)
+{
+    BesteListe hoch;
+    hoch.ausZeilen({"A", "B", "C", "D", "E", "10000", "9500", "9000", "8500"});
+    BesteListe tief;
+    tief.ausZeilen({"A", "B", "C", "D", "E", "15", "15", "15", "15"});
+    const PlatzFall faelle[] = {
+        {10001, false, 0}, {8501, false, 3}, {8500, false, -1}, {8001, false, -1},
+        {1, false, -1},    {14, true, 0},    {15, true, -1},
+    };
+    for (const PlatzFall& f : faelle) {
+        const BesteListe& liste = f.kleinerBesser ? tief : hoch;
+        EXPECT_EQ(liste.platzFuer(f.punkte, f.kleinerBesser), f.platz) << f.punkte;
+    }
+    EXPECT_EQ(hoch.alsZeilen(), (std::vector<std::string>{"A", "B", "C", "D", "E", "10000", "9500",
+                                                          "9000", "8500", ""}));
+    hoch.eintragen(3, 8600);
+    EXPECT_EQ(hoch.lstName, (std::vector<std::string>{"A", "B", "C", "Spieler", "D"}));
+    EXPECT_EQ(hoch.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8600", "8500"}));
 }
 
 TEST(BesteListe, TypedNamesCannotShiftTheFile)

@@ -102,28 +102,61 @@ TEST_F(BestenlisteTest, FewerIsBetterWhereTheGameSaysSo)
     EXPECT_EQ(datei()[5], "14");
 }
 
-TEST_F(BestenlisteTest, DamagedFilesAreReportedAndMadeWhole)
+// The lists keep what was read: a score that is not a number gets its default, a
+// missing line stays missing.
+TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
 {
     struct Fall {
         const char* inhalt;
         int fehler;
+        std::vector<std::string> punkte;
+        std::size_t namen;
     };
     const Fall faelle[] = {
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\nabc\r\n90\r\n80\r\n70\r\n60\r\n", 13},
-        {"", 62},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62, {"100", "90", "80", "70"}, 5},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\nabc\r\n90\r\n80\r\n70\r\n60\r\n",
+         13,
+         {"10000", "90", "80", "70", "60"},
+         5},
+        {"A\r\nB\r\nC\r\n", 62, {}, 3},
+        {"", 62, {}, 0},
     };
     for (const Fall& f : faelle) {
         schreibe(f.inhalt);
         dialoge.bestaetige();
         EXPECT_FALSE(BesteListeEinlesen(*u));
         EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: " + std::to_string(f.fehler));
-        ASSERT_EQ(u->beste.lstPunkte.size(), 5u);
-        ASSERT_EQ(u->beste.lstName.size(), 5u);
+        EXPECT_EQ(u->beste.lstPunkte, f.punkte);
+        EXPECT_EQ(u->beste.lstName.size(), f.namen);
         dialoge.bestaetige();
         PruefeBestmarke(*u, 1); // must not crash or index past the end
+        EXPECT_EQ(u->BestePlatz, -1);
+        EXPECT_TRUE(dialoge.allesBeantwortet()) << "the read failure is told once";
     }
     EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
+}
+
+// Nine lines: the check compares with the four scores read, never with a made-up fifth;
+// an entry above the fourth fills the list again.
+TEST_F(BestenlisteTest, NineLineListGivesNoFifthPlace)
+{
+    const std::string neun = "A\r\nB\r\nC\r\nD\r\nE\r\n10000\r\n9500\r\n9000\r\n8500\r\n";
+    schreibe(neun);
+    dialoge.bestaetige();
+    EXPECT_FALSE(BesteListeEinlesen(*u));
+    dialoge.bestaetige();
+    PruefeBestmarke(*u, 8400);
+    EXPECT_EQ(u->BestePlatz, -1) << "8400 beats the default fifth score, not the list";
+    EXPECT_EQ(dialoge.gezeigt.back().oben,
+              "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!");
+    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines.size(), 9u) << "nothing saved";
+    dialoge.antworte(1);
+    dialoge.tippeName("Ina");
+    PruefeBestmarke(*u, 8600);
+    EXPECT_EQ(u->BestePlatz, 3);
+    EXPECT_EQ(datei(), (std::vector<std::string>{"A", "B", "C", "Ina", "D", "10000", "9500", "9000",
+                                                 "8600", "8500"}));
+    EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 
 // A second copy of the game saves the list after this one has read it.
@@ -182,21 +215,30 @@ TEST_F(BestenlisteTest, SilentGamesDoNotReportAReadFailure)
     EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
+// The disk is full, or the player made the file read-only.
 TEST_F(BestenlisteTest, FailedSaveIsReportedAndTheOldFileStays)
 {
     const auto vorher = datei();
-    dialoge.antworte(1);
-    dialoge.tippeName("Neu");
-    dialoge.bestaetige();
-    {
-        FileSizeLimit voll(8); // the disk is full
-        PruefeBestmarke(*u, 20000);
+    for (const bool schreibgeschuetzt : {false, true}) {
+        BesteListeEinlesen(*u);
+        dialoge.antworte(1);
+        dialoge.tippeName("Neu");
+        dialoge.bestaetige();
+        if (schreibgeschuetzt) {
+            std::filesystem::permissions(BesteDatei(*u), std::filesystem::perms(0444));
+            PruefeBestmarke(*u, 20000);
+        } else {
+            FileSizeLimit voll(8);
+            PruefeBestmarke(*u, 20000);
+        }
+        EXPECT_EQ(dialoge.gezeigt.back().oben,
+                  "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
+        EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
+        EXPECT_EQ(datei(), vorher) << schreibgeschuetzt;
+        EXPECT_EQ(u->beste.lstName[0], "Neu") << "the list in memory remains";
+        EXPECT_TRUE(dialoge.allesBeantwortet());
     }
-    EXPECT_EQ(dialoge.gezeigt.back().oben,
-              "\r\nDie Werte für »Beste Spieler«\r\nkonnten nicht gespeichert werden.");
-    EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\n\r\nFehler beim Speichern");
-    EXPECT_EQ(datei(), vorher);
-    EXPECT_EQ(u->beste.lstName[0], "Neu") << "the list in memory remains";
+    EXPECT_EQ(std::filesystem::status(BesteDatei(*u)).permissions(), std::filesystem::perms(0444));
 }
 
 TEST_F(BestenlisteTest, CloseBoxInEntryModeTakesNothing)

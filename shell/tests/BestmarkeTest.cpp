@@ -33,13 +33,24 @@ TEST(IstBestmarkeTest, OnlyAScoreAboveTheFifthCounts)
     }
 }
 
+// Also for the lists of short files, whose fifth score is missing.
 TEST(IstBestmarkeTest, AgreesWithThePlaceTheBestListCheckFinds)
 {
-    shell::BesteListe liste;
-    liste.ausZeilen(shell::BesteListe::standardZeilen({26, 24, 22, 20, 18}));
-    const std::int32_t fuenfter = FuenfterBester(liste, 0);
-    for (std::int32_t punkte = -3; punkte <= 30; ++punkte) {
-        EXPECT_EQ(IstBestmarke(punkte, fuenfter), liste.platzFuer(punkte, false) >= 0) << punkte;
+    const std::vector<std::vector<std::string>> dateien = {
+        shell::BesteListe::standardZeilen({26, 24, 22, 20, 18}),
+        {"a", "b", "c", "d", "e", "26", "24", "22", "20"},
+        {"a", "b", "c", "d", "e", "26", "24"},
+        {"a", "b", "c", "d", "e"},
+        {},
+    };
+    for (const auto& zeilen : dateien) {
+        shell::BesteListe liste;
+        liste.ausZeilen(zeilen);
+        const std::int32_t fuenfter = FuenfterBester(liste, 18);
+        for (std::int32_t punkte = -3; punkte <= 30; ++punkte) {
+            EXPECT_EQ(IstBestmarke(punkte, fuenfter), liste.platzFuer(punkte, false) >= 0)
+                << punkte << " against a list of " << zeilen.size() << " lines";
+        }
     }
 }
 
@@ -50,21 +61,24 @@ TEST(FuenfterBesterTest, TakesTheLastScoreOfTheList)
     EXPECT_EQ(FuenfterBester(liste, 18), 13000);
 }
 
-// A damaged file: the default fifth score stands in, and nothing throws.
-TEST(FuenfterBesterTest, DamagedListGivesTheDefault)
+// A damaged fifth score: the default stands in. A missing one: the lowest score read,
+// or none to beat. Nothing throws.
+TEST(FuenfterBesterTest, DamagedListGivesTheDefaultAShortOneItsLowestScore)
 {
-    const std::vector<std::vector<std::string>> dateien = {
-        {},
-        {"Niemand", "Niemand"},
-        {"a", "b", "c", "d", "e", "26", "24", "22", "20"},
-        {"a", "b", "c", "d", "e", "26", "24", "22", "20", "achtzehn"},
-        {"a", "b", "c", "d", "e", "26", "24", "22", "20", ""},
-        {"a", "b", "c", "d", "e", "26", "24", "22", "20", "99999999999"},
-        {"a", "b", "c", "d", "e", "26", "24", "22", "20", "18.5"},
+    constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::max();
+    const std::vector<std::pair<std::vector<std::string>, std::int32_t>> dateien = {
+        {{}, keiner},
+        {{"Niemand", "Niemand"}, keiner},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20"}, 20},
+        {{"a", "b", "c", "d", "e", "26", "zwei", "22"}, 22},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "achtzehn"}, 18},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", ""}, 18},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "99999999999"}, 18},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "18.5"}, 18},
     };
-    for (const auto& zeilen : dateien) {
+    for (const auto& [zeilen, erwartet] : dateien) {
         shell::BesteListe liste;
         liste.ausZeilen(zeilen);
-        EXPECT_EQ(FuenfterBester(liste, 18), 18) << zeilen.size() << " lines";
+        EXPECT_EQ(FuenfterBester(liste, 18), erwartet) << zeilen.size() << " lines";
     }
 }

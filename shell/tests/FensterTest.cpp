@@ -160,6 +160,32 @@ TEST_F(BesteFensterTest, ViewDrawsScoresRightAlignedAndHidesEmptying)
     EXPECT_TRUE(fenster.txtSpieler[0]->isReadOnly());
 }
 
+// A file of nine lines: the read failure is told, and the fifth row shows its name
+// and no score, in both forms of the window.
+TEST_F(BesteFensterTest, NineLineFileShowsNoFifthScore)
+{
+    platform::writeTextFile(BesteDatei(*u),
+                            {"Anna", "Berta", "Carl", "Dora", "Emil", "5", "4", "3", "2"});
+    u->beste = {};
+    dialoge.bestaetige();
+    frmBeste fenster(*u);
+    fenster.open();
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].unten, "\r\nFehlernummer: 62");
+    EXPECT_EQ(fenster.txtSpieler[4]->text(), "Emil");
+    EXPECT_EQ(zifferAn(fenster, 3, 0), 2);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(zifferAn(fenster, 4, k), 10) << k;
+    }
+    EXPECT_TRUE(fenster.txtSpieler[9]->text().isEmpty());
+    fenster.close();
+    frmBesteAlt alt(*u);
+    alt.open();
+    EXPECT_EQ(alt.lblName[4]->text(), "Emil");
+    EXPECT_TRUE(alt.lblName[9]->text().isEmpty());
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "read once";
+}
+
 TEST_F(BesteFensterTest, EntryModeSelectsSpielerAndSavesTheTypedName)
 {
     u->beste.eintragen(1, 9600);

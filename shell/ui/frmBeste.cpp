@@ -117,9 +117,8 @@ void frmBeste::layoutRegel()
 void frmBeste::punkteZeichnen()
 {
     for (std::size_t r = 0; r < 5; ++r) {
-        const std::string text = r < u_.beste.lstPunkte.size() ? u_.beste.lstPunkte[r] : "";
         zeigeZiffern(std::span(imgDiggi).subspan(7 * r, 7),
-                     ziffernFuer(text, u_.profil().besteStellen));
+                     ziffernFuer(eintragAn(u_.beste.lstPunkte, r), u_.profil().besteStellen));
     }
 }
 
@@ -128,8 +127,8 @@ void frmBeste::Form_Activate()
     punkteZeichnen();
     lblClear->setVisible(!u_.BesteEintragen && !u_.beste.nurNiemand());
     for (std::size_t i = 0; i < 5; ++i) {
-        txtSpieler[i]->setText(QString::fromStdString(u_.beste.lstName.at(i)));
-        txtSpieler[i + 5]->setText(QString::fromStdString(u_.beste.lstPunkte.at(i)));
+        txtSpieler[i]->setText(QString::fromStdString(eintragAn(u_.beste.lstName, i)));
+        txtSpieler[i + 5]->setText(QString::fromStdString(eintragAn(u_.beste.lstPunkte, i)));
     }
     for (QLineEdit* box : txtSpieler) {
         box->setReadOnly(true);

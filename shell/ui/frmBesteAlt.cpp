@@ -28,7 +28,9 @@ frmBesteAlt::frmBesteAlt(Umgebung& u, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       u_(u)
 {
-    BesteListeLaden(u_);
+    if (u_.beste.lstName.empty() || u_.beste.lstPunkte.empty()) {
+        BesteListeEinlesen(u_); // this older window reads whenever a list is empty
+    }
     setWindowTitle(QStringLiteral("Beste Spieler"));
     setFixedSize(350, 419); // 5250 x 6285 twips
     auto* hintergrund = new QLabel(this);
@@ -99,8 +101,8 @@ void frmBesteAlt::Form_Activate()
 {
     for (std::size_t i = 0; i < 5; ++i) {
         imgEintrag[i]->hide();
-        lblName[i]->setText(QString::fromStdString(u_.beste.lstName.at(i)));
-        lblName[i + 5]->setText(QString::fromStdString(u_.beste.lstPunkte.at(i)));
+        lblName[i]->setText(QString::fromStdString(eintragAn(u_.beste.lstName, i)));
+        lblName[i + 5]->setText(QString::fromStdString(eintragAn(u_.beste.lstPunkte, i)));
     }
     const bool eintrag = u_.BesteEintragen && u_.BestePlatz >= 0 && u_.BestePlatz < 5;
     lblNamenEingeben->setVisible(eintrag);
@@ -127,6 +129,7 @@ void frmBesteAlt::NeueDatenEinlesen()
 {
     uebernommen_ = true;
     std::vector<std::string> namen = u_.beste.lstName;
+    namen.resize(BesteListe::kPlaetze);
     namen.at(static_cast<std::size_t>(u_.BestePlatz)) = txtEingabe->text().toStdString();
     BesteFensterUebernehmen(u_, namen);
     accept();

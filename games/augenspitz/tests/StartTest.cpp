@@ -47,15 +47,17 @@ TEST_F(StartTest, WithoutDataHomeTheListLivesInTheProgramFolder)
     EXPECT_EQ(f().spiel().FuenfterBester(), 18);
 }
 
-// A damaged list is reported, made whole from the defaults, and the game starts.
+// A damaged list is reported and the game starts; a damaged fifth score gives the
+// default, a missing one the lowest score read, as the best-list check compares.
 TEST_F(StartTest, DamagedBestListNeverBreaksStartUp)
 {
-    const std::vector<std::string> dateien = {
-        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n",
-        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n",
-        "A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n",
+    const std::vector<std::pair<std::string, std::int32_t>> dateien = {
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n", 28},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n", 24},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n", 18},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n", 18},
     };
-    for (const std::string& inhalt : dateien) {
+    for (const auto& [inhalt, fuenfter] : dateien) {
         schreibeBeste(inhalt);
         beobachtet.gezeigt.clear();
         beobachtet.bestaetige();
@@ -63,7 +65,7 @@ TEST_F(StartTest, DamagedBestListNeverBreaksStartUp)
         ASSERT_EQ(beobachtet.gezeigt.size(), 1u) << inhalt;
         EXPECT_EQ(beobachtet.gezeigt[0].oben,
                   "\r\nDie Daten für »Beste Spieler«\r\nkonnten nicht gelesen werden!");
-        EXPECT_EQ(f().spiel().FuenfterBester(), 18);
+        EXPECT_EQ(f().spiel().FuenfterBester(), fuenfter) << inhalt;
         klick(f().imgNeu);
         EXPECT_EQ(guthabenAnzeige(0), "12");
         ini.reset();

@@ -32,6 +32,8 @@ TEST_F(FresslingFixture, FirstStartWritesTheDefaultListSilently)
     EXPECT_FALSE(f().tmrKeyBoard->isActive());
 }
 
+// A damaged fifth score gives the default; a file of nine lines has none, and the
+// lowest score read stands in.
 TEST_F(FresslingFixture, HighScoreIsTheFifthScoreOrTheDefaultWhenDamaged)
 {
     struct Fall {
@@ -39,12 +41,11 @@ TEST_F(FresslingFixture, HighScoreIsTheFifthScoreOrTheDefaultWhenDamaged)
         QString erwartet;
         bool meldung;
     };
-    for (const Fall& fall :
-         {Fall{"12345", "12345", false}, Fall{"kaputt", "10000", true}, Fall{"", "10000", true}}) {
+    for (const Fall& fall : {Fall{"12345\r\n", "12345", false}, Fall{"kaputt\r\n", "10000", true},
+                             Fall{"\r\n", "10000", true}, Fall{"", "17000", true}}) {
         std::filesystem::create_directories(datenOrdner());
         std::ofstream datei(besteDatei(), std::ios::binary);
-        datei << "A\r\nB\r\nC\r\nD\r\nE\r\n20000\r\n19000\r\n18000\r\n17000\r\n"
-              << fall.fuenfter << "\r\n";
+        datei << "A\r\nB\r\nC\r\nD\r\nE\r\n20000\r\n19000\r\n18000\r\n17000\r\n" << fall.fuenfter;
         datei.close();
         ini.reset();
         neu(knusperjagdProfil({1, 0, 0}));

@@ -6,6 +6,7 @@
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
+#include "shell/core/Bestmarke.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Bild.h"
 #include "shell/ui/Flaechen.h"
@@ -157,18 +158,15 @@ void frmFressling::Form_Load()
     lblHiscore->setText(QString::number(spiel_.rekord()));
 }
 
-// The lowest score of the best list; a list that is damaged there gives the default.
+// The lowest score of the best list, as the best-mark test takes it; a list without
+// any score shows the default.
 std::int32_t frmFressling::fuenfterBester()
 {
     if (u_.beste.lstPunkte.empty()) {
         shell::BesteListeEinlesen(u_);
     }
-    std::int32_t fuenfter = u_.profil().besteStandard[4];
-    if (u_.beste.lstPunkte.size() == 5 &&
-        shell::BesteListe::alsZahl(u_.beste.lstPunkte[4], fuenfter)) {
-        return fuenfter;
-    }
-    return u_.profil().besteStandard[4];
+    const std::int32_t standard = u_.profil().besteStandard[4];
+    return u_.beste.lstPunkte.empty() ? standard : shell::FuenfterBester(u_.beste, standard);
 }
 
 void frmFressling::keyPressEvent(QKeyEvent* event)

@@ -66,7 +66,7 @@ TEST_F(SpielfeldFixture, ASecondInstanceIsToldAndEndsBeforeAnythingIsSetUp)
     EXPECT_FALSE(std::filesystem::exists(datenOrdner()));
 }
 
-TEST_F(SpielfeldFixture, AListThatCannotBeReadIsReportedAndMadeWhole)
+TEST_F(SpielfeldFixture, AListThatCannotBeReadIsReportedAndKeepsWhatWasRead)
 {
     std::filesystem::create_directories(datenOrdner());
     std::ofstream(datenOrdner() + "/tippfuchs.txt") << "Anna\r\nBen\r\n";
@@ -76,8 +76,8 @@ TEST_F(SpielfeldFixture, AListThatCannotBeReadIsReportedAndMadeWhole)
     EXPECT_EQ(dialoge.gezeigt[0].oben,
               "Die Daten für » Beste Spieler «\r\nkonnten nicht gelesen werden!");
     EXPECT_EQ(dialoge.gezeigt[0].unten.rfind("Fehlernummer: ", 0), 0u);
-    EXPECT_EQ(u->beste.lstName[0], "Anna");
-    EXPECT_EQ(u->beste.lstPunkte[4], "15");
+    EXPECT_EQ(u->beste.lstName, (std::vector<std::string>{"Anna", "Ben"}));
+    EXPECT_TRUE(u->beste.lstPunkte.empty()) << "no default score is made up";
 }
 
 TEST_F(SpielfeldFixture, WithoutASoundCardTheSoundMenuIsGreyAndSilent)
