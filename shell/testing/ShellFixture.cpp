@@ -59,8 +59,7 @@ std::vector<std::string> ShellFixture::shellFensterAbgeschnitten(const std::stri
     seam.messen(*u, Art::Meldung, {t.keinPlatzObenGefunden, t.keinPlatzUnten, {}});
     seam.messen(*u, Art::Meldung, {t.leseFehlerOben, t.leseFehlerUnten + nummer, {}});
     seam.messen(*u, Art::Meldung, {t.speicherFehlerOben, t.speicherFehlerUnten, {}});
-    u->beste.ausZeilen({});
-    u->beste.vervollstaendigen(u->profil().besteStandard);
+    u->beste.ausZeilen(BesteListe::standardZeilen(u->profil().besteStandard));
     for (const bool eintragen : {false, true}) {
         u->BesteEintragen = eintragen;
         u->BestePlatz = eintragen ? 0 : -1;
