@@ -76,6 +76,19 @@ TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
     EXPECT_FALSE(spiel.spieler().FruchtDa); // so it cannot be eaten where it was
     EXPECT_TRUE(spiel.spieler().FruchtWeg);
+
+    // Over the fruit's place before tick 5000, by (20, 18) and up column 18.
+    int n = 0;
+    essenBis([&](const Ergebnis&) { return ++n == 30; });
+    const int leben = spiel.spieler().Leben;
+    fahreZu(20, 18);
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
+    spielenBis([this](const Ergebnis&) { return amZiel(17, 14); },
+               [this] { return Lotse::direkt(spiel, 17, 14); }, 200);
+    ASSERT_TRUE(amZiel(17, 14));
+    ASSERT_EQ(spiel.spieler().Leben, leben);
+    ASSERT_LT(spiel.spieler().Takte, 5000);
+    EXPECT_EQ(spiel.spieler().Punktzahl, vorher); // no dots on the way, and no fruit
 }
 
 } // namespace
