@@ -61,6 +61,42 @@ TEST_F(SpielerwechselTest, PlayerWithoutLivesIsSkippedAndTheGameEndsWhenBothAreO
     EXPECT_EQ(spiel.spieler().Punktzahl, punkte);
 }
 
+TEST_F(SpielerwechselTest, PlayerWithAnExtraLifePlaysOnAloneWithBothLives)
+{
+    starten(2);
+    // Player 1 stands until caught; player 2 waits by the pills for the ghosts and eats them.
+    int extra = 0;
+    auto fangen = [&] {
+        return spielenBis(
+            [&](const Ergebnis& e) {
+                extra += hat(e, Ton::ExtraLeben) ? 1 : 0;
+                return hat(e, Ton::Tot);
+            },
+            [this] { return spiel.aktiverSpieler() == 0 ? Tasten{} : Lotse::pillenJagd(spiel, 3); },
+            50000, true);
+    };
+    struct Fang {
+        int aktiv, leben, extra; // after the catch: whose turn, its lives, extra lives so far
+    };
+    // Player 2 passes 10000 in its second turn; player 1's third catch leaves it 2 lives.
+    for (const Fang f : {Fang{1, 3, 0}, Fang{0, 2, 0}, Fang{1, 2, 0}, Fang{0, 1, 1}, Fang{1, 2, 1},
+                         Fang{1, 1, 1}}) {
+        EXPECT_FALSE(fangen().spielEnde);
+        EXPECT_EQ(spiel.aktiverSpieler(), f.aktiv);
+        EXPECT_EQ(spiel.spieler().Leben, f.leben);
+        EXPECT_EQ(extra, f.extra);
+        bereitBisEnde();
+    }
+    EXPECT_EQ(spiel.spielerSpeicher(0).Leben, 0);
+    const Ergebnis& e = fangen();
+    EXPECT_TRUE(e.spielEnde);
+    EXPECT_FALSE(e.bereitStarten);
+    EXPECT_FALSE(spiel.spielAktiv());
+    EXPECT_EQ(zaehle(e, Zeichenbefehl::Art::StatusLeer), 1);
+    EXPECT_GE(spiel.spieler().Punktzahl, 10000);
+    EXPECT_EQ(spiel.aktiverSpieler(), 1);
+}
+
 TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 {
     starten(2);
