@@ -66,10 +66,16 @@ TEST_F(SpielerwechselTest, PlayerWithAnExtraLifePlaysOnAloneWithBothLives)
     starten(2);
     // Player 1 stands until caught; player 2 waits by the pills for the ghosts and eats them.
     int extra = 0;
+    std::int32_t stand = 0;
     auto fangen = [&] {
         return spielenBis(
             [&](const Ergebnis& e) {
-                extra += hat(e, Ton::ExtraLeben) ? 1 : 0;
+                if (hat(e, Ton::ExtraLeben)) {
+                    ++extra; // in the tick the score reaches 10000
+                    EXPECT_LT(stand, 10000);
+                    EXPECT_GE(spiel.spieler().Punktzahl, 10000);
+                }
+                stand = spiel.spieler().Punktzahl;
                 return hat(e, Ton::Tot);
             },
             [this] { return spiel.aktiverSpieler() == 0 ? Tasten{} : Lotse::pillenJagd(spiel, 3); },
