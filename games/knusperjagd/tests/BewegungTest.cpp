@@ -106,15 +106,26 @@ protected:
         return tick();
     }
 
-    // Each ghost outside that was not on a cell centre runs the other way now.
+    // Each ghost outside that was not on a cell centre runs the other way now; eyes on
+    // their way home go on as they were.
     void frightened(int angst)
     {
         int draussen = 0;
+        augen = 0;
         for (int i = 1; i <= 4; ++i) {
             const GeistDaten& v = vorher[static_cast<std::size_t>(i)];
             const GeistDaten g = spiel.geist(i);
             if (!v.Draussen) {
                 EXPECT_EQ(g.Angst, 0) << "ghost " << i << " in the house";
+                continue;
+            }
+            if (v.Augen) {
+                ++augen;
+                EXPECT_EQ(g.Angst, 0) << "eyes of ghost " << i;
+                EXPECT_TRUE(g.Augen);
+                if (v.Versatz != 0) {
+                    EXPECT_EQ(g.Richtung, v.Richtung) << "eyes of ghost " << i;
+                }
                 continue;
             }
             ++draussen;
@@ -126,8 +137,21 @@ protected:
         EXPECT_GT(draussen, 0);
     }
 
+    // The figure steered straight to the pill in (zeile, spalte) until it is eaten.
+    void pilleAnsteuern(int zeile, int spalte)
+    {
+        spielenBis(
+            [&](const Ergebnis&) { return spiel.feld().feld(zeile, spalte).Inhalt == kLeer; },
+            [&] {
+                vorher = {spiel.geist(1), spiel.geist(1), spiel.geist(2), spiel.geist(3),
+                          spiel.geist(4)};
+                return Lotse::steuern(spiel, zeile, spalte);
+            });
+    }
+
     std::array<GeistDaten, 5> vorher{};
     std::int32_t punkteVorher = 0;
+    int augen = 0; // eyes on their way home when the pill was eaten
 };
 
 TEST_F(PilleTest, PowerPillFrightensTheGhostsOutsideByLevel)
@@ -154,6 +178,16 @@ TEST_F(PilleTest, SecondPillRestartsFrightAndReversesAgain)
     }
     EXPECT_GT(nochAngst, 0);
     frightened(900);
+}
+
+TEST_F(PilleTest, EyesOnTheirWayHomeAreNotFrightened)
+{
+    // The pill in (3, 26), a ghost eaten, then the pill in (3, 1) while eyes are on their way.
+    pilleAnsteuern(3, 26);
+    ASSERT_GT(geistFressen(), 0);
+    pilleAnsteuern(3, 1);
+    frightened(angstTakte(1, 1));
+    EXPECT_GT(augen, 0);
 }
 
 TEST_F(BewegungTest, TunnelWrapsWithoutLosingTheOffset)

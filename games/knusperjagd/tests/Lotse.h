@@ -2,7 +2,9 @@
 
 #include "knusperjagd/rules/Spiel.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 
 namespace knusperjagd {
@@ -51,6 +53,32 @@ public:
             return steuern(s);
         }
         return steuern(s, [&](int r, int c) { return beute[ix(index(r, c))]; });
+    }
+
+    // Waits by the nearest power pill, stepping to and fro before it, until a ghost comes
+    // within nah cells; then eats it and hunts the frightened ghosts. With no pill left: dots.
+    static Tasten pillenJagd(const Spiel& s, int nah)
+    {
+        for (int i = 1; i <= 4; ++i) {
+            const GeistDaten g = s.geist(i);
+            if (g.Draussen && !g.Augen && g.Angst > 0) {
+                return jagen(s);
+            }
+        }
+        const SpielerZustand p = s.spieler();
+        const int zeile = zelle(p.Y);
+        const int spalte = zelle(p.X);
+        const int pille = naechstePille(s, zeile, spalte);
+        if (pille < 0) {
+            return steuern(s);
+        }
+        // The cell before a pill lies towards the middle rows.
+        const int hin = pille / kSpalten < kZeilen / 2 ? kOben : kUnten;
+        const int vor = pille - RichtungY[ix(hin)] * kSpalten;
+        if (p.Versatz != 0 || index(zeile, spalte) != vor) {
+            return steuern(s, vor / kSpalten, vor % kSpalten);
+        }
+        return taste(geisterAbstand(s, zeile, spalte) <= nah ? hin : Gegenrichtung[ix(hin)]);
     }
 
     template <typename Ziel> static Tasten steuern(const Spiel& s, const Ziel& istZiel)
@@ -103,6 +131,35 @@ private:
             }
         }
         return -1;
+    }
+
+    // The power pill nearest to (zeile, spalte) as the crow flies, -1 for none.
+    static int naechstePille(const Spiel& s, int zeile, int spalte)
+    {
+        int pille = -1;
+        int beste = kFern;
+        for (int k = 0; k < kZeilen * kSpalten; ++k) {
+            const int weite = std::abs(k / kSpalten - zeile) + std::abs(k % kSpalten - spalte);
+            if (s.feld().inhalt(k / kSpalten, k % kSpalten) == kPille && weite < beste) {
+                beste = weite;
+                pille = k;
+            }
+        }
+        return pille;
+    }
+
+    // Cells as the crow flies to the nearest ghost outside the house.
+    static int geisterAbstand(const Spiel& s, int zeile, int spalte)
+    {
+        int weite = kFern;
+        for (int i = 1; i <= 4; ++i) {
+            const GeistDaten g = s.geist(i);
+            if (g.Draussen) {
+                weite =
+                    std::min(weite, std::abs(zelle(g.Y) - zeile) + std::abs(zelle(g.X) - spalte));
+            }
+        }
+        return weite;
     }
 
     static std::size_t ix(int k) { return static_cast<std::size_t>(k); }

@@ -61,6 +61,48 @@ TEST_F(SpielerwechselTest, PlayerWithoutLivesIsSkippedAndTheGameEndsWhenBothAreO
     EXPECT_EQ(spiel.spieler().Punktzahl, punkte);
 }
 
+TEST_F(SpielerwechselTest, PlayerWithAnExtraLifePlaysOnAloneWithBothLives)
+{
+    starten(2);
+    // Player 1 stands until caught; player 2 waits by the pills for the ghosts and eats them.
+    int extra = 0;
+    std::int32_t stand = 0;
+    auto fangen = [&] {
+        return spielenBis(
+            [&](const Ergebnis& e) {
+                if (hat(e, Ton::ExtraLeben)) {
+                    ++extra; // in the tick the score reaches 10000
+                    EXPECT_LT(stand, 10000);
+                    EXPECT_GE(spiel.spieler().Punktzahl, 10000);
+                }
+                stand = spiel.spieler().Punktzahl;
+                return hat(e, Ton::Tot);
+            },
+            [this] { return spiel.aktiverSpieler() == 0 ? Tasten{} : Lotse::pillenJagd(spiel, 3); },
+            50000, true);
+    };
+    struct Fang {
+        int aktiv, leben, extra; // after the catch: whose turn, its lives, extra lives so far
+    };
+    // Player 2 passes 10000 in its second turn; player 1's third catch leaves it 2 lives.
+    for (const Fang f : {Fang{1, 3, 0}, Fang{0, 2, 0}, Fang{1, 2, 0}, Fang{0, 1, 1}, Fang{1, 2, 1},
+                         Fang{1, 1, 1}}) {
+        EXPECT_FALSE(fangen().spielEnde);
+        EXPECT_EQ(spiel.aktiverSpieler(), f.aktiv);
+        EXPECT_EQ(spiel.spieler().Leben, f.leben);
+        EXPECT_EQ(extra, f.extra);
+        bereitBisEnde();
+    }
+    EXPECT_EQ(spiel.spielerSpeicher(0).Leben, 0);
+    const Ergebnis& e = fangen();
+    EXPECT_TRUE(e.spielEnde);
+    EXPECT_FALSE(e.bereitStarten);
+    EXPECT_FALSE(spiel.spielAktiv());
+    EXPECT_EQ(zaehle(e, Zeichenbefehl::Art::StatusLeer), 1);
+    EXPECT_GE(spiel.spieler().Punktzahl, 10000);
+    EXPECT_EQ(spiel.aktiverSpieler(), 1);
+}
+
 TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 {
     starten(2);
@@ -76,6 +118,19 @@ TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
     EXPECT_FALSE(spiel.spieler().FruchtDa); // so it cannot be eaten where it was
     EXPECT_TRUE(spiel.spieler().FruchtWeg);
+
+    // Over the fruit's place before tick 5000, by (20, 18) and up column 18.
+    int n = 0;
+    essenBis([&](const Ergebnis&) { return ++n == 30; });
+    const int leben = spiel.spieler().Leben;
+    fahreZu(20, 18);
+    const std::int32_t vorher = spiel.spieler().Punktzahl;
+    spielenBis([this](const Ergebnis&) { return amZiel(17, 14); },
+               [this] { return Lotse::direkt(spiel, 17, 14); }, 200);
+    ASSERT_TRUE(amZiel(17, 14));
+    ASSERT_EQ(spiel.spieler().Leben, leben);
+    ASSERT_LT(spiel.spieler().Takte, 5000);
+    EXPECT_EQ(spiel.spieler().Punktzahl, vorher); // no dots on the way, and no fruit
 }
 
 } // namespace
