@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace augenspitz::testing_support {
+namespace augenspitz::test {
 
 // The dice of one round in which the four players make chosen numbers (digits 1..6).
 struct Rundenplan {
@@ -82,4 +82,4 @@ inline int beginnerVon(const Spiel& spiel)
     return b;
 }
 
-} // namespace augenspitz::testing_support
+} // namespace augenspitz::test

@@ -3,7 +3,7 @@
 #include "SpielfeldFixture.h"
 
 using namespace augenspitz;
-using namespace augenspitz::testing_support;
+using namespace augenspitz::test;
 
 using SpielEndeTest = SpielfeldFixture;
 

@@ -45,9 +45,8 @@ protected:
         } else if (spiel.imgNeu()) {
             spiel.ErstesSpielStarten();
         }
-        const augenspitz::testing_support::Rundenplan plan =
-            augenspitz::testing_support::planeRunde(
-                zahlen, augenspitz::testing_support::beginnerVon(spiel));
+        const augenspitz::test::Rundenplan plan =
+            augenspitz::test::planeRunde(zahlen, augenspitz::test::beginnerVon(spiel));
         std::array<std::size_t, 4> zuege{};
         augenspitz::Ergebnis e;
         for (int zug = 0; zug < 12 && !spiel.imgNaechsterLevel(); ++zug) {
@@ -70,7 +69,7 @@ protected:
     void gewinnen(const std::vector<int>& gewinner)
     {
         for (int g : gewinner) {
-            auswerten(augenspitz::testing_support::gewinnZahlen(g));
+            auswerten(augenspitz::test::gewinnZahlen(g));
         }
     }
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace augenspitz::testing_support {
+namespace augenspitz::test {
 
 // The scripted seam, with a look at the game whenever a window opens.
 class BeobachteteDialoge : public shell::ScriptedDialoge {
@@ -168,4 +168,4 @@ protected:
     std::unique_ptr<iniSpitz> ini;
 };
 
-} // namespace augenspitz::testing_support
+} // namespace augenspitz::test

@@ -5,7 +5,7 @@
 #include "shell/ui/Twips.h"
 
 using namespace augenspitz;
-using namespace augenspitz::testing_support;
+using namespace augenspitz::test;
 
 using StartTest = SpielfeldFixture;
 

@@ -5,7 +5,7 @@
 #include "shell/testing/AbgeschnitteneTexte.h"
 
 using namespace augenspitz;
-using namespace augenspitz::testing_support;
+using namespace augenspitz::test;
 
 namespace {
 

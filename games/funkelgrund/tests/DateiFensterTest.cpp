@@ -10,7 +10,7 @@
 #include <vector>
 
 using namespace funkelgrund;
-using namespace funkelgrund::testing_support;
+using namespace funkelgrund::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

@@ -14,7 +14,7 @@
 #include <fstream>
 
 using namespace funkelgrund;
-using namespace funkelgrund::testing_support;
+using namespace funkelgrund::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace funkelgrund::testing_support {
+namespace funkelgrund::test {
 
 // The program started on temporary folders with a seeded generator and scripted dialogs.
 class SpielfeldFixture : public shell::ShellFixture {
@@ -70,4 +70,4 @@ protected:
     std::unique_ptr<iniSpiel> ini;
 };
 
-} // namespace funkelgrund::testing_support
+} // namespace funkelgrund::test

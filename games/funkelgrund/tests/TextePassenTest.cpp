@@ -7,7 +7,7 @@
 #include "shell/testing/AbgeschnitteneTexte.h"
 
 using namespace funkelgrund;
-using namespace funkelgrund::testing_support;
+using namespace funkelgrund::test;
 
 namespace {
 

@@ -48,11 +48,11 @@ TEST(ShellTexteTest, MessageWindowsAndBestList)
 }
 
 // The best-players window of the game's profile, on the game's window fixture.
-class ShellTexteFenster : public tippfuchs::testing_support::SpielfeldFixture {
+class ShellTexteFenster : public tippfuchs::test::SpielfeldFixture {
 protected:
     void SetUp() override
     {
-        tippfuchs::testing_support::SpielfeldFixture::SetUp();
+        tippfuchs::test::SpielfeldFixture::SetUp();
         u->DatenOrdnerEinrichten();
         shell::BesteListeVorbereiten(*u);
         u->beste.lstName[0] = "Anna";

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace tippfuchs::testing_support {
+namespace tippfuchs::test {
 
 // The program started on temporary folders with a scripted secret number and scripted
 // dialogs.
@@ -83,4 +83,4 @@ protected:
     std::unique_ptr<iniSpiel> ini;
 };
 
-} // namespace tippfuchs::testing_support
+} // namespace tippfuchs::test

@@ -6,7 +6,7 @@
 #include <QCloseEvent>
 
 using namespace tippfuchs;
-using namespace tippfuchs::testing_support;
+using namespace tippfuchs::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

@@ -13,7 +13,7 @@
 #include <fstream>
 
 using namespace tippfuchs;
-using namespace tippfuchs::testing_support;
+using namespace tippfuchs::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

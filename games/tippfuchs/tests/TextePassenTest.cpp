@@ -5,7 +5,7 @@
 #include "tippfuchs/ui/Texte.h"
 
 using namespace tippfuchs;
-using namespace tippfuchs::testing_support;
+using namespace tippfuchs::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <set>
 
 // Fields for the tests.
-namespace tupfenfeld::testfelder {
+namespace tupfenfeld::test {
 
 // No two neighbours share a colour: the colour of a cell steps by one to the right
 // and by two downwards (mod 4), over the colours 1 to 4.
@@ -67,4 +67,4 @@ inline std::set<int> markierte(const Spielfeld& feld)
     return zellen;
 }
 
-} // namespace tupfenfeld::testfelder
+} // namespace tupfenfeld::test

@@ -2,7 +2,7 @@
 #include "tupfenfeld/tests/SpielFixture.h"
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <fstream>
 
-namespace tupfenfeld::testfelder {
+namespace tupfenfeld::test {
 
 // A game on a temporary data folder whose fields are dealt from a script.
 class SpielFixture : public ::testing::Test {
@@ -72,4 +72,4 @@ protected:
     Spiel spiel{zufall};
 };
 
-} // namespace tupfenfeld::testfelder
+} // namespace tupfenfeld::test

@@ -5,7 +5,7 @@
 #include "tupfenfeld/ui/Texte.h"
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <fstream>
 #include <memory>
 
-namespace tupfenfeld::testfelder {
+namespace tupfenfeld::test {
 
 // The program started on temporary folders with scripted fields and dialogs.
 class TupfenFixture : public shell::ShellFixture {
@@ -80,4 +80,4 @@ protected:
     std::unique_ptr<iniSpiel> ini;
 };
 
-} // namespace tupfenfeld::testfelder
+} // namespace tupfenfeld::test

@@ -10,7 +10,7 @@
 #include <iterator>
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 using namespace tupfenfeld;
-using namespace tupfenfeld::testfelder;
+using namespace tupfenfeld::test;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {

@@ -18,8 +18,8 @@
 #include <fstream>
 
 using namespace ziffernhof;
-using testhilfe::kLoesung;
-using testhilfe::ZiffernhofFixture;
+using test::kLoesung;
+using test::ZiffernhofFixture;
 
 namespace {
 

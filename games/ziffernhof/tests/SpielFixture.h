@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ziffernhof::testhilfe {
+namespace ziffernhof::test {
 
 // The square that the first choice everywhere builds.
 inline constexpr Quadrat kLoesung{1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 1};
@@ -62,4 +62,4 @@ protected:
     Spiel spiel{zufall, uhr};
 };
 
-} // namespace ziffernhof::testhilfe
+} // namespace ziffernhof::test

@@ -3,7 +3,7 @@
 #include "ziffernhof/ui/Texte.h"
 
 using namespace ziffernhof;
-using namespace ziffernhof::testhilfe;
+using namespace ziffernhof::test;
 using Klaenge = std::vector<shell::Klang>;
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 using namespace ziffernhof;
-using testhilfe::kLoesung;
+using test::kLoesung;
 using Art = shell::ScriptedDialoge::Art;
 
 namespace {
 
-using TextePassenTest = testhilfe::ZiffernhofFixture;
+using TextePassenTest = test::ZiffernhofFixture;
 
 TEST_F(TextePassenTest, TheMainWindowShowsEveryTextWholeInEveryState)
 {

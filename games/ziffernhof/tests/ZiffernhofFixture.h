@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace ziffernhof::testhilfe {
+namespace ziffernhof::test {
 
 // The program started on temporary folders, with scripted puzzles and dialogs.
 class ZiffernhofFixture : public shell::ShellFixture {
@@ -56,4 +56,4 @@ protected:
     std::unique_ptr<iniSpiel> ini;
 };
 
-} // namespace ziffernhof::testhilfe
+} // namespace ziffernhof::test
