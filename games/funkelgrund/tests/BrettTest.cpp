@@ -5,6 +5,7 @@
 #include <vector>
 
 using namespace funkelgrund;
+using namespace funkelgrund::test;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 using namespace funkelgrund;
+using namespace funkelgrund::test;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace funkelgrund {
+namespace funkelgrund::test {
 
 // A game on a seeded generator, with helpers that click as a player who knows the board.
 class SpielFixture : public ::testing::Test {
@@ -66,4 +66,4 @@ protected:
     Spiel spiel{zufall};
 };
 
-} // namespace funkelgrund
+} // namespace funkelgrund::test

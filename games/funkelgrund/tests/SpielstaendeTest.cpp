@@ -7,6 +7,7 @@
 #include <fstream>
 
 using namespace funkelgrund;
+using namespace funkelgrund::test;
 using shell::Klang;
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 
 namespace {
 
@@ -311,4 +311,4 @@ TEST_F(AblaufTest, EyesAreDrawnWithTheirOwnMask)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -7,7 +7,7 @@
 #include <QBackingStore>
 #include <QDialog>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 class AnzeigeTest : public FresslingFixture {
@@ -133,4 +133,4 @@ TEST_F(AnzeigeTest, ModalWindowsHoldTheLoopAndTheReadyPhase)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -1,7 +1,7 @@
 #include "SpielFixture.h"
 #include "knusperjagd/rules/Wertung.h"
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 class BewegungTest : public SpielFixture {
@@ -212,4 +212,4 @@ TEST_F(BewegungTest, TunnelWrapsWithoutLosingTheOffset)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 
 // The program started on temporary folders with scripted dialogs.
 class FresslingFixture : public shell::ShellFixture {
@@ -92,4 +92,4 @@ protected:
     std::unique_ptr<iniFressling> ini;
 };
 
-} // namespace knusperjagd
+} // namespace knusperjagd::test

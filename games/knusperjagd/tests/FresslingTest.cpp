@@ -5,7 +5,7 @@
 
 #include <QMenuBar>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 using Art = shell::ScriptedDialoge::Art;
@@ -302,9 +302,9 @@ TEST_F(FresslingFixture, ManualsLieInTheSoundsFolderWhenThereIsADataFolder)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 TEST_F(FresslingFixture, WithoutASoundCardTheSoundMenuIsOffAndNothingPlays)
@@ -330,9 +330,9 @@ TEST_F(FresslingFixture, EatingADotPlaysItsSoundFromTheSoundsFolder)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 // The game never reseeds: every start of the program repeats the ghosts' choices.
@@ -362,4 +362,4 @@ TEST_F(FresslingFixture, EveryStartRepeatsTheGhostsChoices)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

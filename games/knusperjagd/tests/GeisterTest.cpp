@@ -3,7 +3,7 @@
 
 #include <map>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 using GeisterTest = SpielFixture;
@@ -190,4 +190,4 @@ TEST_F(AngstGeisterTest, EyesReturnHomeAndLeaveWhole)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 TEST(LabyrinthTest, FreshMazeHas240DotsAnd4Pills)
@@ -87,4 +87,4 @@ TEST(LabyrinthTest, PlayersSwapTheirContents)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 
 // Steers the figure as a player would, from the queries alone: on each cell centre it
 // takes the first step of the shortest way to its goal (a cell, or the nearest dot)
@@ -234,4 +234,4 @@ private:
     static Tasten taste(int d) { return {d == kOben, d == kUnten, d == kLinks, d == kRechts}; }
 };
 
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -47,11 +47,11 @@ TEST(ShellTexteTest, MessageWindowsAndBestList)
 }
 
 // The best-players window of the game's profile, on the game's window fixture.
-class ShellTexteFenster : public knusperjagd::FresslingFixture {
+class ShellTexteFenster : public knusperjagd::test::FresslingFixture {
 protected:
     void SetUp() override
     {
-        knusperjagd::FresslingFixture::SetUp();
+        knusperjagd::test::FresslingFixture::SetUp();
         u->DatenOrdnerEinrichten();
         shell::BesteListeVorbereiten(*u);
         u->beste.lstName[0] = "Anna";

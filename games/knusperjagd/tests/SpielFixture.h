@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 
 // A maze game on a scripted source: every ghost leaves the door to the left. The
 // positions of a test are played to by ticks and keys.
@@ -150,4 +150,4 @@ protected:
     }
 };
 
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -1,6 +1,6 @@
 #include "SpielFixture.h"
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 using SpielerwechselTest = SpielFixture;
@@ -134,4 +134,4 @@ TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -5,7 +5,7 @@
 #include "knusperjagd/ui/frmTasten.h"
 #include "shell/testing/AbgeschnitteneTexte.h"
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 using Art = shell::ScriptedDialoge::Art;
@@ -62,4 +62,4 @@ TEST_F(TextePassenTest, KeyHelpMessagesAndShellWindowsShowTheirTextsWhole)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

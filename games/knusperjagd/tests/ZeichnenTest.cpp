@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace knusperjagd {
+namespace knusperjagd::test {
 namespace {
 
 // A sprite is the field ANDed with its mask, then ORed with its picture, also where it
@@ -53,4 +53,4 @@ TEST(ZeichnerSprite, MaskThenPictureAlsoWhereCutAtTheEdges)
 }
 
 } // namespace
-} // namespace knusperjagd
+} // namespace knusperjagd::test

@@ -3,6 +3,7 @@
 #include "wurfkaskade/rules/Anzeigen.h"
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 

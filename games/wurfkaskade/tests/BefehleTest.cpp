@@ -2,6 +2,7 @@
 #include "wurfkaskade/tests/SpielFixture.h"
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 

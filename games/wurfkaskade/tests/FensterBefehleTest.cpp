@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 

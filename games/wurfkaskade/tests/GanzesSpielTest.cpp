@@ -6,6 +6,7 @@
 #include <QAction>
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 

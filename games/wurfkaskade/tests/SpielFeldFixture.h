@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace wurfkaskade::test {
+
 // The program started on a fake platform in temporary folders, with dice that land
 // where the test says.
 class SpielFeldFixture : public shell::ShellFixture {
@@ -94,3 +96,5 @@ protected:
     platform::ScriptedRandomSource zufall;
     std::unique_ptr<wurfkaskade::iniSpiel> ini;
 };
+
+} // namespace wurfkaskade::test

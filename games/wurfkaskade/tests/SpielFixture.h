@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace wurfkaskade::test {
+
 using Klaenge = std::vector<shell::Klang>;
 
 // A game whose dice land where the test says.
@@ -39,3 +41,5 @@ protected:
     platform::ScriptedRandomSource zufall;
     wurfkaskade::Spiel spiel{zufall};
 };
+
+} // namespace wurfkaskade::test

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 

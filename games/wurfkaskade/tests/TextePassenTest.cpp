@@ -5,6 +5,7 @@
 #include "wurfkaskade/ui/Texte.h"
 
 using namespace wurfkaskade;
+using namespace wurfkaskade::test;
 
 namespace {
 
