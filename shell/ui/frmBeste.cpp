@@ -58,17 +58,21 @@ frmBeste::frmBeste(Umgebung& u, QWidget* parent)
         bild->resize(tw(210), tw(420));
         bild->setScaledContents(true);
     }
-    cmdEnde = new KlickBild(this);
-    cmdEnde->setPixmap(shell::bild(QStringLiteral(":/shell/beste_ende.png")));
-    twPlace(cmdEnde, 960, 4230, 2145, 495);
-    cmdEnde->setCursor(handCursor());
-    cmdEnde->setToolTip(QStringLiteral("Fenster schließen"));
+    knoepfe();
+    layoutRegel();
+    BesteListeLaden(u_);
+}
+
+// The two picture buttons and the keyboard-only button beside the client area.
+void frmBeste::knoepfe()
+{
+    cmdEnde =
+        bildKnopf(this, 960, 4230, 2145, 495, shell::bild(QStringLiteral(":/shell/beste_ende.png")),
+                  QStringLiteral("Fenster schließen"));
     connect(cmdEnde, &KlickBild::clicked, this, &frmBeste::cmdEnde_Click);
-    lblClear = new KlickBild(this);
-    lblClear->setPixmap(shell::bild(QStringLiteral(":/shell/beste_clear.png")));
-    twPlace(lblClear, 930, 3570, 2205, 525);
-    lblClear->setCursor(handCursor());
-    lblClear->setToolTip(QStringLiteral("Einträge zurücksetzen"));
+    lblClear = bildKnopf(this, 930, 3570, 2205, 525,
+                         shell::bild(QStringLiteral(":/shell/beste_clear.png")),
+                         QStringLiteral("Einträge zurücksetzen"));
     connect(lblClear, &KlickBild::clicked, this, &frmBeste::lblClear_Click);
     cmdClear = new QPushButton(QStringLiteral("&Alle Einträge löschen"), this);
     cmdClear->setToolTip(QStringLiteral("Rücksetzen aller Namen und Punkte"));
@@ -76,8 +80,6 @@ frmBeste::frmBeste(Umgebung& u, QWidget* parent)
     cmdClear->setAutoDefault(false);
     cmdClear->setFocusPolicy(Qt::NoFocus); // reached by its access key only
     connect(cmdClear, &QPushButton::clicked, this, &frmBeste::cmdClear_Click);
-    layoutRegel();
-    BesteListeLaden(u_);
 }
 
 void frmBeste::kopfzeilen()

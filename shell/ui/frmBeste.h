@@ -42,6 +42,7 @@ private:
     void layoutRegel();
     void punkteZeichnen();
     void kopfzeilen();
+    void knoepfe();
     QLineEdit* namensFeld(int index);
 
     Umgebung& u_;
