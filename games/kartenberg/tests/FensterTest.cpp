@@ -39,6 +39,16 @@ TEST_F(Start, AFreshStartWritesTheStatisticsFileAndShowsNoMessage)
     EXPECT_EQ(f().spiel().Kartensatz(), 1);
 }
 
+// Without a sound card the Sound menu is off; nothing plays, whatever the switch says.
+TEST_F(Start, WithoutASoundCardTheSoundMenuIsOffAndNothingPlays)
+{
+    plattform->setAudioOutputs(0);
+    starten();
+    EXPECT_FALSE(f().mnuSound->isEnabled());
+    EXPECT_TRUE(u->SoundAn) << "the switch stays as it was";
+    EXPECT_TRUE(plattform->soundsPlayed.empty());
+}
+
 TEST_F(Start, WithoutADataHomeTheFileLiesInTheProgramFolderAndNothingIsSaid)
 {
     plattform->setDataHome(std::nullopt);

@@ -12,6 +12,7 @@ shell::Profil kartenbergProfil(shell::Version version)
     p.handbuchOk = "Meldefenster.pdf";
     p.handbuchJa = "Meldefenster.pdf";
     p.keinOrdnerMelden = false;
+    p.ohneSoundkarteForm = shell::OhneSoundkarte::MenueAusSchalterAn;
     return p;
 }
 

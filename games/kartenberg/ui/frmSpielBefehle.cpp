@@ -6,6 +6,7 @@
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Flaechen.h"
+#include "shell/ui/Menues.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -22,9 +23,7 @@ void frmSpiel::Form_Load()
     shell::titelMitVersion(this, texte::Titel, u_);
     Shape1[0]->hide();
     Shape1[1]->hide();
-    if (!u_.SoundkarteDa) {
-        mnuSound->setEnabled(false);
-    }
+    shell::ohneSoundkarte(u_, mnuSound);
     u_.SpieleSound(shell::Klang::Tada);
     ziffernZeigen();
     Timer1->start(300);
