@@ -9,15 +9,12 @@ namespace knusperjagd {
 // The named sounds of the game; the window plays each from a file of its own.
 enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik };
 
-// The game asks nothing after a command: Esc ends at once, the end of a game goes to the
-// best-list check (spielEnde).
-enum class Meldung { Keine };
-
-// What a command or tick did, for the window to draw and play.
+// What a command or tick did, for the window to draw and play. The game asks nothing after
+// a command (Esc ends at once, the end of a game goes to the best-list check), so it has no
+// Meldung.
 struct Ergebnis {
     Zeichenliste zeichnen;
-    std::vector<Ton> sounds; // in order
-    Meldung meldung = Meldung::Keine;
+    std::vector<Ton> sounds;    // in order
     bool spielBeginnt = false;  // a game begins: new-game button and player mode locked
     bool bereitStarten = false; // the ready phase begins: loop timer off, ready timer on
     bool spielEnde = false;     // game over: loop timer off, best-list check with the score
