@@ -1,6 +1,5 @@
 #include "knusperjagd/ui/iniFressling.h"
 
-#include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Menues.h"
@@ -12,9 +11,7 @@ namespace knusperjagd {
 bool iniFressling::Main()
 {
     u_.DatenOrdnerEinrichten();
-    if (!platform::fileExists(shell::BesteDatei(u_))) {
-        shell::BesteListeAnlegen(u_);
-    }
+    shell::BesteListeAnlegenWennFehlt(u_);
     frmFressling& f = hauptfenster();
     f.Form_Load();
     u_.Soundtest();
