@@ -47,16 +47,18 @@ Ergebnis Spiel::BeendenBestaetigt()
     return ergebnis;
 }
 
-Ergebnis Spiel::BlinkenderStart()
+Ergebnis Spiel::Schliessen()
+{
+    return BeendenBestaetigt();
+}
+
+void Spiel::BlinkenderStart()
 {
     if (!m_startpfeilBlinkt) {
-        return {};
+        return;
     }
     m_StartpfeilBild = (m_StartpfeilBild + 1) % 2;
     m_startpfeilSichtbar = true;
-    Ergebnis ergebnis;
-    ergebnis.angenommen = true;
-    return ergebnis;
 }
 
 // The arrow stands still and blank until the blinking starts again.
@@ -66,14 +68,20 @@ void Spiel::startpfeilAnhalten()
     m_startpfeilSichtbar = false;
 }
 
-void Spiel::ExternesEnde()
+// Only the check after the last take ends here; at any other time nothing is due.
+Ergebnis Spiel::ExternesEnde()
 {
-    if (spielVorbei()) {
-        m_lblInfo = texte::KlickeNeuesSpielNachSpiel;
+    if (!m_bestmarkePruefung) {
+        return {};
     }
+    m_bestmarkePruefung = false;
+    m_lblInfo = texte::KlickeNeuesSpielNachSpiel;
     m_startKnopf = true;
     m_startpfeilBlinkt = true;
     m_neueSpielrunde = true;
+    Ergebnis ergebnis;
+    ergebnis.angenommen = true;
+    return ergebnis;
 }
 
 } // namespace wurfkaskade

@@ -29,6 +29,7 @@ Ergebnis Spiel::NeuesSpiel()
     // A spin of the previous game ends here; its pending stop must not throw.
     ergebnis.drehenStoppen = m_dreht;
     m_dreht = false;
+    m_bestmarkePruefung = false;
     m_SpielBegonnen = true;
     m_Wurfzaehler = 0;
     m_neueSpielrunde = false;
@@ -66,13 +67,11 @@ Ergebnis Spiel::Wuerfeln()
     return ergebnis;
 }
 
-Ergebnis Spiel::WuerfelDrehen()
+void Spiel::WuerfelDrehen()
 {
-    if (!m_dreht) {
-        return {};
+    if (m_dreht) {
+        m_Drehbild = (m_Drehbild + 1) % Drehbilder;
     }
-    m_Drehbild = (m_Drehbild + 1) % Drehbilder;
-    return angenommen();
 }
 
 Ergebnis Spiel::WurfStoppen()
@@ -177,6 +176,7 @@ Ergebnis Spiel::Uebernehmen()
     }
     Ergebnis ergebnis = angenommen({UebernehmenKlang});
     ergebnis.spielEnde = spielVorbei();
+    m_bestmarkePruefung = ergebnis.spielEnde;
     m_wurfelnPfeil = !ergebnis.spielEnde;
     if (ergebnis.spielEnde) {
         startpfeilAnhalten();

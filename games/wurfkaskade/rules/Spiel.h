@@ -36,14 +36,15 @@ public:
     Ergebnis NeuesSpiel();           // cmdNeu: starts at once
     Ergebnis BeendenKlicken();       // lblEnde and "B&eenden": may ask first
     Ergebnis BeendenBestaetigt();    // Ja to the quit question: the program ends
-    Ergebnis BlinkenderStart();      // tick of timStarten
+    Ergebnis Schliessen();           // the close box: the program ends without a question
+    void BlinkenderStart();          // tick of timStarten: the start arrow's next picture
     Ergebnis Wuerfeln();             // cmdWurf: the free dice spin
-    Ergebnis WuerfelDrehen();        // tick of timDrehen: next spin frame
+    void WuerfelDrehen();            // tick of timDrehen: next spin frame
     Ergebnis WurfStoppen();       // tick of timStopp: free dice get new values, all five are scored
     Ergebnis Halten(int wuerfel); // click on the free die imgWurf(die)
     Ergebnis Freigeben(int wuerfel); // click on the held die imgHalten(die)
     Ergebnis Uebernehmen();          // cmdGenug
-    void ExternesEnde();             // the best-mark check is over: ready for the next game
+    Ergebnis ExternesEnde();         // the best-mark check is over: ready for the next game
 
     int Wurfzaehler() const { return m_Wurfzaehler; }
     int Zwischenstand() const { return m_Zwischenstand; }
@@ -61,7 +62,9 @@ public:
     bool wuerfelDreht(int wuerfel) const;
     int augenBild(int wuerfel) const; // picture frmBilder.imgWurf(face); 0 is the blank die
 
-    bool wuerfelnMoeglich() const;    // cmdWurf shown
+    bool wuerfelnMoeglich() const;
+    // cmdWurf shown: a throw is allowed, or the last take's best-mark check runs.
+    bool wurfKnopfGezeigt() const { return wuerfelnMoeglich() || m_bestmarkePruefung; }
     bool uebernehmenMoeglich() const; // cmdGenug shown
     bool haltenMoeglich(int wuerfel) const;
     bool freigebenMoeglich(int wuerfel) const;
@@ -108,7 +111,8 @@ private:
     bool m_SpielBegonnen = false;
     int m_Drehbild = 0;
     bool m_dreht = false;
-    bool m_wurfelnPfeil = false; // imgWurfeln has the arrow; cmdNeu leaves it as it was
+    bool m_bestmarkePruefung = false; // from the last take until ExternesEnde
+    bool m_wurfelnPfeil = false;      // imgWurfeln has the arrow; cmdNeu leaves it as it was
     bool m_startpfeilBlinkt = true;
     bool m_startpfeilSichtbar = true;
     int m_StartpfeilBild = 0;

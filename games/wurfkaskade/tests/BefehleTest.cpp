@@ -41,13 +41,16 @@ TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
     EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
     EXPECT_EQ(gefragt.sounds, Klaenge{shell::Klang::Frage});
     EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde) << "Ja ends";
+    const Ergebnis schliessen = spiel.Schliessen();
+    EXPECT_TRUE(schliessen.programmEnde) << "the close box ends with points at stake too";
+    EXPECT_EQ(schliessen.meldung, Meldung::Keine);
 }
 
 TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
 {
     EXPECT_TRUE(spiel.startpfeilBlinkt());
     EXPECT_EQ(spiel.startpfeilBild(), 0);
-    EXPECT_TRUE(spiel.BlinkenderStart().angenommen);
+    spiel.BlinkenderStart();
     EXPECT_EQ(spiel.startpfeilBild(), 1);
     spiel.BlinkenderStart();
     EXPECT_EQ(spiel.startpfeilBild(), 0);
@@ -58,7 +61,8 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
     spiel.Wuerfeln();
     EXPECT_FALSE(spiel.startpfeilBlinkt());
     EXPECT_EQ(spiel.startpfeilBild(), -1);
-    EXPECT_FALSE(spiel.BlinkenderStart().angenommen);
+    spiel.BlinkenderStart();
+    EXPECT_EQ(spiel.startpfeilBild(), -1) << "a stopped arrow stays blank";
     zufall.push({5, 5, 2, 3, 4});
     spiel.WurfStoppen();
     spiel.Uebernehmen();
@@ -68,7 +72,7 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
     EXPECT_FALSE(spiel.startpfeilBlinkt());
     EXPECT_FALSE(spiel.neueSpielrundeAn());
 
-    spiel.ExternesEnde();
+    EXPECT_TRUE(spiel.ExternesEnde().angenommen);
     EXPECT_TRUE(spiel.startpfeilBlinkt());
     EXPECT_EQ(spiel.startpfeilBild(), -1) << "blank until the first tick";
     EXPECT_TRUE(spiel.startKnopfGezeigt());

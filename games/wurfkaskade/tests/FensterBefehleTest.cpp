@@ -15,9 +15,6 @@ using FensterBefehleTest = SpielFeldFixture;
 
 using shell::ScriptedDialoge;
 
-// cmdNeu lies mostly beyond the window's right edge; its visible strip is clicked.
-const QPoint cmdNeuStreifen{5, 30};
-
 TEST_F(FensterBefehleTest, SoundMenuSwitchesTheSoundsOffAndOn)
 {
     frmSpielFeld& f = starte();

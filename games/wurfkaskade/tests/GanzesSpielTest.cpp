@@ -106,6 +106,54 @@ TEST_F(GanzesSpielTest, AWholeGameByClicksEndsInTheBestList)
     EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 
+// The last take shows the throw button and its line before the best-list check; only the
+// end of the check takes them away. Once with a place in the list, once without.
+TEST_F(GanzesSpielTest, TheThrowButtonStaysUntilTheBestListCheckIsOver)
+{
+    frmSpielFeld& f = starte();
+    struct Blick {
+        bool wurf;
+        bool genug;
+        bool wurfPfeil;
+        std::string info;
+        std::string versuch;
+    };
+    std::vector<Blick> blicke;
+    dialoge.beimOeffnen = [&] {
+        blicke.push_back({f.cmdWurf->isVisible(), f.cmdGenug->isVisible(),
+                          zeigt(f.imgWurfeln, frmBilder::instance().imgPfeilRechts[1]),
+                          text(f.lblInfo), anzeige(f.imgVersuche)});
+    };
+    for (const bool platz : {true, false}) {
+        klick(f.cmdNeu, cmdNeuStreifen);
+        for (int versuch = 1; versuch < VersucheJeSpiel; ++versuch) {
+            wirf(platz ? strasse : std::vector<int>{2, 2, 3, 4, 6});
+            klick(f.cmdGenug);
+        }
+        wirf(platz ? strasse : std::vector<int>{2, 2, 3, 4, 6});
+        if (platz) {
+            dialoge.antworte(1);
+            dialoge.tippeName("Anna");
+        } else {
+            dialoge.bestaetige();
+        }
+        blicke.clear();
+        klick(f.cmdGenug);
+
+        ASSERT_EQ(blicke.size(), platz ? 2u : 1u) << "question and list, or the message";
+        for (const Blick& blick : blicke) {
+            EXPECT_TRUE(blick.wurf) << platz;
+            EXPECT_FALSE(blick.genug) << platz;
+            EXPECT_FALSE(blick.wurfPfeil) << platz;
+            EXPECT_EQ(blick.info, "Klicke auf  »Würfeln« ") << platz;
+            EXPECT_EQ(blick.versuch, "21") << platz;
+        }
+        EXPECT_FALSE(f.cmdWurf->isVisible()) << platz;
+        EXPECT_EQ(text(f.lblInfo), "Klicke auf  »Neues Spiel«") << platz;
+        EXPECT_TRUE(dialoge.allesBeantwortet());
+    }
+}
+
 TEST_F(GanzesSpielTest, AfterAGameANewGameIsConfirmed)
 {
     frmSpielFeld& f = starte();

@@ -46,6 +46,9 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, wo);
     }
 
+    // cmdNeu lies mostly beyond the window's right edge; its visible strip is clicked.
+    static constexpr QPoint cmdNeuStreifen{5, 30};
+
     // One throw by clicks: the free dice spin a few frames, then land on `werte`.
     void wirf(const std::vector<int>& werte)
     {

@@ -55,7 +55,7 @@ TEST_F(VersucheTest, TakingNoPointsUsesUpTheAttempt)
 
 TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielKlicken();
     for (int nr = 1; nr < VersucheJeSpiel; ++nr) {
         EXPECT_FALSE(versuchSpielen(hundert).spielEnde) << "attempt " << nr;
     }
@@ -76,11 +76,18 @@ TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
     EXPECT_FALSE(spiel.wuerfelnPfeil());
     EXPECT_FALSE(spiel.Wuerfeln().angenommen);
     EXPECT_TRUE(spiel.lblAuswahl().empty());
+    EXPECT_EQ(spiel.lblInfo(), texte::KlickeWuerfelnNaechsterVersuch);
+    EXPECT_TRUE(spiel.wurfKnopfGezeigt()) << "until the best-mark check is over";
+    EXPECT_FALSE(spiel.startKnopfGezeigt());
 
-    spiel.ExternesEnde();
+    EXPECT_TRUE(spiel.ExternesEnde().angenommen);
     EXPECT_EQ(spiel.lblInfo(), texte::KlickeNeuesSpielNachSpiel);
+    EXPECT_FALSE(spiel.wurfKnopfGezeigt());
+    EXPECT_TRUE(spiel.startKnopfGezeigt());
+    EXPECT_TRUE(spiel.neueSpielrundeAn());
     EXPECT_EQ(spiel.Punktestand(), 2000) << "the total stays until the next game";
     EXPECT_TRUE(spiel.wuerfelGezeigt());
+    EXPECT_FALSE(spiel.ExternesEnde().angenommen) << "one check, one end";
 }
 
 TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
@@ -100,10 +107,12 @@ TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
 
 TEST_F(VersucheTest, ExternesEndeDuringAGameChangesNothing)
 {
-    spiel.NeuesSpiel();
+    spiel.NeuesSpielKlicken();
     werfen(hundert);
-    spiel.ExternesEnde();
+    EXPECT_FALSE(spiel.ExternesEnde().angenommen);
     EXPECT_EQ(spiel.lblInfo(), texte::KlickeWuerfelnOderUebernehmen);
+    EXPECT_FALSE(spiel.startKnopfGezeigt());
+    EXPECT_FALSE(spiel.neueSpielrundeAn());
 }
 
 // A game started after some throws of an attempt gets its full three throws, never a fourth.
@@ -159,7 +168,7 @@ TEST_F(VersucheTest, NewGameStopsTheSpinAndItsLateStopDoesNothing)
 
     zufall.push({1, 1, 1, 1, 1});
     const int drehbild = spiel.Drehbild();
-    EXPECT_FALSE(spiel.WuerfelDrehen().angenommen);
+    spiel.WuerfelDrehen();
     EXPECT_FALSE(spiel.WurfStoppen().angenommen);
     EXPECT_EQ(zufall.remaining(), 5u) << "the late stop draws nothing";
     EXPECT_EQ(spiel.Drehbild(), drehbild);

@@ -73,7 +73,8 @@ TEST_F(WuerfeTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
 TEST_F(WuerfeTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
 {
     spiel.NeuesSpiel();
-    EXPECT_FALSE(spiel.WuerfelDrehen().angenommen) << "no spin before a throw";
+    spiel.WuerfelDrehen();
+    EXPECT_EQ(spiel.Drehbild(), 0) << "no spin before a throw";
     spiel.Wuerfeln();
     std::vector<int> drehbilder;
     for (int tick = 0; tick < 5; ++tick) {
@@ -83,8 +84,8 @@ TEST_F(WuerfeTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
     EXPECT_EQ(drehbilder, (std::vector<int>{1, 2, 3, 0, 1}));
     zufall.push({2, 2, 3, 4, 6});
     spiel.WurfStoppen();
-    EXPECT_FALSE(spiel.WuerfelDrehen().angenommen);
-    EXPECT_EQ(spiel.Drehbild(), 1);
+    spiel.WuerfelDrehen();
+    EXPECT_EQ(spiel.Drehbild(), 1) << "no spin after the dice landed";
     spiel.Wuerfeln();
     spiel.WuerfelDrehen();
     EXPECT_EQ(spiel.Drehbild(), 2);

@@ -67,9 +67,12 @@ void frmSpielFeld::Form_Unload()
     hide();
 }
 
+// The close box asks nothing; it ends the program through its command.
 void frmSpielFeld::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    if (!entladen_) {
+        nachBefehl(spiel_.Schliessen());
+    }
     event->accept();
 }
 
@@ -110,7 +113,7 @@ void frmSpielFeld::nachBefehl(const Ergebnis& ergebnis)
         nachBefehl(spiel_.BeendenBestaetigt());
     }
     if (ergebnis.programmEnde) {
-        close();
+        Form_Unload();
     }
     if (ergebnis.spielEnde) {
         shell::PruefeBestmarke(u_, spiel_.Punktestand());
@@ -138,11 +141,11 @@ void frmSpielFeld::cmdWurf_Click()
     nachBefehl(spiel_.Wuerfeln());
 }
 
+// Only the dice change on a tick.
 void frmSpielFeld::timDrehen_Timer()
 {
-    if (spiel_.WuerfelDrehen().angenommen) {
-        zeigeWuerfel();
-    }
+    spiel_.WuerfelDrehen();
+    zeigeWuerfel();
 }
 
 void frmSpielFeld::timStopp_Timer()
@@ -171,7 +174,7 @@ void frmSpielFeld::zeigeSpiel()
 {
     zeigeWuerfel();
     zeigePfeile();
-    cmdWurf->setVisible(spiel_.wuerfelnMoeglich());
+    cmdWurf->setVisible(spiel_.wurfKnopfGezeigt());
     cmdGenug->setVisible(spiel_.uebernehmenMoeglich());
     lblInfo->setText(QString::fromStdString(spiel_.lblInfo()));
     lblAuswahl->setText(QString::fromStdString(spiel_.lblAuswahl()));

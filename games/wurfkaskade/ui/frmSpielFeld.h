@@ -113,6 +113,7 @@ private:
     void nachBefehl(const Ergebnis& ergebnis);
     bool melden(const Ergebnis& ergebnis);
     void handbuchOeffnen();
+    void infoZeigen();
     // Runs a modal window; a spin waits meanwhile, so no throw lands behind it.
     void modal(const std::function<void()>& fenster);
 

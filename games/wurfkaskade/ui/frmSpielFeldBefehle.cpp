@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace wurfkaskade {
@@ -67,14 +66,19 @@ void frmSpielFeld::mnuInfo_Click(int index)
     if (index == 1) {
         lblHilfe_Click();
     } else if (index == 2) {
-        u_.SpieleSound(shell::Klang::Ding);
-        modal([this] {
-            u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-300, -300));
-        });
+        infoZeigen();
     } else if (index == 4) {
         u_.SpieleSound(shell::Klang::Ding);
         modal([this] { shell::BesteAnsehen(u_, -100, -100); });
     }
+}
+
+void frmSpielFeld::infoZeigen()
+{
+    u_.SpieleSound(shell::Klang::Ding);
+    modal([this] {
+        u_.Meldung(texte::InfoOben, texte::InfoUnten, shell::Platzierung::versatz(-300, -300));
+    });
 }
 
 void frmSpielFeld::timStarten_Timer()
@@ -85,19 +89,17 @@ void frmSpielFeld::timStarten_Timer()
 // Only the arrow changes on a tick.
 void frmSpielFeld::BlinkenderStart()
 {
-    if (spiel_.BlinkenderStart().angenommen) {
-        zeigeStartpfeil();
-    }
+    spiel_.BlinkenderStart();
+    zeigeStartpfeil();
 }
 
+// cmdNeu stays shown all the time, so the window is ready for the next game as the
+// rules' state shows it.
 void frmSpielFeld::ExternesEnde()
 {
-    if (entladen_) {
-        return; // the window has closed: no blinking behind it
+    if (!entladen_) {
+        nachBefehl(spiel_.ExternesEnde());
     }
-    spiel_.ExternesEnde();
-    cmdNeu->show();
-    zeigeSpiel();
 }
 
 } // namespace wurfkaskade
