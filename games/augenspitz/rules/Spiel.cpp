@@ -14,6 +14,13 @@ Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall)
     m_lblInfo = texte::KlickeNeuesSpiel;
 }
 
+void Spiel::Vorbereiten(std::int32_t fuenfterBester)
+{
+    m_FuenfterBester = fuenfterBester;
+    SpielfeldZuruecksetzen();
+    NeuesSpielVorbereiten();
+}
+
 void Spiel::NeuesSpielVorbereiten()
 {
     for (std::size_t i = 0; i < SpielerAnzahl; ++i) {
@@ -99,6 +106,11 @@ Ergebnis Spiel::BeendenBestaetigt()
     Ergebnis e = angenommen();
     e.programmEnde = true;
     return e;
+}
+
+Ergebnis Spiel::Schliessen()
+{
+    return BeendenBestaetigt();
 }
 
 // During a game (after an early entry) nothing is due.

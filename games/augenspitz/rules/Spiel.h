@@ -31,10 +31,9 @@ class Spiel {
 public:
     explicit Spiel(platform::RandomSource& zufall);
 
-    // Set-up of a game and of the round display.
-    void NeuesSpielVorbereiten();
-    void SpielfeldZuruecksetzen();
-    void setFuenfterBester(std::int32_t wert) { m_FuenfterBester = wert; }
+    // The start-up's step: the fifth score of the best list, read once, the round
+    // display and the first game, waiting for its start.
+    void Vorbereiten(std::int32_t fuenfterBester);
 
     // Commands of the main window.
     Ergebnis ErstesSpielStarten(); // imgNeu, "&Neues Spiel"
@@ -45,6 +44,7 @@ public:
     Ergebnis Aktiviert();          // the window became active: the credits go blank
     Ergebnis BeendenKlicken();     // imgEnde: asks only while the user has credit
     Ergebnis BeendenBestaetigt();  // Ja to the quit question: the program ends
+    Ergebnis Schliessen();         // "b&eenden" and the close box: ends without a question
     // After the best-list dialogs: a new game is offered once a credit is used up.
     Ergebnis ExternesEnde();
     Ergebnis NeuesSpielBestaetigt(); // yes to that offer
@@ -91,6 +91,9 @@ public:
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
+    // Set-up of a game and of the round display.
+    void NeuesSpielVorbereiten();
+    void SpielfeldZuruecksetzen();
     void ZeigeGuthaben();
     // Evaluates the round from the four numbers in lblErgebnis; the last throw calls it.
     Ergebnis RundeAuswerten();

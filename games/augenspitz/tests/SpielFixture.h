@@ -12,12 +12,7 @@
 // A game set up as at start-up, with dice that land where the test says.
 class SpielFixture : public ::testing::Test {
 protected:
-    SpielFixture()
-    {
-        spiel.SpielfeldZuruecksetzen();
-        spiel.NeuesSpielVorbereiten();
-        spiel.setFuenfterBester(18);
-    }
+    SpielFixture() { spiel.Vorbereiten(18); }
 
     // The user's throw: click, a spin frame, the die lands on `wert`.
     augenspitz::Ergebnis wirf(int wert)

@@ -61,8 +61,14 @@ protected:
     void SetUp() override
     {
         neu(augenspitzProfil({3, 1, 0}));
-        u = std::make_unique<shell::Umgebung>(*plattform, augenspitzProfil({3, 1, 0}), beobachtet);
+        neueUmgebung();
         soundDateien();
+    }
+
+    // The services on the observed dialogs, fresh for another run of the program.
+    void neueUmgebung()
+    {
+        u = std::make_unique<shell::Umgebung>(*plattform, augenspitzProfil({3, 1, 0}), beobachtet);
     }
 
     void starten()

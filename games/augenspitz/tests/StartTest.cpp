@@ -245,13 +245,22 @@ TEST_F(StartTest, YesToTheQuitQuestionEnds)
     EXPECT_FALSE(f().timStart->isActive());
 }
 
-TEST_F(StartTest, MenuEndNeverAsks)
+// "b&eenden" and the close box end at once, with the user's credit at stake too.
+TEST_F(StartTest, MenuEndAndCloseBoxNeverAsk)
 {
-    starten();
-    klick(f().imgNeu);
-    f().mnuSpiel[3]->trigger();
-    EXPECT_TRUE(u->beendet());
-    EXPECT_TRUE(beobachtet.gezeigt.empty());
+    const std::vector<std::function<void()>> wege = {[this] { f().mnuSpiel[3]->trigger(); },
+                                                     [this] { f().close(); }};
+    for (const auto& beenden : wege) {
+        starten();
+        klick(f().imgNeu);
+        ASSERT_EQ(f().spiel().Guthaben()[0], 12);
+        beenden();
+        EXPECT_TRUE(u->beendet());
+        EXPECT_FALSE(f().isVisible());
+        EXPECT_TRUE(beobachtet.gezeigt.empty());
+        ini.reset();
+        neueUmgebung();
+    }
 }
 
 // The quit question plays sound 2 only with a sound card and the menu on "an".

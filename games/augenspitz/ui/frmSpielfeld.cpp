@@ -64,10 +64,20 @@ void frmSpielfeld::Form_Unload()
     hide();
 }
 
+// The close box asks nothing; it ends the program through its command.
 void frmSpielfeld::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    if (!entladen_) {
+        nachBefehl(spiel_.Schliessen());
+    }
     event->accept();
+}
+
+void frmSpielfeld::Vorbereiten(std::int32_t fuenfterBester)
+{
+    spiel_.Vorbereiten(fuenfterBester);
+    ComputerWuerfelAnordnen();
+    zeigen();
 }
 
 void frmSpielfeld::zeigen()
@@ -138,7 +148,7 @@ void frmSpielfeld::nachBefehl(const Ergebnis& e)
         bestmarkePruefen(e);
     }
     if (e.programmEnde) {
-        close();
+        Form_Unload();
     } else if (e.meldung == Meldung::BeendenFrage && ja) {
         nachBefehl(spiel_.BeendenBestaetigt());
     } else if (e.meldung == Meldung::SpielerOhneGuthaben) {

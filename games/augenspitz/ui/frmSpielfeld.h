@@ -32,7 +32,6 @@ public:
     QWidget* fenster() override { return this; }
     void ExternesEnde() override;
 
-    Spiel& spiel() { return spiel_; }
     const Spiel& spiel() const { return spiel_; }
 
     // Controls, named as the game's windows name them.
@@ -78,10 +77,9 @@ public:
     // The window is shown or a modal window it opened has closed: the credits go blank.
     void Form_Activate();
     void Form_Unload();
-    // The layout of the computer players' dice from their design places.
-    void ComputerWuerfelAnordnen();
-    // Shows the rules' state after the start procedure set up the game.
-    void zeigen();
+    // The start procedure's step: the first game is prepared with the best list's fifth
+    // score, the computer players' dice are laid out and the window shows the game.
+    void Vorbereiten(std::int32_t fuenfterBester);
 
     void imgNeu_Click();
     void imgNaechsterLevel_Click();
@@ -103,6 +101,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The layout of the computer players' dice from their design places.
+    void ComputerWuerfelAnordnen();
+    void zeigen();
     void aufbauen();
     void spielerAufbauen();
     void computerAufbauen();

@@ -66,7 +66,7 @@ void frmSpielfeld::mnuSpiel_Click(int index)
     if (index == 1) {
         imgNeu_Click();
     } else if (index == 3) {
-        close();
+        nachBefehl(spiel_.Schliessen());
     }
 }
 

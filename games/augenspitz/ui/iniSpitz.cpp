@@ -17,12 +17,7 @@ bool iniSpitz::Main()
     shell::frmDigital::instance();
     shell::BesteListeVorbereiten(u_);
     // Taken once: an entry later in this run leaves it as it was.
-    Spiel& spiel = f.spiel();
-    spiel.setFuenfterBester(shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
-    spiel.SpielfeldZuruecksetzen();
-    spiel.NeuesSpielVorbereiten();
-    f.ComputerWuerfelAnordnen();
-    f.zeigen();
+    f.Vorbereiten(shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
     zeigen();
     f.Form_Activate();
     return true;
