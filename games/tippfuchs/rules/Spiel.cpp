@@ -226,4 +226,9 @@ Ergebnis Spiel::BeendenBestaetigt()
     return e;
 }
 
+Ergebnis Spiel::Schliessen()
+{
+    return BeendenBestaetigt();
+}
+
 } // namespace tippfuchs

@@ -67,6 +67,8 @@ public:
     Ergebnis BeendenKlicken();
     // Ja to the quit question: the program ends.
     Ergebnis BeendenBestaetigt();
+    // The close box: the program ends without a question.
+    Ergebnis Schliessen();
 
     int GesuchteZahl() const { return gesuchteZahl_; }
     std::int32_t Punktestand() const { return punktestand_; }

@@ -203,6 +203,7 @@ TEST_F(Spielfeld, TheCloseBoxEndsWithoutAQuestion)
     f().close();
     EXPECT_TRUE(dialoge.gezeigt.empty());
     EXPECT_TRUE(u->beendet());
+    EXPECT_FALSE(f().isVisible());
 }
 
 } // namespace

@@ -111,6 +111,7 @@ private:
     void nachBefehl(const Ergebnis& e);
     bool melden(const Ergebnis& e);
     void tastenZeigen();
+    void infoZeigen();
     void Form_Unload();
 
     shell::Umgebung& u_;

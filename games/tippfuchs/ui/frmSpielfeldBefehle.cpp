@@ -122,6 +122,11 @@ void frmSpielfeld::lblHilfe_Click()
 
 void frmSpielfeld::lblInfo_Click()
 {
+    infoZeigen();
+}
+
+void frmSpielfeld::infoZeigen()
+{
     u_.SpieleSound(shell::Klang::Blip);
     u_.Meldung(texte::InfoOben, texte::InfoUnten);
 }
@@ -135,10 +140,12 @@ void frmSpielfeld::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-// The close box unloads the window without a question.
+// The close box unloads the window without a question, through its command.
 void frmSpielfeld::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    if (!u_.beendet()) {
+        nachBefehl(spiel_.Schliessen());
+    }
     event->accept();
 }
 
