@@ -103,7 +103,7 @@ PFLICHT = {
     "main.cpp": "the program",
     "rules/Spiel.h": "the game's state and commands",
     "rules/Ergebnis.h": "what a command did",
-    "rules/Texte.h": "the texts the rules put into labels",
+    "rules/Texte.h": "the texts the rules choose for labels and captions",
     "ui/Texte.h": "the window's questions and messages",
     "tests/SpielFixture.h": "the rules fixture",
 }
@@ -321,7 +321,7 @@ MELDUNG_AUFRUF = re.compile(
 
 
 def ui_quellen(s):
-    return s.quellen("ui") if (s.ordner / "ui").is_dir() else []
+    return s.quellen("ui")
 
 
 def eigenes_fenster(s, funktion):
@@ -403,8 +403,7 @@ def spiel_veraenderlich(s):
 
 
 def rules_quellen(s):
-    rules = s.ordner / "rules"
-    return [p for p in s.quellen("rules") if p.name != "Texte.h"] if rules.is_dir() else []
+    return [p for p in s.quellen("rules") if p.name != "Texte.h"]
 
 
 def anweisungen(datei):

@@ -431,7 +431,6 @@ class Fall:
 
 HANDLER = "void frmAlpha::cmdEnde_Click()\n{\n"
 BEFEHL = "    nachBefehl(spiel_.BeendenKlicken());\n"
-IN_HANDLER = [(HANDLER + BEFEHL, HANDLER + "{}" + BEFEHL)]
 
 
 def im_handler(code):
@@ -666,7 +665,8 @@ class FaelleTest(Baum):
         lauf = self.script("alpha", "beta")
         self.assertEqual(lauf.returncode, 1)
         self.assertEqual(lauf.stdout.splitlines(),
-                         ["alpha: rules/Texte.h: missing (the texts the rules put into labels)"])
+                         ["alpha: rules/Texte.h: missing (the texts the rules choose for "
+                          "labels and captions)"])
 
 
 if __name__ == "__main__":
