@@ -84,19 +84,6 @@ class Spiel:
                 namen.update(re.findall(r"\bErgebnis\s+(\w+)\s*\(", self.datei(path).code))
         return namen
 
-    @cached_property
-    def spiel_member(self):
-        """The main window's member that holds the rules (spiel_)."""
-        for path in self.quellen("ui"):
-            for klasse in self.datei(path).klassen():
-                if klasse.name != self.hauptfenster:
-                    continue
-                for _, text, _ in klasse.glieder:
-                    m = re.fullmatch(r"\s*(?:\w+::)*Spiel\s+(\w+)\s*(?:\{.*\})?\s*", text, re.S)
-                    if m:
-                        return m.group(1)
-        return "spiel_"
-
 
 # Files every game holds, relative to its folder.
 PFLICHT = {
@@ -374,11 +361,11 @@ def nachbefehl_spannen(code):
 
 @regel("befehl-ohne-nachbefehl")
 def befehl_ohne_nachbefehl(s):
-    """Every command's Ergebnis goes straight into nachBefehl, neither dropped nor kept."""
+    """Every command's Ergebnis goes straight into nachBefehl, neither dropped nor kept,
+    whatever object the command is called on (spiel_, a reference to it)."""
     if not s.befehle:
         return
-    aufruf = re.compile(r"\b%s\s*(?:\.|->)\s*(%s)\s*\(" % (
-        re.escape(s.spiel_member), "|".join(map(re.escape, sorted(s.befehle)))))
+    aufruf = re.compile(r"(?:\.|->)\s*(%s)\s*\(" % "|".join(map(re.escape, sorted(s.befehle))))
     for path in ui_quellen(s):
         code = s.datei(path).leer
         spannen = nachbefehl_spannen(code)
