@@ -108,7 +108,7 @@ private:
     void timerFolgen(QTimer* timer, int interval);
     void nachBefehl(const Ergebnis& e);
     void melden(const Ergebnis& e);
-    Ergebnis antwort(Meldung frage);
+    void jaAntworten(Meldung frage);
     void EinstellungenZeigen();
     void Form_Unload();
 

@@ -123,7 +123,7 @@ void frmSpielfeld::melden(const Ergebnis& e)
     }
     if (const std::optional<Worte> frage = frageWorte(e.meldung, spiel_, u_)) {
         if (u_.Frage(frage->oben, frage->unten, frage->platz) == 1) {
-            nachBefehl(antwort(e.meldung));
+            jaAntworten(e.meldung);
         }
         return;
     }
@@ -131,21 +131,27 @@ void frmSpielfeld::melden(const Ergebnis& e)
     u_.Meldung(w.oben, w.unten, w.platz);
 }
 
-Ergebnis frmSpielfeld::antwort(Meldung frage)
+// Ja to a question: the command it confirms.
+void frmSpielfeld::jaAntworten(Meldung frage)
 {
     switch (frage) {
     case Meldung::NeuesSpielFrage:
-        return spiel_.NeuesSpielBestaetigt();
+        nachBefehl(spiel_.NeuesSpielBestaetigt());
+        break;
     case Meldung::BeendenFrage:
-        return spiel_.BeendenBestaetigt();
+        nachBefehl(spiel_.BeendenBestaetigt());
+        break;
     case Meldung::EinstellungenFrage:
-        return spiel_.EinstellungenOeffnen();
+        nachBefehl(spiel_.EinstellungenOeffnen());
+        break;
     case Meldung::KeinSpielstandFrage:
-        return spiel_.SpieldateiSuchen();
+        nachBefehl(spiel_.SpieldateiSuchen());
+        break;
     case Meldung::LadenFrage:
-        return spiel_.SpielstandLadenBestaetigt();
+        nachBefehl(spiel_.SpielstandLadenBestaetigt());
+        break;
     default:
-        return {};
+        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "stapelwacht/rules/Spiel.h"
 
+#include "stapelwacht/rules/Texte.h"
+
 #include <algorithm>
 
 namespace stapelwacht {
@@ -42,6 +44,28 @@ void Spiel::NaechsteRundeAnbieten()
     phase_ = Phase::ZwischenRunden;
     naechsteRundeAngeboten_ = true;
     PunkteZaehlen();
+}
+
+// Before the first deal of a game the start button begins it; after that it deals the next
+// level. The menu entry offers the next level once any round has ended.
+const char* Spiel::cmdNeuText() const
+{
+    return phase_ == Phase::KeinSpiel ? texte::SpielBeginnen : texte::NaechsteSpielstufeKnopf;
+}
+
+const char* Spiel::mnuSpielNeuText() const
+{
+    return naechsteRundeAngeboten_ ? texte::NaechsteSpielstufeMenue : texte::SpielBeginnen;
+}
+
+const char* Spiel::lblInfo1Text() const
+{
+    return phase_ == Phase::ZwischenRunden ? texte::KlickenSieAuf : "";
+}
+
+const char* Spiel::lblInfo2Text() const
+{
+    return stufeGeschafft_ ? texte::Gratulation : "";
 }
 
 } // namespace stapelwacht

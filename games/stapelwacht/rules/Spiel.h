@@ -84,6 +84,12 @@ public:
     // A round has ended since the program started: the game menu offers the next level.
     bool naechsteRundeAngeboten() const { return naechsteRundeAngeboten_; }
     bool KartenbilderWaehlbar() const { return zuegeInRunde_ < 1; }
+    // The captions of the state: the start button, the game menu's start entry, and the
+    // two labels beside the next-level offer ("" leaves them blank).
+    const char* cmdNeuText() const;
+    const char* mnuSpielNeuText() const;
+    const char* lblInfo1Text() const;
+    const char* lblInfo2Text() const;
     bool ZugMoeglich() const;
 
     const Platz& platz(int nummer) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace stapelwacht;
@@ -206,6 +207,46 @@ TEST_F(Runden, StreakCarriesIntoTheNextRound)
     geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
     spiel.KarteKlicken(18);
     EXPECT_EQ(spiel.Punktestand(), 2600);
+}
+
+struct Beschriftung {
+    std::string cmdNeu, mnuSpielNeu, lblInfo1, lblInfo2;
+    bool operator==(const Beschriftung&) const = default;
+};
+
+void PrintTo(const Beschriftung& b, std::ostream* os)
+{
+    *os << b.cmdNeu << " | " << b.mnuSpielNeu << " | " << b.lblInfo1 << " | " << b.lblInfo2;
+}
+
+// The captions follow the rounds: a new game begins, later rounds offer the next level,
+// an emptied layout congratulates until the next deal, and the menu keeps offering the
+// next level once a round has ended, in the next game too.
+TEST_F(Runden, CaptionsFollowTheRounds)
+{
+    const auto beschriftung = [this] {
+        return Beschriftung{spiel.cmdNeuText(), spiel.mnuSpielNeuText(), spiel.lblInfo1Text(),
+                            spiel.lblInfo2Text()};
+    };
+    const std::string beginnen = "&Spiel beginnen";
+    const std::string knopf = "Nächste &Spielstufe";
+    const std::string menue = "&Nächste Spielstufe";
+    const std::string klicken = "Klicken Sie auf\n»Nächster Level«";
+    const std::string gratulation = "Gratulation:\nSpielstufe geschafft!";
+
+    EXPECT_EQ(beschriftung(), (Beschriftung{beginnen, beginnen, "", ""})) << "no game yet";
+    abraeumbareRundeGeben(0);
+    EXPECT_EQ(beschriftung(), (Beschriftung{knopf, beginnen, "", ""})) << "first round";
+    alleKlicken(Abraeumfolge);
+    EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, klicken, gratulation})) << "emptied";
+    rundeVerlieren();
+    EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, klicken, ""})) << "lost";
+    rundeVerlieren();
+    rundeVerlieren();
+    EXPECT_EQ(spiel.phase(), Phase::SpielVorbei);
+    EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, "", ""})) << "game over";
+    spiel.NeuesSpielNachEnde();
+    EXPECT_EQ(beschriftung(), (Beschriftung{beginnen, menue, "", ""})) << "next game";
 }
 
 TEST_F(Runden, NewGameAfterTheEndKeepsTheOldTable)

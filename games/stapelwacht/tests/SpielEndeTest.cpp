@@ -63,6 +63,7 @@ protected:
         EXPECT_EQ(f().imgNextLevel->pixmap().cacheKey(), cards::imgPfeil(1).cacheKey());
         EXPECT_EQ(f().lblInfo1->text(), QStringLiteral("Klicken Sie auf\n»Nächster Level«"));
         EXPECT_EQ(f().mnuSpiel[1]->text(), QStringLiteral("&Nächste Spielstufe"));
+        EXPECT_EQ(f().cmdNeu->text(), QStringLiteral("Nächste &Spielstufe"));
 
         verloreneRunde(false, f().imgNaechsterLevel);
         verloreneRunde(false);

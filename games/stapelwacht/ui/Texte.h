@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/ui/PatienceMenues.h"
+#include "stapelwacht/rules/Texte.h"
 
 // What the player reads in the windows of the three-peak patience.
 namespace stapelwacht::texte {
@@ -8,12 +9,7 @@ namespace stapelwacht::texte {
 inline constexpr const char* Titel = "Stapelwacht  Vers.:";
 inline constexpr const char* Handbuch = "Stapelwacht.pdf";
 
-inline constexpr const char* SpielBeginnen = "&Spiel beginnen";
-inline constexpr const char* NaechsteSpielstufeMenue = "&Nächste Spielstufe";
-inline constexpr const char* NaechsteSpielstufeKnopf = "Nächste &Spielstufe";
 inline constexpr const char* HierKlicken = "Hier Klicken um zu beginnen !";
-inline constexpr const char* KlickenSieAuf = "Klicken Sie auf\n»Nächster Level«";
-inline constexpr const char* Gratulation = "Gratulation:\nSpielstufe geschafft!";
 
 inline constexpr const char* TalonFrageOben = "\r\nEs ist noch mindestens ein Spielzug möglich !";
 inline constexpr const char* TalonFrageUnten =

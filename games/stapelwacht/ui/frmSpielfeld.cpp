@@ -154,7 +154,7 @@ void frmSpielfeld::naechsteRunde()
 void frmSpielfeld::knoepfe()
 {
     QWidget* t = centralWidget();
-    cmdNeu = new QPushButton(QString::fromUtf8(texte::SpielBeginnen), t);
+    cmdNeu = new QPushButton(QString::fromUtf8(spiel_.cmdNeuText()), t);
     twPlace(cmdNeu, 15000, 2310, 1605, 1005);
     cmdNeu->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     connect(cmdNeu, &QPushButton::clicked, this, &frmSpielfeld::cmdNeu_Click);

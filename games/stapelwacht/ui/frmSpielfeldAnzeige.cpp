@@ -4,7 +4,6 @@
 #include "cards/ui/KartenPlatz.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/Ziffernanzeige.h"
-#include "stapelwacht/ui/Texte.h"
 #include "stapelwacht/ui/frmSpielfeld.h"
 
 #include <QAction>
@@ -73,14 +72,12 @@ void frmSpielfeld::zustandZeigen()
     const bool angeboten = phase == Phase::ZwischenRunden;
     cmdNeu->setVisible(!runde);
     shpNeu->setVisible(!runde);
-    cmdNeu->setText(QString::fromUtf8(phase == Phase::KeinSpiel ? texte::SpielBeginnen
-                                                                : texte::NaechsteSpielstufeKnopf));
+    cmdNeu->setText(QString::fromUtf8(spiel_.cmdNeuText()));
     mnuSpiel[1]->setEnabled(!runde);
-    mnuSpiel[1]->setText(QString::fromUtf8(
-        spiel_.naechsteRundeAngeboten() ? texte::NaechsteSpielstufeMenue : texte::SpielBeginnen));
+    mnuSpiel[1]->setText(QString::fromUtf8(spiel_.mnuSpielNeuText()));
     imgNaechsterLevel->setVisible(angeboten);
-    lblInfo1->setText(angeboten ? QString::fromUtf8(texte::KlickenSieAuf) : QString());
-    lblInfo2->setText(spiel_.stufeGeschafft() ? QString::fromUtf8(texte::Gratulation) : QString());
+    lblInfo1->setText(QString::fromUtf8(spiel_.lblInfo1Text()));
+    lblInfo2->setText(QString::fromUtf8(spiel_.lblInfo2Text()));
     if (!angeboten) {
         Timer2->stop();
         pfeil(imgNextLevel, 2);

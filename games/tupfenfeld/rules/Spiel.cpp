@@ -38,6 +38,7 @@ void Spiel::WerteAnzeigen()
 
 void Spiel::StartknopfZuruecksetzen()
 {
+    startknopfZurueckgesetzt_ = true;
     zugPunkte_ = 0;
     punkte_ = 0;
     level_ = 0;

@@ -77,6 +77,13 @@ public:
     bool StartpfeilBlinkt() const { return startpfeil_; }
     Meldezeile lblMeldung() const { return meldung_; }
 
+    // The texts of cmdSchalt(0), of the status line lblSumme and the message line
+    // lblMeldung, in the words of rules/Texte.h.
+    const char* StartknopfText() const;
+    const char* StartknopfTip() const;
+    std::string lblSummeText() const;
+    const char* lblMeldungText() const;
+
 private:
     Ergebnis NeuesSpielfeld();
     void WerteAnzeigen();
@@ -109,6 +116,7 @@ private:
     bool nextPfeil_ = false;
     bool startpfeil_ = true;
     Meldezeile meldung_ = Meldezeile::Leer;
+    bool startknopfZurueckgesetzt_ = false; // cmdSchalt(0) has its caption of start-up on
 };
 
 } // namespace tupfenfeld

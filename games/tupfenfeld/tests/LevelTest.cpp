@@ -20,6 +20,37 @@ TEST_F(LevelTest, StartUpWaitsWithAnEmptyFieldAndTheBlinkingArrow)
     EXPECT_FALSE(spiel.imgNaechsterLevel() || spiel.imgWiederholen() || spiel.imgNochEinmal());
 }
 
+// The start button takes its caption of start-up on; the two lines under the field say
+// what the state offers.
+TEST_F(LevelTest, StartButtonAndLinesReadAsTheStateSays)
+{
+    platform::ScriptedRandomSource andere;
+    const Spiel gebaut{andere};
+    EXPECT_STREQ(gebaut.StartknopfText(), "Spiel &beginnen");
+    EXPECT_STREQ(gebaut.StartknopfTip(), "Klicken Sie hier, um ein Spiel zu beginnen");
+    EXPECT_STREQ(spiel.StartknopfText(), "Spiel begi&nnen");
+    EXPECT_STREQ(spiel.StartknopfTip(), "Klicken Sie hier, um das Spiel zu beginnen");
+    EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf »Neues Spiel«.");
+
+    neuesSpiel(gruppe({57, 67}));
+    EXPECT_STREQ(spiel.lblMeldungText(), "");
+    spiel.ZelleZeigen(57);
+    EXPECT_EQ(spiel.lblSummeText(), "Dieser Spielzug ergibt 4 Punkte!");
+    spiel.ZelleZeigen(1);
+    EXPECT_EQ(spiel.lblSummeText(), "Spielzug ist nicht möglich\nEs ist nur ein Feld markiert.");
+    spiel.RandZeigen();
+    EXPECT_EQ(spiel.lblSummeText(), "");
+
+    naechstesFeld(einZug());
+    spiel.NeuesSpielBestaetigt();
+    levelBisZumEnde();
+    EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf \n»Nächster Level« oder »Wiederholen«.");
+    spiel.WiederholenKlicken();
+    levelBisZumEnde();
+    EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf \n»Nächster Level«");
+    EXPECT_STREQ(spiel.StartknopfText(), "Spiel begi&nnen");
+}
+
 TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
 {
     neuesSpiel(gruppe({45, 46, 55, 65, 75, 76, 86, 96, 97, 98}));

@@ -51,6 +51,8 @@ TEST_F(TupfenTest, FirstStartWritesTheDefaultListAndWaitsWithoutMessage)
     EXPECT_FALSE(f().imgNaechsterLevel->isVisible() || f().imgWiederholen->isVisible() ||
                  f().imgNochEinmal->isVisible());
     EXPECT_EQ(f().cmdSchalt[0]->text(), QStringLiteral("Spiel begi&nnen"));
+    EXPECT_EQ(f().cmdSchalt[0]->toolTip(),
+              QStringLiteral("Klicken Sie hier, um das Spiel zu beginnen"));
     EXPECT_TRUE(f().mnuSound->isEnabled());
 
     EXPECT_TRUE(f().Timer1->isActive());

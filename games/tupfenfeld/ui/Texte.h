@@ -9,15 +9,6 @@ inline constexpr const char* Titel = "Tupfenfeld  Vers.: ";
 inline constexpr const char* Ueberschrift = "Tupfenfeld";
 inline constexpr const char* Handbuch = "tupfenfeld.pdf";
 
-inline constexpr const char* NeuesSpielMeldung = "Klicken Sie auf »Neues Spiel«.";
-inline constexpr const char* WahlMeldung = "Klicken Sie auf \n»Nächster Level« oder »Wiederholen«.";
-inline constexpr const char* NaechsterMeldung = "Klicken Sie auf \n»Nächster Level«";
-
-inline constexpr const char* VorschauVor = "Dieser Spielzug ergibt ";
-inline constexpr const char* VorschauNach = " Punkte!";
-inline constexpr const char* NurEinFeld =
-    "Spielzug ist nicht möglich\nEs ist nur ein Feld markiert.";
-
 inline constexpr const char* BonusOben = "\r\nSehr gut!!!\r\nSie haben alle Spielsteine entfernt!";
 inline constexpr const char* BonusUnten = "\r\nSie erhalten 1000 Bonuspunkte";
 

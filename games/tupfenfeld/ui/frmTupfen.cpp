@@ -172,7 +172,7 @@ void frmTupfen::tastenKnoepfe()
         const char* tip;
     };
     const Knopf knoepfe[] = {
-        {11580, 2010, 1635, "Spiel &beginnen", "Klicken Sie hier, um ein Spiel zu beginnen"},
+        {11580, 2010, 1635, spiel_.StartknopfText(), spiel_.StartknopfTip()},
         {11400, 1350, 1905, "Spiel &wiederholen",
          "Klicken Sie hier, um das letzte Spiel zu wiederholen"},
         {11640, 810, 1635, "Spiel&anleitung", "Klicken Sie hier, um die Spielanleitung zu lesen"},

@@ -87,7 +87,6 @@ public:
     void Form_Load();
     void ZellenAnlegen(); // the 140 cells from the design cell
     void Vorbereiten(const std::string& feldDatei);
-    void StartknopfZuruecksetzen();
 
     void imgFeld_MouseMove(int k);
     void imgFeld_MouseDown(int k, Qt::MouseButton button);

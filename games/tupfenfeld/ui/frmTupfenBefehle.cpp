@@ -30,14 +30,7 @@ void frmTupfen::Vorbereiten(const std::string& feldDatei)
 {
     spiel_.setFeldDatei(feldDatei);
     spiel_.Vorbereiten();
-    StartknopfZuruecksetzen();
     zeigen();
-}
-
-void frmTupfen::StartknopfZuruecksetzen()
-{
-    cmdSchalt[0]->setText(QStringLiteral("Spiel begi&nnen"));
-    cmdSchalt[0]->setToolTip(QStringLiteral("Klicken Sie hier, um das Spiel zu beginnen"));
 }
 
 void frmTupfen::imgNaechsterLevel_Click()

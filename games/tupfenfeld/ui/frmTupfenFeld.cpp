@@ -177,26 +177,16 @@ void frmTupfen::WerteAnzeigen()
                         shell::ziffernFuer(a.Level, LevelZiffernStellen, LevelRegel));
 }
 
+// The preview in blue, the one-stone notice in red.
 void frmTupfen::zeilenZeigen()
 {
-    const Statuszeile& s = spiel_.feld().lblSumme();
-    switch (s.art) {
-    case Statuszeile::Art::Leer:
-        lblSumme->clear();
-        break;
-    case Statuszeile::Art::Punkte:
-        shell::faerben(lblSumme, QPalette::WindowText, Blau);
-        lblSumme->setText(QString::fromUtf8(texte::VorschauVor) + QString::number(s.punkte) +
-                          QString::fromUtf8(texte::VorschauNach));
-        break;
-    case Statuszeile::Art::NurEinFeld:
-        shell::faerben(lblSumme, QPalette::WindowText, Rot);
-        lblSumme->setText(QString::fromUtf8(texte::NurEinFeld));
-        break;
+    const Statuszeile::Art art = spiel_.feld().lblSumme().art;
+    if (art != Statuszeile::Art::Leer) {
+        shell::faerben(lblSumme, QPalette::WindowText,
+                       art == Statuszeile::Art::Punkte ? Blau : Rot);
     }
-    const char* meldungen[] = {"", texte::NeuesSpielMeldung, texte::WahlMeldung,
-                               texte::NaechsterMeldung};
-    lblMeldung->setText(QString::fromUtf8(meldungen[static_cast<int>(spiel_.lblMeldung())]));
+    lblSumme->setText(QString::fromStdString(spiel_.lblSummeText()));
+    lblMeldung->setText(QString::fromUtf8(spiel_.lblMeldungText()));
 }
 
 // Choice pictures, arrows, the repeat key and menu entry, and the start arrow's timer.
@@ -207,6 +197,8 @@ void frmTupfen::zustandZeigen()
     imgWiederholen->setVisible(spiel_.imgWiederholen());
     imgNochEinmal->setVisible(spiel_.imgNochEinmal());
     imgNext->setPixmap(spiel_.imgNextPfeil() ? b.imgPfeil[1] : b.imgPfeil[2]);
+    cmdSchalt[0]->setText(QString::fromUtf8(spiel_.StartknopfText()));
+    cmdSchalt[0]->setToolTip(QString::fromUtf8(spiel_.StartknopfTip()));
     cmdSchalt[1]->setVisible(spiel_.WiederholenAngeboten());
     mnuTupfen[2]->setEnabled(spiel_.WiederholenAngeboten());
     if (!spiel_.StartpfeilBlinkt() && Timer1->isActive()) {
