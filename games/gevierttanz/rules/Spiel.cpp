@@ -2,6 +2,7 @@
 #include "gevierttanz/rules/Spiel.h"
 
 #include "cards/core/CardNumbers.h"
+#include "gevierttanz/rules/Texte.h"
 
 #include <stdexcept>
 
@@ -66,8 +67,22 @@ Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
     TischVorbereiten();
     KartenAusteilen(e);
     keinSpiel_ = false;
+    gegeben_ = true;
+    startAngeboten_ = false;
     e.startpfeilStoppen = true;
     return e;
+}
+
+Ergebnis Spiel::BeendenKlicken() const
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
+}
+
+const char* Spiel::startBeschriftung() const
+{
+    return gegeben_ ? texte::NeuesSpiel : texte::SpielBeginnen;
 }
 
 void Spiel::TischVorbereiten()

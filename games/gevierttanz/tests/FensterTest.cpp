@@ -193,12 +193,21 @@ TEST_F(Spielen, ALostGameShowsItsMessageAndTheEmptyWaste)
     geben(sperrigesTableau());
     dialoge.bestaetige();
     std::optional<PictureId> waehrendDerMeldung;
-    dialoge.beimOeffnen = [&] { waehrendDerMeldung = bildVon(f().imgDazwischen); };
+    bool startWaehrendDerMeldung = true;
+    dialoge.beimOeffnen = [&] {
+        waehrendDerMeldung = bildVon(f().imgDazwischen);
+        startWaehrendDerMeldung = f().lblStart->isVisibleTo(&f()) || f().Timer3->isActive();
+    };
     ausspielen();
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nKein weiterer Zug mehr möglich!");
-    // The waste shows its top card while the message is open, and nothing after it.
+    // The waste shows its top card while the message is open, and nothing after it; the
+    // start prompt and its arrow come back only after it.
     EXPECT_EQ(waehrendDerMeldung, PictureId::face(1, f().spiel().lstKarten().back()));
+    EXPECT_FALSE(startWaehrendDerMeldung);
+    EXPECT_TRUE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_TRUE(f().Timer3->isActive());
+    EXPECT_EQ(f().cmdStart->text(), "Neues &Spiel");
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, -1000);
     EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::empty());
     EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");
@@ -340,6 +349,18 @@ TEST_F(Spielen, QuittingWhileAGameRunsAsksNothingAndCountsNothing)
     EXPECT_TRUE(u->beendet());
     EXPECT_TRUE(dialoge.gezeigt.empty());
     EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(f().Timer3->isActive());
+}
+
+// The close box ends the program as the end button does: no question, nothing counted.
+TEST_F(Spielen, TheCloseBoxEndsAtOnceAndCountsNothing)
+{
+    geben(sperrigesTableau());
+    EXPECT_TRUE(f().close());
+    EXPECT_TRUE(u->beendet());
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(f().Timer1->isActive());
     EXPECT_FALSE(f().Timer3->isActive());
 }
 

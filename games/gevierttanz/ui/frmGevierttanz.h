@@ -120,7 +120,8 @@ private:
     cards::StatistikDatei datei_;
     int startpfeilPhase_ = 0;
     int angehalten_ = 0;
-    int gestartet_ = 0; // the rules' delay start the timer was last set for
+    int gestartet_ = 0;         // the rules' delay start the timer was last set for
+    bool programmEnde_ = false; // the rules ended the program
 };
 
 } // namespace gevierttanz

@@ -26,7 +26,7 @@ void frmSpiel::Form_Load()
     shell::ohneSoundkarte(u_, mnuSound);
     u_.SpieleSound(shell::Klang::Tada);
     ziffernZeigen();
-    Timer1->start(300);
+    Timer1->start(cards::PfeilTakt);
     shell::faerben(Frame1, QPalette::Window, QColor(226, 230, 242));
     Frame1->setAutoFillBackground(true);
 }
