@@ -11,7 +11,8 @@ enum class Meldung {
     Keine,
     NeuesSpielFrage, // a game runs: deal anew and count this one as lost?
     Gewonnen,        // the patience came out
-    Verloren         // no further move
+    Verloren,        // no further move
+    SchreibFehler    // the statistics file could not be written
 };
 
 // What one command did, for the window to carry out once the command has returned: show

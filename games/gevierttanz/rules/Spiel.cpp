@@ -24,6 +24,16 @@ Ergebnis Spiel::StatistikZuruecksetzen()
     return e;
 }
 
+Ergebnis Spiel::StatistikSpeichern(const cards::StatistikZugriff& datei)
+{
+    Ergebnis e;
+    if (!statistik_.zusammenfuehrenUndSchreiben(datei, kartensatz_)) {
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::SchreibFehler;
+    }
+    return e;
+}
+
 void Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
     if (cards::isCardSet(neuerKartensatz)) {

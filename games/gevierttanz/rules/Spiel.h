@@ -43,13 +43,11 @@ public:
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
     // The statistics file: the values read at start-up, a confirmed reset in the
-    // statistics window (its save follows), and the save with the card set.
+    // statistics window (its save follows), and the save with the card set, merged with
+    // what another running copy saved; a failed write is reported by the window.
     void statistikUebernehmen(const cards::StatistikStand& stand);
     Ergebnis StatistikZuruecksetzen();
-    void StatistikSpeichern(const cards::StatistikSpeicher& datei)
-    {
-        statistik_.speichern(datei, kartensatz_);
-    }
+    Ergebnis StatistikSpeichern(const cards::StatistikZugriff& datei);
 
     bool KeinSpiel() const { return keinSpiel_; }
     // The start prompt shows before the first deal and once a game's end was reported.

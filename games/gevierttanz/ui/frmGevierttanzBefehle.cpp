@@ -82,7 +82,7 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
     const bool vorDemAusteilen = e.statistikSpeichern && e.startpfeilStoppen;
     if (vorDemAusteilen) {
-        StatistikSpeichern();
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     if (e.startpfeilStoppen) {
         Timer3->stop();
@@ -97,7 +97,7 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
     }
     melden(e);
     if (e.statistikSpeichern && !vorDemAusteilen) {
-        StatistikSpeichern();
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     if (e.startpfeilStarten) {
         Timer3->start(cards::PfeilTakt);
@@ -133,6 +133,9 @@ void frmGevierttanz::melden(const Ergebnis& e)
                    shell::Platzierung::versatz(-1000, -1000));
         spiel_.EndeGemeldet();
         zeigen();
+        break;
+    case Meldung::SchreibFehler:
+        u_.Meldung(texte::SchreibenFehlerOben, texte::SchreibenFehlerUnten);
         break;
     case Meldung::Keine:
         break;
@@ -185,16 +188,6 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     anhalten();
     connect(fenster, &QObject::destroyed, this, [this] { weiter(); });
     fenster->show();
-}
-
-// After a game or a reset: merged with what another running copy may have saved meanwhile
-// (a reset not yet written stands against the file), and written with the card set; the
-// refill holds while a failure is reported.
-void frmGevierttanz::StatistikSpeichern()
-{
-    anhalten();
-    spiel_.StatistikSpeichern(datei_);
-    weiter();
 }
 
 void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)
