@@ -44,6 +44,7 @@ void Spiel::KartenbilderSetzen(int neuerKartensatz)
 // While a game runs the player is asked first; otherwise the cards are dealt at once.
 Ergebnis Spiel::StartKlick()
 {
+    startGeklickt_ = true;
     if (!keinSpiel_) {
         Ergebnis e;
         e.sounds.push_back(shell::Klang::Frage);

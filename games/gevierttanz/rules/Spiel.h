@@ -52,6 +52,8 @@ public:
     bool KeinSpiel() const { return keinSpiel_; }
     // The start prompt shows before the first deal and once a game's end was reported.
     bool lblStartSichtbar() const { return startAngeboten_; }
+    // The card-picture note shows until the first start click, whatever its answer.
+    bool label2Sichtbar() const { return !startGeklickt_; }
     // The caption of cmdStart and mnuSpiel(1).
     const char* startBeschriftung() const;
     int AnzahlGezogen() const { return anzahlGezogen_; }
@@ -108,6 +110,7 @@ private:
     int kartensatz_ = 1;
     bool keinSpiel_ = true;
     bool gegeben_ = false; // a game has been dealt in this run
+    bool startGeklickt_ = false;
     bool startAngeboten_ = true;
     int anzahlGezogen_ = 0;
     std::array<Platz, kPlaetze> plaetze_{};

@@ -169,13 +169,16 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
 }
 
 // The start prompt shows until the deal and again once the end message has closed; the
-// start caption reads "Neues &Spiel" from the first deal on, for good.
+// start caption reads "Neues &Spiel" from the first deal on, for good, and the
+// card-picture note is gone.
 TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
 {
     EXPECT_TRUE(spiel.lblStartSichtbar());
+    EXPECT_TRUE(spiel.label2Sichtbar());
     EXPECT_STREQ(spiel.startBeschriftung(), "&Spiel beginnen");
     austeilen(sperrigesTableau());
     EXPECT_FALSE(spiel.lblStartSichtbar());
+    EXPECT_FALSE(spiel.label2Sichtbar()) << "the card-picture note hides for good";
     EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
     talonLeeren(); // lost: nothing fits
     ASSERT_TRUE(spiel.KeinSpiel());

@@ -32,6 +32,7 @@ void frmGevierttanz::zeigen()
     cards::bild(imgTalon, spiel_.talonBild());
     ziffernZeigen();
     lblStart->setVisible(spiel_.lblStartSichtbar());
+    Label2->setVisible(spiel_.label2Sichtbar());
     const QString start = QString::fromUtf8(spiel_.startBeschriftung());
     cmdStart->setText(start);
     mnuSpiel[1]->setText(start);

@@ -35,10 +35,8 @@ void frmGevierttanz::statistikUebernehmen(const cards::StatistikStand& stand)
     platzGroessen(); // the card set comes with the statistics
 }
 
-// The card-picture note hides at the first click, whatever the answer to the question.
 void frmGevierttanz::cmdStart_Click()
 {
-    Label2->hide();
     nachBefehl(spiel_.StartKlick());
 }
 

@@ -87,7 +87,7 @@ public:
     void imgStapel_Click();
     void mnuInfo_Click(int index);
     void mnuBilderwahl_Click();
-    void Timer1_Timer() { StartpfeilBlinken(); }
+    void Timer1_Timer();
     void StartpfeilBlinken();
     // A confirmed reset in the statistics window; the counts are saved after it.
     void StatistikZuruecksetzen();

@@ -123,8 +123,11 @@ void frmSpiel::melden(const Ergebnis& e)
     case Meldung::Verloren: {
         const char* oben =
             e.meldung == Meldung::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
-        nachBefehl(u_.Frage(oben, texte::NochEinSpielUnten) == 1 ? spiel_.NeuesSpielNachEnde()
-                                                                 : spiel_.KeinNeuesSpiel());
+        if (u_.Frage(oben, texte::NochEinSpielUnten) == 1) {
+            nachBefehl(spiel_.NeuesSpielNachEnde());
+        } else {
+            nachBefehl(spiel_.KeinNeuesSpiel());
+        }
         break;
     }
     case Meldung::BeendenFrage:
