@@ -111,14 +111,16 @@ void Statistik::gespeichert()
     zurueckgesetzt_ = false;
 }
 
-void Statistik::speichern(const StatistikSpeicher& datei, int kartensatz)
+bool Statistik::zusammenfuehrenUndSchreiben(const StatistikZugriff& datei, int kartensatz)
 {
     if (const auto jetzt = datei.aufPlatte()) {
         abgleichen(jetzt->zaehler);
     }
-    if (datei.schreiben({zaehler_, kartensatz})) {
-        gespeichert();
+    if (!datei.schreiben({zaehler_, kartensatz})) {
+        return false;
     }
+    gespeichert();
+    return true;
 }
 
 std::optional<Balken> balkenAnteile(const StatistikZaehler& zaehler)

@@ -39,15 +39,15 @@ std::vector<std::string> statistikZeilen(const StatistikStand& stand, StatistikF
 std::optional<StatistikStand> statistikAus(const std::vector<std::string>& werte,
                                            StatistikForm form);
 
-// Where a patience's statistics file is saved: the file's values now (nothing when it
-// cannot be read), and the write, which reports its own failure and says whether it held.
-class StatistikSpeicher {
+// The rules' access to a patience's statistics file: the file's values now (nothing when
+// it cannot be read), and the write, which says whether it held and shows nothing.
+class StatistikZugriff {
 public:
     virtual std::optional<StatistikStand> aufPlatte() const = 0;
     virtual bool schreiben(const StatistikStand& stand) const = 0;
 
 protected:
-    ~StatistikSpeicher() = default;
+    ~StatistikZugriff() = default;
 };
 
 // A patience's counts as its rules keep them, with the counts as this copy last read or
@@ -72,7 +72,8 @@ public:
 
     // One save of the file, after a game or a reset: merged with the file's counts now,
     // written with the card set, and the new base of the next merge when the write held.
-    void speichern(const StatistikSpeicher& datei, int kartensatz = 1);
+    // Returns whether it held.
+    bool zusammenfuehrenUndSchreiben(const StatistikZugriff& datei, int kartensatz = 1);
 
 private:
     StatistikZaehler zaehler_;

@@ -46,6 +46,8 @@ const QPixmap& backOfSet(int set);
 // imgPfeil(0) and imgPfeil(1) of frmPfeile are the two frames of the blinking arrow;
 // imgPfeil(2), like any other index, holds no picture.
 const QPixmap& imgPfeil(int frame);
+// Milliseconds between the arrow's two frames.
+inline constexpr int PfeilTakt = 300;
 
 const QPixmap& pixmapOf(const PictureId& id);
 

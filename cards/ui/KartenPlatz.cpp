@@ -22,7 +22,7 @@ QSize kartenGroesse(int kartensatz)
 
 void platzAnpassen(QWidget* platz, int kartensatz)
 {
-    const QSize groesse = kartenGroesse(kartensatz);
+    const QSize groesse = kartenGroesse(kartensatz).expandedTo(kartenGroesse(1));
     platz->resize(shell::tw(groesse.width()), shell::tw(groesse.height()));
 }
 
@@ -39,6 +39,7 @@ shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz
 void bild(QLabel* platz, const PictureId& id, PlatzGroesse groesse)
 {
     const QPixmap& pixmap = pixmapOf(id);
+    platz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platz->setPixmap(pixmap);
     if (groesse == PlatzGroesse::VomBild && !pixmap.isNull()) {
         platz->resize(pixmap.size());

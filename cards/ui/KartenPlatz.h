@@ -18,10 +18,11 @@ class PictureId;
 // other number gives set 1's.
 QSize kartenGroesse(int kartensatz);
 
-// Gives a card place the size of the set's cards; its top left corner stays.
+// Gives a card place the size of the set's cards, at least that of set 1's, whose shadow
+// and empty card every set shows; its top left corner stays.
 void platzAnpassen(QWidget* platz, int kartensatz);
 
-// A card place that answers a click, at a place in twips, as large as the set's cards.
+// A card place that answers a click, at a place in twips, sized as platzAnpassen does.
 shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz,
                               const QString& tip = {});
 
@@ -29,7 +30,8 @@ shell::KlickBild* kartenPlatz(QWidget* parent, int left, int top, int kartensatz
 // sizes itself does; the empty picture (no picture at all) keeps the size either way.
 enum class PlatzGroesse { Bleibt, VomBild };
 
-// The place shows the store's very picture, so that the picture shown tells the card.
+// The place shows the store's very picture, so that the picture shown tells the card, at
+// its top left corner whatever the picture's size.
 void bild(QLabel* platz, const PictureId& id, PlatzGroesse groesse = PlatzGroesse::Bleibt);
 
 } // namespace cards

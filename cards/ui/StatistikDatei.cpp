@@ -29,28 +29,28 @@ std::optional<StatistikStand> StatistikDatei::lesen() const
 {
     const auto gelesen = aufPlatte();
     if (!gelesen) {
-        u_.SpieleSound(shell::Klang::Fehler);
-        u_.Meldung(meldungen_.lesenOben, meldungen_.lesenUnten);
+        fehlerMelden(meldungen_.lesenOben, meldungen_.lesenUnten);
     }
     return gelesen;
 }
 
 bool StatistikDatei::schreiben(const StatistikStand& stand) const
 {
-    if (platform::writeTextFile(pfad(), statistikZeilen(stand, form_)) == platform::kNoError) {
-        return true;
-    }
-    u_.SpieleSound(shell::Klang::Fehler);
-    u_.Meldung(meldungen_.schreibenOben, meldungen_.schreibenUnten);
-    return false;
+    return platform::writeTextFile(pfad(), statistikZeilen(stand, form_)) == platform::kNoError;
 }
 
 std::optional<StatistikStand> StatistikDatei::vorbereiten() const
 {
-    if (!platform::fileExists(pfad())) {
-        schreiben(StatistikStand{});
+    if (!platform::fileExists(pfad()) && !schreiben(StatistikStand{})) {
+        fehlerMelden(meldungen_.schreibenOben, meldungen_.schreibenUnten);
     }
     return lesen();
+}
+
+void StatistikDatei::fehlerMelden(const char* oben, const char* unten) const
+{
+    u_.SpieleSound(shell::Klang::Fehler);
+    u_.Meldung(oben, unten);
 }
 
 } // namespace cards

@@ -172,9 +172,19 @@ void frmStatistik::lblClear_Click()
     close();
 }
 
+void frmStatistik::cmdClear_Click()
+{
+    lblClear_Click();
+}
+
 void frmStatistik::lblOk_Click()
 {
     close();
+}
+
+void frmStatistik::ButtonOK_Click()
+{
+    lblOk_Click();
 }
 
 void frmStatistik::keyPressEvent(QKeyEvent* event)

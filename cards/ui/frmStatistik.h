@@ -60,9 +60,9 @@ public:
 
     void Form_Activate();
     void lblClear_Click();
-    void cmdClear_Click() { lblClear_Click(); }
+    void cmdClear_Click();
     void lblOk_Click();
-    void ButtonOK_Click() { lblOk_Click(); }
+    void ButtonOK_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

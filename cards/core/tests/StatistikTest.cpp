@@ -1,4 +1,5 @@
 #include "cards/core/Statistik.h"
+#include "cards/testing/StatistikImSpeicher.h"
 #include "shell/core/Werte.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,7 @@ TEST(StatistikDatei, ASaveAddsThisCopysNewGamesToTheFile)
     }
 }
 
-// A statistics file in memory whose writes can be made to fail; a failed write leaves it.
-struct Datei : StatistikSpeicher {
-    std::optional<StatistikStand> aufPlatte() const override { return inhalt; }
-    bool schreiben(const StatistikStand& stand) const override
-    {
-        if (haelt) {
-            inhalt = stand;
-        }
-        return haelt;
-    }
-    mutable std::optional<StatistikStand> inhalt;
-    bool haelt = true;
-};
+using Datei = cards::testing::StatistikImSpeicher;
 
 // A reset whose save failed stays a reset: the next save writes it and the game after it.
 TEST(StatistikSpeichern, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
@@ -73,18 +62,18 @@ TEST(StatistikSpeichern, AResetWhoseSaveFailedIsWrittenWithTheNextGame)
     statistik.uebernehmen({50, 60});
     datei.haelt = false;
     statistik.zuruecksetzen();
-    statistik.speichern(datei);
+    EXPECT_FALSE(statistik.zusammenfuehrenUndSchreiben(datei));
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 60); // the file keeps its old counts
     datei.haelt = true;
     statistik.verloren();
-    statistik.speichern(datei);
+    EXPECT_TRUE(statistik.zusammenfuehrenUndSchreiben(datei));
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 0);
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 1);
     EXPECT_EQ(statistik.zaehler().AnzahlVerloren, 1);
     // Written once, the reset is the base again: another copy's games are kept.
     datei.inhalt = StatistikStand{{2, 1}};
     statistik.gewonnen();
-    statistik.speichern(datei);
+    statistik.zusammenfuehrenUndSchreiben(datei);
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 3);
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 1);
 }
@@ -112,7 +101,7 @@ TEST(StatistikSpeichern, AnUnreadableFileIsWrittenFromTheCounts)
     Statistik statistik;
     statistik.uebernehmen({4, 2});
     statistik.gewonnen();
-    statistik.speichern(datei, 3);
+    statistik.zusammenfuehrenUndSchreiben(datei, 3);
     ASSERT_TRUE(datei.inhalt);
     EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 5);
     EXPECT_EQ(datei.inhalt->Kartensatz, 3);

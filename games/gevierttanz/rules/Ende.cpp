@@ -43,8 +43,9 @@ void Spiel::SpielendePruefen(Ergebnis& e)
     e.startpfeilStarten = true;
 }
 
-void Spiel::VerlustGemeldet()
+void Spiel::EndeGemeldet()
 {
+    startAngeboten_ = keinSpiel_;
     if (ablageLeeren_) {
         ablageLeeren_ = false;
         ablage_ = Zustand::Leer;

@@ -11,18 +11,20 @@ enum class Meldung {
     Keine,
     NeuesSpielFrage, // a game runs: deal anew and count this one as lost?
     Gewonnen,        // the patience came out
-    Verloren         // no further move
+    Verloren,        // no further move
+    SchreibFehler    // the statistics file could not be written
 };
 
 // What one command did, for the window to carry out once the command has returned: show
-// the table, play the sounds, show the message or ask the question, then save the
-// statistics file (a game abandoned for a new deal: before the deal shows).
+// the table, play the sounds, end the program or show the message or ask the question,
+// then save the statistics file (a game abandoned for a new deal: before the deal shows).
 struct Ergebnis {
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool statistikSpeichern = false;
     bool startpfeilStoppen = false; // a game was dealt: Timer3 and the start prompt stop
     bool startpfeilStarten = false; // a game ended: after its message, the arrow blinks again
+    bool programmEnde = false;      // unload the main window
 };
 
 } // namespace gevierttanz

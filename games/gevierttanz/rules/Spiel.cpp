@@ -2,6 +2,7 @@
 #include "gevierttanz/rules/Spiel.h"
 
 #include "cards/core/CardNumbers.h"
+#include "gevierttanz/rules/Texte.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,16 @@ Ergebnis Spiel::StatistikZuruecksetzen()
     return e;
 }
 
+Ergebnis Spiel::StatistikSpeichern(const cards::StatistikZugriff& datei)
+{
+    Ergebnis e;
+    if (!statistik_.zusammenfuehrenUndSchreiben(datei, kartensatz_)) {
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::SchreibFehler;
+    }
+    return e;
+}
+
 void Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
     if (cards::isCardSet(neuerKartensatz)) {
@@ -33,6 +44,7 @@ void Spiel::KartenbilderSetzen(int neuerKartensatz)
 // While a game runs the player is asked first; otherwise the cards are dealt at once.
 Ergebnis Spiel::StartKlick()
 {
+    startGeklickt_ = true;
     if (!keinSpiel_) {
         Ergebnis e;
         e.sounds.push_back(shell::Klang::Frage);
@@ -66,8 +78,22 @@ Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
     TischVorbereiten();
     KartenAusteilen(e);
     keinSpiel_ = false;
+    gegeben_ = true;
+    startAngeboten_ = false;
     e.startpfeilStoppen = true;
     return e;
+}
+
+Ergebnis Spiel::BeendenKlicken() const
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
+}
+
+const char* Spiel::startBeschriftung() const
+{
+    return gegeben_ ? texte::NeuesSpiel : texte::SpielBeginnen;
 }
 
 void Spiel::TischVorbereiten()

@@ -34,20 +34,28 @@ public:
     Ergebnis TalonKlicken();          // imgTalon, the stock
     // Timer1: ms have passed; the refill runs once the delay has run out.
     Ergebnis Ticken(int ms);
-    // The loss message has closed: the waste, which showed its top card meanwhile, empties.
-    void VerlustGemeldet();
+    // lblEnde, mnuSpiel(3), the close box: the program ends at once; nothing is asked,
+    // saved or counted.
+    Ergebnis BeendenKlicken() const;
+    // The win or loss message has closed: the start is offered again, and after a loss the
+    // waste, which showed its top card meanwhile, empties.
+    void EndeGemeldet();
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
     // The statistics file: the values read at start-up, a confirmed reset in the
-    // statistics window (its save follows), and the save with the card set.
+    // statistics window (its save follows), and the save with the card set, merged with
+    // what another running copy saved; a failed write is reported by the window.
     void statistikUebernehmen(const cards::StatistikStand& stand);
     Ergebnis StatistikZuruecksetzen();
-    void StatistikSpeichern(const cards::StatistikSpeicher& datei)
-    {
-        statistik_.speichern(datei, kartensatz_);
-    }
+    Ergebnis StatistikSpeichern(const cards::StatistikZugriff& datei);
 
     bool KeinSpiel() const { return keinSpiel_; }
+    // The start prompt shows before the first deal and once a game's end was reported.
+    bool lblStartSichtbar() const { return startAngeboten_; }
+    // The card-picture note shows until the first start click, whatever its answer.
+    bool label2Sichtbar() const { return !startGeklickt_; }
+    // The caption of cmdStart and mnuSpiel(1).
+    const char* startBeschriftung() const;
     int AnzahlGezogen() const { return anzahlGezogen_; }
     int Kartensatz() const { return kartensatz_; }
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
@@ -101,6 +109,9 @@ private:
     cards::Statistik statistik_;
     int kartensatz_ = 1;
     bool keinSpiel_ = true;
+    bool gegeben_ = false; // a game has been dealt in this run
+    bool startGeklickt_ = false;
+    bool startAngeboten_ = true;
     int anzahlGezogen_ = 0;
     std::array<Platz, kPlaetze> plaetze_{};
     std::array<int, kFundamente> fundamente_{0, 13, 26, 39};

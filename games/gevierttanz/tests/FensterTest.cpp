@@ -1,5 +1,6 @@
 #include "GevierttanzFixture.h"
 
+#include "cards/testing/BildOrt.h"
 #include "cards/ui/CardPictureStore.h"
 #include "cards/ui/frmStatistik.h"
 #include "gevierttanz/ui/Texte.h"
@@ -106,22 +107,63 @@ TEST_F(Spielen, TheDealShowsTheCardsAndCountersAndStopsTheArrow)
     EXPECT_EQ(zaehler(2), " 9");
 }
 
-// Every card place takes the size of the set's cards, so that set 3's tall cards show whole.
+// Every card place takes the size of the set's cards, so that set 3's tall cards show
+// whole, and at least set 1's, whose shadow every set shows.
 TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
 {
     geben(sperrigesTableau());
     std::vector<QWidget*> plaetze(f().imgKarte.begin(), f().imgKarte.end());
     plaetze.insert(plaetze.end(), f().imgAblage.begin(), f().imgAblage.end());
     plaetze.insert(plaetze.end(), {f().imgTalon, f().imgDazwischen});
-    for (const auto& [satz, groesse] :
-         {std::pair{3, QSize(70, 110)}, std::pair{2, QSize(71, 96)}, std::pair{1, QSize(71, 95)}}) {
-        f().KartenbilderSetzen(satz);
+    struct Fall {
+        int satz;
+        QSize platz, karte;
+    };
+    for (const Fall& fall : {Fall{3, {71, 110}, {70, 110}}, Fall{2, {71, 96}, {71, 96}},
+                             Fall{1, {71, 95}, {71, 95}}}) {
+        f().KartenbilderSetzen(fall.satz);
         for (QWidget* platz : plaetze) {
-            EXPECT_EQ(platz->size(), groesse) << "set " << satz;
+            EXPECT_EQ(platz->size(), fall.platz) << "set " << fall.satz;
         }
-        EXPECT_EQ(f().imgKarte[0]->pixmap().size(), groesse);
+        EXPECT_EQ(f().imgKarte[0]->pixmap().size(), fall.karte);
     }
 }
+
+// Every picture stands at the top left corner of its place in every set: the shadows
+// before the first deal, the cards, the aces and the back.
+class KartenOrte : public Spielen, public ::testing::WithParamInterface<int> {
+protected:
+    void allesAmPlatz(const char* zustand)
+    {
+        const QWidget* tisch = f().centralWidget();
+        const auto amPlatz = [&](QLabel* platz, QPoint ort, const std::string& name) {
+            EXPECT_EQ(cards::testing::bildRechteck(platz, tisch),
+                      cards::testing::bildSoll(platz, ort.x(), ort.y()))
+                << name << ", set " << GetParam() << ", " << zustand;
+        };
+        amPlatz(f().imgTalon, {1560, 930}, "imgTalon");
+        amPlatz(f().imgDazwischen, {2730, 930}, "imgDazwischen");
+        const QPoint fundamente[] = {{2700, 2760}, {2700, 4470}, {9750, 2700}, {9810, 4500}};
+        for (std::size_t s = 0; s < f().imgAblage.size(); ++s) {
+            amPlatz(f().imgAblage[s], fundamente[s], "imgAblage(" + std::to_string(s) + ")");
+        }
+        for (int i = 0; i < kPlaetze; ++i) {
+            const TwipPunkt ort = platzPosition(i);
+            amPlatz(f().imgKarte[static_cast<std::size_t>(i)], {ort.x, ort.y},
+                    "imgKarte(" + std::to_string(i) + ")");
+        }
+    }
+};
+
+TEST_P(KartenOrte, EveryPictureStandsAtItsPlace)
+{
+    f().KartenbilderSetzen(GetParam());
+    allesAmPlatz("before the first deal");
+    geben(sperrigesTableau());
+    allesAmPlatz("dealt");
+}
+
+INSTANTIATE_TEST_SUITE_P(JederSatz, KartenOrte, ::testing::Values(1, 2, 3));
 
 TEST_F(Spielen, AWholeGameByMouseIsWonCountedAndSaved)
 {
@@ -151,12 +193,21 @@ TEST_F(Spielen, ALostGameShowsItsMessageAndTheEmptyWaste)
     geben(sperrigesTableau());
     dialoge.bestaetige();
     std::optional<PictureId> waehrendDerMeldung;
-    dialoge.beimOeffnen = [&] { waehrendDerMeldung = bildVon(f().imgDazwischen); };
+    bool startWaehrendDerMeldung = true;
+    dialoge.beimOeffnen = [&] {
+        waehrendDerMeldung = bildVon(f().imgDazwischen);
+        startWaehrendDerMeldung = f().lblStart->isVisibleTo(&f()) || f().Timer3->isActive();
+    };
     ausspielen();
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].oben, "\r\nKein weiterer Zug mehr möglich!");
-    // The waste shows its top card while the message is open, and nothing after it.
+    // The waste shows its top card while the message is open, and nothing after it; the
+    // start prompt and its arrow come back only after it.
     EXPECT_EQ(waehrendDerMeldung, PictureId::face(1, f().spiel().lstKarten().back()));
+    EXPECT_FALSE(startWaehrendDerMeldung);
+    EXPECT_TRUE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_TRUE(f().Timer3->isActive());
+    EXPECT_EQ(f().cmdStart->text(), "Neues &Spiel");
     EXPECT_EQ(dialoge.gezeigt[0].platz.dxTwips, -1000);
     EXPECT_EQ(bildVon(f().imgDazwischen), PictureId::empty());
     EXPECT_EQ(lies(), "0\r\n1\r\n1\r\n");
@@ -298,6 +349,18 @@ TEST_F(Spielen, QuittingWhileAGameRunsAsksNothingAndCountsNothing)
     EXPECT_TRUE(u->beendet());
     EXPECT_TRUE(dialoge.gezeigt.empty());
     EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(f().Timer3->isActive());
+}
+
+// The close box ends the program as the end button does: no question, nothing counted.
+TEST_F(Spielen, TheCloseBoxEndsAtOnceAndCountsNothing)
+{
+    geben(sperrigesTableau());
+    EXPECT_TRUE(f().close());
+    EXPECT_TRUE(u->beendet());
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(f().Timer1->isActive());
     EXPECT_FALSE(f().Timer3->isActive());
 }
 

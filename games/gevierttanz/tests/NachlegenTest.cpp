@@ -161,11 +161,31 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.ablageBild(), PictureId::face(1, spiel.lstKarten().back())); // until
-    spiel.VerlustGemeldet(); // the message has closed
+    spiel.EndeGemeldet(); // the message has closed
     EXPECT_EQ(spiel.ablageBild(), PictureId::empty());
     EXPECT_EQ(spiel.lstKarten().size(), 28u);
     EXPECT_EQ(spiel.talonBild(), PictureId::empty());
     EXPECT_TRUE(spiel.TalonKlicken().sounds.empty());
+}
+
+// The start prompt shows until the deal and again once the end message has closed; the
+// start caption reads "Neues &Spiel" from the first deal on, for good, and the
+// card-picture note is gone.
+TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
+{
+    EXPECT_TRUE(spiel.lblStartSichtbar());
+    EXPECT_TRUE(spiel.label2Sichtbar());
+    EXPECT_STREQ(spiel.startBeschriftung(), "&Spiel beginnen");
+    austeilen(sperrigesTableau());
+    EXPECT_FALSE(spiel.lblStartSichtbar());
+    EXPECT_FALSE(spiel.label2Sichtbar()) << "the card-picture note hides for good";
+    EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
+    talonLeeren(); // lost: nothing fits
+    ASSERT_TRUE(spiel.KeinSpiel());
+    EXPECT_FALSE(spiel.lblStartSichtbar()) << "not while the message is open";
+    spiel.EndeGemeldet();
+    EXPECT_TRUE(spiel.lblStartSichtbar());
+    EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
 }
 
 TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)

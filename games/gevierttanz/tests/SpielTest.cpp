@@ -1,5 +1,7 @@
 #include "SpielFixture.h"
 
+#include "cards/testing/StatistikImSpeicher.h"
+
 using namespace gevierttanz;
 using namespace gevierttanz::test;
 
@@ -84,6 +86,27 @@ TEST_F(Austeilen, AResetZeroesTheCountsAndSavesThemWithTheSet)
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
     EXPECT_EQ(spiel.Kartensatz(), 2);
+}
+
+// A failed write is the save's own message, shown by the window once the command has
+// returned; a write that holds says nothing and keeps the card set.
+TEST_F(Austeilen, TheSaveReportsAFailedWriteAsItsMessage)
+{
+    cards::testing::StatistikImSpeicher datei;
+    spiel.statistikUebernehmen({{3, 5}, 2});
+    spiel.StatistikZuruecksetzen();
+    datei.haelt = false;
+    const Ergebnis fehler = spiel.StatistikSpeichern(datei);
+    EXPECT_EQ(fehler.meldung, Meldung::SchreibFehler);
+    EXPECT_EQ(fehler.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
+    EXPECT_FALSE(datei.inhalt);
+    datei.haelt = true;
+    const Ergebnis gut = spiel.StatistikSpeichern(datei);
+    EXPECT_EQ(gut.meldung, Meldung::Keine);
+    EXPECT_TRUE(gut.sounds.empty());
+    ASSERT_TRUE(datei.inhalt);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlGewonnen, 0);
+    EXPECT_EQ(datei.inhalt->Kartensatz, 2);
 }
 
 class Ablegen : public SpielFixture {};

@@ -2,6 +2,7 @@
 
 #include "cards/ui/PatienceMenues.h"
 #include "cards/ui/frmKartenWahl.h"
+#include "gevierttanz/rules/Texte.h"
 
 // The texts of the main window's messages and questions.
 namespace gevierttanz::texte {
@@ -39,7 +40,7 @@ inline constexpr const char* InfoUnten =
 inline constexpr cards::PatienceMenueTexte Menues{
     .spiel = "&Gevierttanz",
     .spielBlanks = 18,
-    .neu = "&Spiel beginnen",
+    .neu = SpielBeginnen,
     .neuTaste = Qt::CTRL | Qt::Key_S,
     .beenden = "B&eenden",
     .optionen = "Optionen",

@@ -4,6 +4,7 @@
 #include "cards/ui/CardCredits.h"
 #include "cards/ui/KartenPlatz.h"
 #include "cards/ui/PatienceMenues.h"
+#include "gevierttanz/rules/Texte.h"
 #include "gevierttanz/ui/Texte.h"
 #include "shell/Umgebung.h"
 #include "shell/ui/Bedienelemente.h"
@@ -167,7 +168,7 @@ void frmGevierttanz::beschriftungen()
     cards::patienceKlickLabels(t, {lblSpielanleitung, {450, 1350}, [this] { mnuInfo_Click(1); }},
                                {lblNeu, {420, 3630}, [this] { cmdStart_Click(); }},
                                {lblEnde, {450, 5520}, [this] { lblEnde_Click(); }});
-    cmdStart = new shell::ZugriffsKnopf(QStringLiteral("&Spiel beginnen"), t);
+    cmdStart = new shell::ZugriffsKnopf(QString::fromUtf8(texte::SpielBeginnen), t);
     twPlace(cmdStart, 11500, 2000, 1485, 825);
     cmdStart->setFocusPolicy(Qt::NoFocus);
     connect(cmdStart, &QPushButton::clicked, this, &frmGevierttanz::cmdStart_Click);

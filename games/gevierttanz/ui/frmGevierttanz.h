@@ -79,9 +79,7 @@ public:
     void mnuAuswahl_Click();
     void Timer1_Timer();
     void StartpfeilBlinken();
-    // The statistics file, saved after a game and after a reset (StatistikZuruecksetzen,
-    // which the statistics window calls once its question was answered Ja).
-    void StatistikSpeichern();
+    // A confirmed reset in the statistics window; the counts are saved after it.
     void StatistikZuruecksetzen();
 
     QWidget* fenster() override { return this; }
@@ -120,7 +118,8 @@ private:
     cards::StatistikDatei datei_;
     int startpfeilPhase_ = 0;
     int angehalten_ = 0;
-    int gestartet_ = 0; // the rules' delay start the timer was last set for
+    int gestartet_ = 0;         // the rules' delay start the timer was last set for
+    bool programmEnde_ = false; // the rules ended the program
 };
 
 } // namespace gevierttanz

@@ -5,7 +5,9 @@
 #include "gevierttanz/ui/frmGevierttanz.h"
 #include "shell/ui/Ziffernanzeige.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 namespace gevierttanz {
 
@@ -29,6 +31,11 @@ void frmGevierttanz::zeigen()
     cards::bild(imgDazwischen, spiel_.ablageBild());
     cards::bild(imgTalon, spiel_.talonBild());
     ziffernZeigen();
+    lblStart->setVisible(spiel_.lblStartSichtbar());
+    Label2->setVisible(spiel_.label2Sichtbar());
+    const QString start = QString::fromUtf8(spiel_.startBeschriftung());
+    cmdStart->setText(start);
+    mnuSpiel[1]->setText(start);
 }
 
 // Every card place is as large as the cards of the set in use, so that they show whole.

@@ -20,7 +20,6 @@ namespace gevierttanz {
 void frmGevierttanz::Form_Load()
 {
     shell::titelMitVersion(this, texte::Titel, u_);
-    lblStart->show();
     zeigen();
 }
 
@@ -36,16 +35,14 @@ void frmGevierttanz::statistikUebernehmen(const cards::StatistikStand& stand)
     platzGroessen(); // the card set comes with the statistics
 }
 
-// The card-picture note hides at the first click, whatever the answer to the question.
 void frmGevierttanz::cmdStart_Click()
 {
-    Label2->hide();
     nachBefehl(spiel_.StartKlick());
 }
 
 void frmGevierttanz::lblEnde_Click()
 {
-    close();
+    nachBefehl(spiel_.BeendenKlicken());
 }
 
 void frmGevierttanz::imgKarte_Click(int platz)
@@ -83,30 +80,32 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
     const bool vorDemAusteilen = e.statistikSpeichern && e.startpfeilStoppen;
     if (vorDemAusteilen) {
-        StatistikSpeichern();
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     if (e.startpfeilStoppen) {
         Timer3->stop();
         imgStart->setPixmap(cards::imgPfeil(2));
-        lblStart->hide();
-        cmdStart->setText(QStringLiteral("Neues &Spiel"));
-        mnuSpiel[1]->setText(QStringLiteral("Neues &Spiel"));
     }
     zeigen();
     u_.SpieleSounds(e.sounds);
+    if (e.programmEnde) {
+        programmEnde_ = true;
+        close();
+        return;
+    }
     melden(e);
     if (e.statistikSpeichern && !vorDemAusteilen) {
-        StatistikSpeichern();
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     if (e.startpfeilStarten) {
-        Timer3->start(300);
-        lblStart->show();
+        Timer3->start(cards::PfeilTakt);
     }
     nachlegenStellen();
 }
 
 // Shows the message or asks the question the rules report, with the refill held; a Ja
-// goes back to the rules. After a loss the waste empties only once its message has closed.
+// goes back to the rules. Once the end message has closed the start prompt shows again,
+// and after a loss the waste empties.
 void frmGevierttanz::melden(const Ergebnis& e)
 {
     if (e.meldung == Meldung::Keine) {
@@ -124,12 +123,17 @@ void frmGevierttanz::melden(const Ergebnis& e)
     }
     case Meldung::Gewonnen:
         u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
+        spiel_.EndeGemeldet();
+        zeigen();
         break;
     case Meldung::Verloren:
         u_.Meldung(texte::VerlorenOben, texte::VerlorenUnten,
                    shell::Platzierung::versatz(-1000, -1000));
-        spiel_.VerlustGemeldet();
+        spiel_.EndeGemeldet();
         zeigen();
+        break;
+    case Meldung::SchreibFehler:
+        u_.Meldung(texte::SchreibenFehlerOben, texte::SchreibenFehlerUnten);
         break;
     case Meldung::Keine:
         break;
@@ -162,7 +166,7 @@ void frmGevierttanz::anhalten()
     }
     const int vergangen = Timer1->interval() - std::max(0, Timer1->remainingTime());
     Timer1->stop();
-    spiel_.Ticken(std::min(vergangen, spiel_.nachlegenRest() - 1));
+    nachBefehl(spiel_.Ticken(std::min(vergangen, spiel_.nachlegenRest() - 1)));
 }
 
 void frmGevierttanz::weiter()
@@ -184,16 +188,6 @@ void frmGevierttanz::modalZeigen(QWidget* fenster)
     fenster->show();
 }
 
-// After a game or a reset: merged with what another running copy may have saved meanwhile
-// (a reset not yet written stands against the file), and written with the card set; the
-// refill holds while a failure is reported.
-void frmGevierttanz::StatistikSpeichern()
-{
-    anhalten();
-    spiel_.StatistikSpeichern(datei_);
-    weiter();
-}
-
 void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)
 {
     spiel_.KartenbilderSetzen(neuerKartensatz);
@@ -201,9 +195,12 @@ void frmGevierttanz::KartenbilderSetzen(int neuerKartensatz)
     zeigen();
 }
 
-// Nothing is asked and nothing saved; a running game is not counted.
+// The close box ends the program through the rules, as the end button does.
 void frmGevierttanz::closeEvent(QCloseEvent* event)
 {
+    if (!programmEnde_ && !u_.beendet()) {
+        nachBefehl(spiel_.BeendenKlicken());
+    }
     Form_Unload();
     event->accept();
 }

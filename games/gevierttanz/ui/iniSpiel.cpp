@@ -23,7 +23,7 @@ bool iniSpiel::Main()
     u_.SpieleSound(shell::Klang::Start);
     zeigen();
     f.imgStart->setPixmap(cards::imgPfeil(1));
-    f.Timer3->start(300);
+    f.Timer3->start(cards::PfeilTakt);
     return true;
 }
 

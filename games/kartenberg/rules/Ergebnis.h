@@ -6,13 +6,14 @@
 
 namespace kartenberg {
 
-// The question the window asks after a command, in its own texts.
+// The question or message the window shows after a command, in its own texts.
 enum class Meldung {
     Keine,
     NeuesSpielFrage, // a round runs: begin a new one and count this one as lost?
     Gewonnen,        // the card of place 1 was removed: a new game?
     Verloren,        // the talon ran out for the third time: a new game?
-    BeendenFrage     // end the program?
+    BeendenFrage,    // end the program?
+    SchreibFehler    // the statistics file could not be written
 };
 
 // What one command did, for the window to carry out in this order once the command has

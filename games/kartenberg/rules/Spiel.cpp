@@ -95,6 +95,16 @@ Ergebnis Spiel::StatistikZuruecksetzen()
     return e;
 }
 
+Ergebnis Spiel::StatistikSpeichern(const cards::StatistikZugriff& datei)
+{
+    Ergebnis e;
+    if (!statistik_.zusammenfuehrenUndSchreiben(datei)) {
+        e.sounds.push_back(shell::Klang::Fehler);
+        e.meldung = Meldung::SchreibFehler;
+    }
+    return e;
+}
+
 // The selection is cleared too (the value display blanks), so a new round never shows
 // the value of a card of the last one.
 void Spiel::NeueRundeBeginnen()

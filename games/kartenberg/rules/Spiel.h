@@ -64,14 +64,15 @@ public:
     int Kartensatz() const { return kartensatz_; }
 
     // The won and lost counts and their file: the counts read at start-up, a confirmed
-    // reset in the statistics window (its save follows), and the save itself.
+    // reset in the statistics window (its save follows), and the save itself, merged with
+    // what another running copy saved; a failed write is reported by the window.
     const cards::StatistikZaehler& Statistik() const { return statistik_.zaehler(); }
     void StatistikUebernehmen(const cards::StatistikZaehler& datei)
     {
         statistik_.uebernehmen(datei);
     }
     Ergebnis StatistikZuruecksetzen();
-    void StatistikSpeichern(const cards::StatistikSpeicher& datei) { statistik_.speichern(datei); }
+    Ergebnis StatistikSpeichern(const cards::StatistikZugriff& datei);
     const KartenTabelle& Karten() const { return karten_; }
     const cards::CardDraw& Ziehung() const { return karten_.ziehung(); }
 

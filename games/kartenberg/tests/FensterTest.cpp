@@ -1,5 +1,6 @@
 #include "FensterFixture.h"
 
+#include "cards/testing/BildOrt.h"
 #include "cards/ui/frmStatistik.h"
 #include "kartenberg/rules/Texte.h"
 #include "kartenberg/ui/Texte.h"
@@ -255,7 +256,8 @@ TEST_F(Spielen, TheCardSetChangesInTheMiddleOfARound)
     EXPECT_FALSE(f().imgSpiel[22]->isVisibleTo(&f()));
 }
 
-// Every card place takes the size of the set's cards, so that set 3's tall cards show whole.
+// Every card place takes the size of the set's cards, so that set 3's tall cards show
+// whole, and at least set 1's, so that its empty card does too.
 TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
 {
     geben(raeumbaresDreieck(kreuz(R::Koenig)));
@@ -265,15 +267,61 @@ TEST_F(Spielen, EveryCardPlaceTakesTheSizeOfTheChosenSet)
         p.insert(p.end(), {f().imgStapel, f().imgOffen1, f().imgOffen2, f().imgAblage});
         return p;
     };
-    for (const auto& [satz, groesse] :
-         {std::pair{3, QSize(70, 110)}, std::pair{2, QSize(71, 96)}, std::pair{1, QSize(71, 95)}}) {
-        f().KartenbilderSetzen(satz);
+    struct Fall {
+        int satz;
+        QSize platz, karte;
+    };
+    for (const Fall& fall : {Fall{3, {71, 110}, {70, 110}}, Fall{2, {71, 96}, {71, 96}},
+                             Fall{1, {71, 95}, {71, 95}}}) {
+        f().KartenbilderSetzen(fall.satz);
         for (QWidget* platz : plaetze()) {
-            EXPECT_EQ(platz->size(), groesse) << "set " << satz;
+            EXPECT_EQ(platz->size(), fall.platz) << "set " << fall.satz;
         }
-        EXPECT_EQ(f().imgOffen1->pixmap().size(), groesse);
+        EXPECT_EQ(f().imgOffen1->pixmap().size(), fall.karte);
     }
 }
+
+// Every picture stands at the top left corner of its place in every set: the shadows
+// before the first round and on the empty waste, the cards, the backs and the empty card
+// a King leaves on waste 2.
+class KartenOrte : public Spielen, public ::testing::WithParamInterface<int> {
+protected:
+    void allesAmPlatz(const char* zustand)
+    {
+        const QWidget* tisch = f().centralWidget();
+        const auto amPlatz = [&](QLabel* platz, int left, int top, const std::string& name) {
+            EXPECT_EQ(cards::testing::bildRechteck(platz, tisch),
+                      cards::testing::bildSoll(platz, left, top))
+                << name << ", set " << GetParam() << ", " << zustand;
+        };
+        amPlatz(f().imgStapel, 3390, 4830, "imgStapel");
+        amPlatz(f().imgOffen1, 4560, 4830, "imgOffen1");
+        amPlatz(f().imgOffen2, 5700, 4830, "imgOffen2");
+        amPlatz(f().imgAblage, 8910 + 120, 270, "imgAblage");
+        for (int i = 1; i <= kDreieckPlaetze; ++i) {
+            const TwipPunkt ort = platzPosition(i);
+            amPlatz(f().imgSpiel[static_cast<std::size_t>(i)], ort.x, ort.y,
+                    "imgSpiel(" + std::to_string(i) + ")");
+        }
+    }
+};
+
+TEST_P(KartenOrte, EveryPictureStandsAtItsPlace)
+{
+    f().KartenbilderSetzen(GetParam());
+    allesAmPlatz("before the first round");
+    std::vector<int> karten = raeumbaresDreieck(kreuz(R::As));
+    karten.insert(karten.end(), {kreuz(R::Koenig), kreuz(R::Zwei)});
+    geben(karten);
+    allesAmPlatz("dealt");
+    klick(f().imgStapel);
+    klick(f().imgStapel);
+    klick(f().imgOffen2);
+    ASSERT_EQ(bildVon(f().imgOffen2), cards::PictureId::emptyCard());
+    allesAmPlatz("a King taken from waste 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(JederSatz, KartenOrte, ::testing::Values(1, 2, 3));
 
 TEST_F(Spielen, QuittingAsksAndOnlyNeinKeepsTheWindow)
 {

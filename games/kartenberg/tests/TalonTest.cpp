@@ -1,5 +1,6 @@
 #include "SpielFixture.h"
 
+#include "cards/testing/StatistikImSpeicher.h"
 #include "kartenberg/rules/Texte.h"
 
 using namespace kartenberg;
@@ -229,6 +230,26 @@ TEST_F(NeuesSpiel, AResetZeroesTheCountsAndSavesThem)
     EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
+}
+
+// A failed write is the save's own message, shown by the window once the command has
+// returned; a write that holds says nothing.
+TEST_F(NeuesSpiel, TheSaveReportsAFailedWriteAsItsMessage)
+{
+    cards::testing::StatistikImSpeicher datei;
+    spiel.StatistikUebernehmen({3, 5});
+    spiel.StatistikZuruecksetzen();
+    datei.haelt = false;
+    const Ergebnis fehler = spiel.StatistikSpeichern(datei);
+    EXPECT_EQ(fehler.meldung, Meldung::SchreibFehler);
+    EXPECT_EQ(fehler.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
+    EXPECT_FALSE(datei.inhalt);
+    datei.haelt = true;
+    const Ergebnis gut = spiel.StatistikSpeichern(datei);
+    EXPECT_EQ(gut.meldung, Meldung::Keine);
+    EXPECT_TRUE(gut.sounds.empty());
+    ASSERT_TRUE(datei.inhalt);
+    EXPECT_EQ(datei.inhalt->zaehler.AnzahlVerloren, 0);
 }
 
 } // namespace

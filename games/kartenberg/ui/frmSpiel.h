@@ -87,11 +87,9 @@ public:
     void imgStapel_Click();
     void mnuInfo_Click(int index);
     void mnuBilderwahl_Click();
-    void Timer1_Timer() { StartpfeilBlinken(); }
+    void Timer1_Timer();
     void StartpfeilBlinken();
-    // The statistics file, saved after a game and after a reset (StatistikZuruecksetzen,
-    // which the statistics window calls once its question was answered Ja).
-    void StatistikSpeichern();
+    // A confirmed reset in the statistics window; the counts are saved after it.
     void StatistikZuruecksetzen();
 
     QWidget* fenster() override { return this; }

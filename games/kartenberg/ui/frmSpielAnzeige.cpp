@@ -119,6 +119,11 @@ void frmSpiel::SpielfeldLeeren()
     zeigen();
 }
 
+void frmSpiel::Timer1_Timer()
+{
+    StartpfeilBlinken();
+}
+
 void frmSpiel::StartpfeilBlinken()
 {
     startpfeilPhase_ = (startpfeilPhase_ + 1) % 2;

@@ -26,7 +26,7 @@ void frmSpiel::Form_Load()
     shell::ohneSoundkarte(u_, mnuSound);
     u_.SpieleSound(shell::Klang::Tada);
     ziffernZeigen();
-    Timer1->start(300);
+    Timer1->start(cards::PfeilTakt);
     shell::faerben(Frame1, QPalette::Window, QColor(226, 230, 242));
     Frame1->setAutoFillBackground(true);
 }
@@ -87,8 +87,8 @@ void frmSpiel::StatistikZuruecksetzen()
     nachBefehl(spiel_.StatistikZuruecksetzen());
 }
 
-// The rules' state is final here: the table shows it before the counts are saved, the
-// sounds play and the question is asked.
+// The rules' state is final here: the table shows it before the counts are saved (a
+// failed write reported first), the sounds play and the question is asked.
 void frmSpiel::nachBefehl(const Ergebnis& e)
 {
     if (e.startpfeilStoppen) {
@@ -98,7 +98,7 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
     }
     zeigen();
     if (e.statistikSpeichern) {
-        StatistikSpeichern();
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     u_.SpieleSounds(e.sounds);
     if (e.programmEnde) {
@@ -109,8 +109,8 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
     melden(e);
 }
 
-// Asks the question the rules report and hands the answer back to them. Only Nein keeps
-// the window open; a closed question counts as Ja there.
+// Asks the question or shows the message the rules report and hands an answer back to
+// them. Only Nein keeps the window open; a closed quit question counts as Ja there.
 void frmSpiel::melden(const Ergebnis& e)
 {
     switch (e.meldung) {
@@ -123,8 +123,11 @@ void frmSpiel::melden(const Ergebnis& e)
     case Meldung::Verloren: {
         const char* oben =
             e.meldung == Meldung::Gewonnen ? texte::GewonnenOben : texte::VerlorenOben;
-        nachBefehl(u_.Frage(oben, texte::NochEinSpielUnten) == 1 ? spiel_.NeuesSpielNachEnde()
-                                                                 : spiel_.KeinNeuesSpiel());
+        if (u_.Frage(oben, texte::NochEinSpielUnten) == 1) {
+            nachBefehl(spiel_.NeuesSpielNachEnde());
+        } else {
+            nachBefehl(spiel_.KeinNeuesSpiel());
+        }
         break;
     }
     case Meldung::BeendenFrage:
@@ -132,16 +135,12 @@ void frmSpiel::melden(const Ergebnis& e)
             nachBefehl(spiel_.BeendenBestaetigt());
         }
         break;
+    case Meldung::SchreibFehler:
+        u_.Meldung(texte::SchreibenFehlerOben, texte::SchreibenFehlerUnten);
+        break;
     case Meldung::Keine:
         break;
     }
-}
-
-// After a game or a reset: merged with what another running copy may have saved meanwhile
-// (a reset not yet written stands against the file).
-void frmSpiel::StatistikSpeichern()
-{
-    spiel_.StatistikSpeichern(datei_);
 }
 
 void frmSpiel::KartenbilderSetzen(int neuerKartensatz)

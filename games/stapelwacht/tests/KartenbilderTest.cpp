@@ -2,6 +2,8 @@
 // menu, and the re-skin of the table.
 #include "stapelwacht/tests/SpielfeldFixture.h"
 
+#include "cards/testing/BildOrt.h"
+
 #include <QCoreApplication>
 
 #include <filesystem>
@@ -142,5 +144,38 @@ TEST_F(KartenbilderTest, FailedWriteIsReportedAndTheSetStaysInUse)
     EXPECT_EQ(f().Kartensatz(), 2);
     tischIn(2);
 }
+
+// Every picture stands at the top left corner of its place in every set: the shadows
+// before the first deal, then the backs and faces, the rows stepped by the width of
+// place 0's picture.
+class KartenOrte : public KartenbilderTest, public ::testing::WithParamInterface<int> {
+protected:
+    void allesAmPlatz(int platzBreite, const char* zustand)
+    {
+        const QWidget* tisch = f().centralWidget();
+        const auto amPlatz = [&](QLabel* platz, TwipPunkt ort, const std::string& name) {
+            EXPECT_EQ(cards::testing::bildRechteck(platz, tisch),
+                      cards::testing::bildSoll(platz, ort.links, ort.oben))
+                << name << ", set " << GetParam() << ", " << zustand;
+        };
+        amPlatz(f().imgTalon, {3270, 3870}, "imgTalon");
+        amPlatz(f().imgFrei, {4380, 3870}, "imgFrei");
+        for (int i = 0; i < PlatzAnzahl; ++i) {
+            amPlatz(f().imgKarte[static_cast<std::size_t>(i)], KartenPlatzPosition(i, platzBreite),
+                    "imgKarte(" + std::to_string(i) + ")");
+        }
+    }
+};
+
+TEST_P(KartenOrte, EveryPictureStandsAtItsPlace)
+{
+    schreibe("stapelwacht.ini", std::to_string(GetParam()) + "\r\n");
+    ASSERT_TRUE(starten());
+    allesAmPlatz(PlatzBreite, "before the first deal");
+    geben();
+    allesAmPlatz(GetParam() == 3 ? 1050 : PlatzBreite, "dealt");
+}
+
+INSTANTIATE_TEST_SUITE_P(JederSatz, KartenOrte, ::testing::Values(1, 2, 3));
 
 } // namespace
