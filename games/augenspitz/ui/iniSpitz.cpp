@@ -18,7 +18,7 @@ bool iniSpitz::Main()
     shell::BesteListeVorbereiten(u_);
     // Taken once: an entry later in this run leaves it as it was.
     Spiel& spiel = f.spiel();
-    spiel.setFuenfterBester(shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
+    spiel.setFuenfterBester(shell::FuenfterBester(u_.beste));
     spiel.SpielfeldZuruecksetzen();
     spiel.NeuesSpielVorbereiten();
     f.ComputerWuerfelAnordnen();
