@@ -266,6 +266,32 @@ TEST_F(BesteFensterTest, LongStoredNamesShowWholeOnlyTypingIsLimited)
     EXPECT_EQ(zeilen[1], std::string(30, 't'));
 }
 
+// A name longer than its box shows from its first letter, in view and entry mode; the
+// name of the entry stays selected whole.
+TEST_F(BesteFensterTest, ALongNameShowsItsStart)
+{
+    const QString lang = QStringLiteral("Müßiggänger Ölüberschuß ÄÖÜäöß");
+    ASSERT_EQ(lang.size(), 30);
+    u->beste.lstName = {lang.toStdString(), "Spieler", lang.toStdString(), "Carl", "Dora"};
+    for (const bool eintragen : {false, true}) {
+        u->BesteEintragen = eintragen;
+        u->BestePlatz = eintragen ? 1 : -1;
+        frmBeste fenster(*u);
+        fenster.open();
+        fenster.grab(); // lays out and paints the boxes' text
+        for (const std::size_t i : {0u, 2u}) {
+            QLineEdit* box = fenster.txtSpieler[i];
+            ASSERT_GT(box->fontMetrics().horizontalAdvance(lang), box->width()) << "too long";
+            EXPECT_EQ(box->cursorPositionAt(QPoint(5, box->height() / 2)), 0)
+                << i << (eintragen ? " in entry mode" : " in view mode");
+        }
+        if (eintragen) {
+            EXPECT_EQ(fenster.txtSpieler[1]->selectedText(), "Spieler");
+        }
+        fenster.close();
+    }
+}
+
 // The window used before any read this run shows the file's list.
 TEST_F(ShellFixture, BestPlayersWindowsReadAnUnreadList)
 {
