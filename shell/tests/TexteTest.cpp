@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace shell;
@@ -169,6 +170,25 @@ TEST(AbgeschnitteneTexteTest, ATextStandingOutOfItsParentIsCut)
     EXPECT_EQ(abgeschnitteneTexte(&fenster).size(), 1u) << "the field cuts the label's text";
     label->move(0, 30);
     EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty());
+}
+
+TEST(AbgeschnitteneTexteTest, ATextBoxMustShowItsTextFromTheStart)
+{
+    schriftenEinrichten();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* box = new QLineEdit(&fenster);
+    box->setFont(arial(12, true));
+    box->setGeometry(10, 10, 147, 27);
+    fenster.show();
+    box->setText(QStringLiteral("Anna"));
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "a short name";
+    box->setText(QStringLiteral("Müßiggänger Ölüberschuß ÄÖÜäöß"));
+    const std::vector<std::string> cut = abgeschnitteneTexte(&fenster);
+    ASSERT_EQ(cut.size(), 1u) << "set text leaves the cursor at its end";
+    EXPECT_NE(cut[0].find("zeigt ab Zeichen"), std::string::npos) << cut[0];
+    box->setCursorPosition(0);
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "a long name from its start";
 }
 
 class ShellTexteTest : public ShellFixture {};
