@@ -29,9 +29,7 @@ MeldungsFenster::MeldungsFenster(Umgebung& u, bool frage, QWidget* parent)
     auto* ziehen = new FensterZiehen(this);
     ziehen->watch(hintergrund);
 
-    lblName = new QLabel(this);
-    lblName->setAlignment(Qt::AlignCenter);
-    lblName->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
+    lblName = farbText(this, font(), QStringLiteral("#E0E0E0")); // each window sets its font
     ziehen->watch(lblName);
 }
 
