@@ -186,6 +186,28 @@ TEST_F(BesteFensterTest, NineLineFileShowsNoFifthScore)
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "read once";
 }
 
+// A score line that is not a number: its row shows the name and no score, in both forms
+// of the window.
+TEST_F(BesteFensterTest, ADamagedScoreShowsNoScore)
+{
+    platform::writeTextFile(BesteDatei(*u), {"Anna", "Bert", "Carl", "Dora", "Emil", "900", "abc",
+                                             "700", "600", "500"});
+    u->beste = {};
+    dialoge.bestaetige();
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_EQ(fenster.txtSpieler[1]->text(), "Bert");
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(zifferAn(fenster, 1, k), 10) << k;
+    }
+    EXPECT_EQ(zifferAn(fenster, 2, 2), 7);
+    fenster.close();
+    frmBesteAlt alt(*u);
+    alt.open();
+    EXPECT_EQ(alt.lblName[1]->text(), "Bert");
+    EXPECT_TRUE(alt.lblName[6]->text().isEmpty());
+}
+
 TEST_F(BesteFensterTest, EntryModeSelectsSpielerAndSavesTheTypedName)
 {
     u->beste.eintragen(1, 9600);
