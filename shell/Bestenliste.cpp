@@ -36,7 +36,7 @@ bool BesteListeAuffrischen(Umgebung& u)
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     BesteListe frisch;
     frisch.ausZeilen(datei.lines);
-    if (datei.ok() && !frisch.punkteAusbessern(u.profil().besteStandard)) {
+    if (datei.ok() && !frisch.punkteOhneZahlLeeren()) {
         u.beste = std::move(frisch);
         return true;
     }
@@ -65,7 +65,7 @@ bool BesteListeEinlesen(Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     u.beste.ausZeilen(datei.lines);
-    const bool beschaedigt = u.beste.punkteAusbessern(u.profil().besteStandard);
+    const bool beschaedigt = u.beste.punkteOhneZahlLeeren();
     if (datei.ok() && !beschaedigt) {
         return true;
     }

@@ -16,7 +16,8 @@ std::string BesteDatei(const Umgebung& u);
 bool BesteListeAnlegen(Umgebung& u);
 // Reads the file into the lists; a failure is reported (where the game does) and the
 // lists keep the lines read so far. A score that is not a whole number counts as a
-// failed read and gets its place's default. True when the read succeeded.
+// failed read and is emptied: its entry stays without a score. True when the read
+// succeeded.
 bool BesteListeEinlesen(Umgebung& u);
 // Writes the lists; a failure is reported and the old file stays whole.
 bool BesteListeSpeichern(Umgebung& u);

@@ -310,9 +310,53 @@ std::string latin1ToUtf8(const std::string& latin1)
     return out;
 }
 
+namespace {
+
+struct Utf8Sequence {
+    std::size_t length; // bytes taken
+    bool whole;         // well-formed, with its code point
+    unsigned code;
+};
+
+// The UTF-8 sequence at utf8[i]: a well-formed one, or the longest start of one that
+// breaks off there (at least one byte), so that each broken sequence counts once. The
+// second byte's range excludes overlong forms, surrogates and code points beyond U+10FFFF.
+Utf8Sequence utf8Sequence(const std::string& utf8, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {1, false, 0};
+    }
+    unsigned code = c & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
+            return {k, false, 0};
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {length, true, code};
+}
+
+} // namespace
+
 std::string utf8ToLatin1(const std::string& utf8)
 {
     std::string out;
+    out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
@@ -320,14 +364,9 @@ std::string utf8ToLatin1(const std::string& utf8)
             ++i;
             continue;
         }
-        int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
-        unsigned code = c & (0x3F >> extra);
-        std::size_t j = i + 1;
-        for (int k = 0; k < extra && j < utf8.size(); ++k, ++j) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-        }
-        out += (extra > 0 && code <= 0xFF) ? static_cast<char>(code) : '?';
-        i = (extra == 0) ? i + 1 : j;
+        const Utf8Sequence s = utf8Sequence(utf8, i);
+        out += s.whole && s.code <= 0xFF ? static_cast<char>(s.code) : '?';
+        i += s.length;
     }
     return out;
 }

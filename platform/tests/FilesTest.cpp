@@ -282,6 +282,41 @@ TEST(Latin1, RoundTripsAndReplacesOthers)
     EXPECT_EQ(utf8ToLatin1("a€b"), "a?b");
 }
 
+TEST(Latin1, BrokenUtf8BecomesQuestionMarksNeverControlBytes)
+{
+    const struct {
+        const char* was;
+        std::string utf8;
+        std::string latin1;
+    } cases[] = {
+        {"cut at the end", "A\xC3", "A?"},
+        {"cut before a letter",
+         "\xC3"
+         "A",
+         "?A"},
+        {"cut three-byte sequence",
+         "\xE2\x82"
+         "b",
+         "?b"},
+        {"cut four-byte sequence", "\xF0\x9F\x98", "?"},
+        {"overlong NUL", std::string("\xC0\x80", 2), "??"},
+        {"overlong slash", "\xE0\x80\xAF", "???"},
+        {"overlong four bytes", "\xF0\x80\x80\x80", "????"},
+        {"stray continuation bytes",
+         "a\x80\xBF"
+         "b",
+         "a??b"},
+        {"surrogate", "\xED\xA0\x80", "???"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
+        {"no lead byte at all", "\xF8\x88\x80\x80\x80", "?????"},
+        {"Latin-1's last", "\xC3\xBF", "\xFF"},
+        {"last code point", "\xF4\x8F\xBF\xBF", "?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8ToLatin1(c.utf8), c.latin1) << c.was;
+    }
+}
+
 TEST(DataHome, TakesXdgThenHome)
 {
     EXPECT_EQ(dataHomeFrom("/x/data", "/home/p"), "/x/data");

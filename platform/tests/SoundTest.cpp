@@ -1,20 +1,22 @@
 // The sound backend is loaded only with a sound server, and only after the first paint.
 #include "platform/RealPlatform.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/Warten.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <iterator>
 
 using namespace platform;
 
 namespace {
+
+// Loading Qt Multimedia on a busy machine may take a while.
+constexpr int kLaden = 10000;
 
 bool multimediaLoaded()
 {
@@ -23,22 +25,12 @@ bool multimediaLoaded()
     return all.find("libQt6Multimedia") != std::string::npos;
 }
 
-bool warteBis(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
 // Shows a window and handles events until it is exposed and the queued calls have run.
 void ersterFensterInhalt(QWindow& window)
 {
     window.resize(40, 30);
     window.show();
-    ASSERT_TRUE(warteBis([&] { return window.isExposed(); }));
+    ASSERT_TRUE(warteBis([&] { return window.isExposed(); }, kLaden));
     QCoreApplication::processEvents();
 }
 
@@ -70,7 +62,7 @@ TEST(Sound, AMissingModuleLeavesTheProgramSilent)
     QWindow window;
     ersterFensterInhalt(window);
     plattform.playSound(klang.wav);
-    EXPECT_TRUE(warteBis([&] { return plattform.audioOutputCount() == 0; }))
+    EXPECT_TRUE(warteBis([&] { return plattform.audioOutputCount() == 0; }, kLaden))
         << "once loading has failed there is no output";
     EXPECT_FALSE(plattform.soundBackendReady());
 }
@@ -88,7 +80,7 @@ TEST(Sound, WithAServerTheBackendLoadsAfterTheFirstPaint)
 
     QWindow window;
     ersterFensterInhalt(window);
-    EXPECT_TRUE(warteBis([&] { return plattform.soundBackendReady(); }));
+    EXPECT_TRUE(warteBis([&] { return plattform.soundBackendReady(); }, kLaden));
     EXPECT_TRUE(multimediaLoaded());
     EXPECT_GE(plattform.audioOutputCount(), 0);
 }

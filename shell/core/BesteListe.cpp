@@ -58,17 +58,17 @@ std::vector<std::string> BesteListe::alsZeilen() const
     return zeilen;
 }
 
-bool BesteListe::punkteAusbessern(const std::array<std::int32_t, 5>& punkte)
+bool BesteListe::punkteOhneZahlLeeren()
 {
-    bool mended = false;
-    for (std::size_t i = 0; i < lstPunkte.size() && i < kPlaetze; ++i) {
+    bool geleert = false;
+    for (std::string& text : lstPunkte) {
         std::int32_t zahl = 0;
-        if (!alsZahl(lstPunkte[i], zahl)) {
-            lstPunkte[i] = std::to_string(punkte[i]);
-            mended = true;
+        if (!alsZahl(text, zahl)) {
+            text.clear();
+            geleert = true;
         }
     }
-    return mended;
+    return geleert;
 }
 
 bool BesteListe::alsZahl(const std::string& text, std::int32_t& zahl)

@@ -28,9 +28,9 @@ public:
     // Ten lines for the file; missing entries stay empty.
     std::vector<std::string> alsZeilen() const;
 
-    // A score read that is not a whole number gets the default of its place; entries
-    // the file lacks stay missing. True when a score had to be mended.
-    bool punkteAusbessern(const std::array<std::int32_t, 5>& punkte);
+    // A score read that is not a whole number is emptied, as a score the file lacks: its
+    // entry shows none, no score beats it and none takes its place. True when one was.
+    bool punkteOhneZahlLeeren();
 
     // The place a score earns, -1 for none. Strict comparison from the best place
     // down; a missing score, or one that is not a whole number, counts as unbeatable.

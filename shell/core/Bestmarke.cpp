@@ -2,7 +2,6 @@
 
 #include "shell/core/BesteListe.h"
 
-#include <limits>
 #include <optional>
 
 namespace shell {
@@ -12,12 +11,12 @@ bool IstBestmarke(std::int32_t Punktestand, std::int32_t FuenfterBester)
     return Punktestand > FuenfterBester;
 }
 
-std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ersatz)
+std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ohneZahl)
 {
     constexpr std::size_t fuenfter = BesteListe::kPlaetze - 1;
     std::int32_t zahl = 0;
-    if (liste.lstPunkte.size() > fuenfter) {
-        return BesteListe::alsZahl(liste.lstPunkte[fuenfter], zahl) ? zahl : ersatz;
+    if (liste.lstPunkte.size() > fuenfter && BesteListe::alsZahl(liste.lstPunkte[fuenfter], zahl)) {
+        return zahl;
     }
     std::optional<std::int32_t> unterste;
     for (const std::string& text : liste.lstPunkte) {
@@ -25,7 +24,7 @@ std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ersatz)
             unterste = zahl;
         }
     }
-    return unterste.value_or(std::numeric_limits<std::int32_t>::max());
+    return unterste.value_or(ohneZahl);
 }
 
 } // namespace shell

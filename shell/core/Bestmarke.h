@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace shell {
 
@@ -13,10 +14,11 @@ class BesteListe;
 bool IstBestmarke(std::int32_t Punktestand, std::int32_t FuenfterBester);
 
 // The fifth and lowest score of the list (entry 4 of lstPunkte), where the higher score
-// is the better. A fifth score that is not a whole number gives `ersatz`, the file's
-// default fifth score. A list read from a short file holds no fifth score, and the
-// check gives no place for beating a missing one, so the test agrees with the check:
-// the lowest score the list holds stands in, and without any score none can be beaten.
-std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ersatz);
+// is the better. The check gives no place for beating a fifth score that is missing (a
+// short file) or not a whole number, so the test agrees with it: the lowest whole-number
+// score the list holds stands in, and `ohneZahl` where it holds none (the largest
+// number: none can be beaten).
+std::int32_t FuenfterBester(const BesteListe& liste,
+                            std::int32_t ohneZahl = std::numeric_limits<std::int32_t>::max());
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -121,6 +122,29 @@ bool vomElternteilGeschnitten(const QWidget* w, const QWidget* fenster, QRect te
     return false;
 }
 
+// A text box longer than its text scrolls; it must show the text from its start. Painting
+// lays out the scrolled text (so the box is taken as not const). The first character
+// shown, -1 for an empty box.
+int ersterGezeigter(const QLineEdit* e)
+{
+    if (e->text().isEmpty()) {
+        return -1;
+    }
+    auto* box = const_cast<QLineEdit*>(e);
+    box->grab();
+    const QRect innen = box->contentsRect();
+    return box->cursorPositionAt(QPoint(innen.left() + 4, innen.center().y()));
+}
+
+std::string boxBericht(const QLineEdit* e, int erster)
+{
+    const QString name = e->objectName().isEmpty() ? QStringLiteral("QLineEdit") : e->objectName();
+    return QStringLiteral("%1/%2: zeigt ab Zeichen %3")
+        .arg(name, e->text())
+        .arg(erster)
+        .toStdString();
+}
+
 } // namespace
 
 std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
@@ -135,6 +159,12 @@ std::vector<std::string> abgeschnitteneTexte(const QWidget* fenster)
     for (const QWidget* w : widgets) {
         QString text;
         Mass m;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e != nullptr) {
+            if (const int erster = ersterGezeigter(e); erster > 0) {
+                cut.push_back(boxBericht(e, erster));
+            }
+            continue;
+        }
         if (const auto* l = qobject_cast<const QLabel*>(w); l != nullptr && !l->text().isEmpty()) {
             text = l->text();
             m = labelMass(l);

@@ -1,6 +1,9 @@
 #include "shell/testing/ShellFixture.h"
 
+#include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Schriften.h"
+
+#include <QFontMetrics>
 
 #include "platform/core/Files.h"
 #include "shell/Einzelstart.h"
@@ -59,16 +62,51 @@ std::vector<std::string> ShellFixture::shellFensterAbgeschnitten(const std::stri
     seam.messen(*u, Art::Meldung, {t.keinPlatzObenGefunden, t.keinPlatzUnten, {}});
     seam.messen(*u, Art::Meldung, {t.leseFehlerOben, t.leseFehlerUnten + nummer, {}});
     seam.messen(*u, Art::Meldung, {t.speicherFehlerOben, t.speicherFehlerUnten, {}});
-    u->beste.ausZeilen(BesteListe::standardZeilen(u->profil().besteStandard));
-    for (const bool eintragen : {false, true}) {
-        u->BesteEintragen = eintragen;
-        u->BestePlatz = eintragen ? 0 : -1;
-        seam.messen(*u, Art::Beste);
+    for (const auto& zeilen :
+         {BesteListe::standardZeilen(u->profil().besteStandard), langeNamenZeilen()}) {
+        for (const bool eintragen : {false, true}) {
+            u->beste.ausZeilen(zeilen);
+            u->BesteEintragen = eintragen;
+            u->BestePlatz = eintragen ? 4 : -1;
+            if (eintragen) {
+                u->beste.nameSetzen(4, "Spieler");
+            }
+            seam.messen(*u, Art::Beste);
+        }
     }
+    u->beste.ausZeilen(BesteListe::standardZeilen(u->profil().besteStandard));
     u->BesteEintragen = false;
     u->BestePlatz = -1;
     seam.texteMessen = false;
     return seam.abgeschnitten;
+}
+
+std::vector<std::string> ShellFixture::langeNamenZeilen()
+{
+    // The widest letter of the names' face, as many times as the entry box takes.
+    const QFontMetrics namen(arial(12, true));
+    QChar breitester = QLatin1Char('W');
+    for (char16_t c = 0x41; c <= 0xFF; ++c) {
+        if (QChar(c).isLetter() &&
+            namen.horizontalAdvance(QChar(c)) > namen.horizontalAdvance(breitester)) {
+            breitester = QChar(c);
+        }
+    }
+    const int laenge = static_cast<int>(BesteListe::kMaxNameLength);
+    QString umlaute;
+    while (umlaute.size() < laenge) {
+        umlaute += QStringLiteral("ÄÖÜ");
+    }
+    return {QString(laenge, breitester).toStdString(),
+            std::string(BesteListe::kMaxNameLength, 'W'),
+            umlaute.toStdString(),
+            "Müßiggänger Ölüberschuß ÄÖÜäöß",
+            "Großväterchen »Knöterich« Wümm",
+            "2147483647",
+            "9999999",
+            "1000000",
+            "99",
+            "7"};
 }
 
 void ShellFixture::soundDateien()

@@ -39,9 +39,12 @@ protected:
     void soundDateien();
     // The shell's windows as the profile makes them, measured: the start-up messages
     // (the program named `programmName`), each best-list message and question, and the
-    // best-players window in view and entry mode; the texts cut there. Leaves the
-    // platform without a data home.
+    // best-players window in view and entry mode, with the default list and with the
+    // longest names; the texts cut there. Leaves the platform without a data home.
     std::vector<std::string> shellFensterAbgeschnitten(const std::string& programmName);
+    // A best list of the names hardest to show that the entry box takes (thirty of the
+    // widest letter, capitals with umlauts, words), with large scores.
+    static std::vector<std::string> langeNamenZeilen();
     std::string datenOrdner() const { return daten.path() + "/lorvintabeck"; }
 
     TempFolder programm;

@@ -62,17 +62,20 @@ TEST(BesteListe, EntryAtTheTopDropsTheOldFifth)
     EXPECT_EQ(liste.alsZeilen().size(), 10u);
 }
 
-TEST(BesteListe, DamagedScoresGetTheDefaultMissingOnesStayMissing)
+// A score that is not a whole number is emptied as a missing one: nothing stands in for
+// it, the check passes over it and an entry keeps the real scores in order.
+TEST(BesteListe, DamagedScoresAreEmptiedMissingOnesStayMissing)
 {
     BesteListe liste;
     liste.ausZeilen({"Anna", "Bernd", "Cem", "Dora", "Emil", "10000", "abc", "9000", ""});
     EXPECT_EQ(liste.lstPunkte.size(), 4u) << "nine lines hold four scores";
-    EXPECT_EQ(liste.platzFuer(9999, false), 2) << "a score that is not a number is skipped";
-    EXPECT_TRUE(liste.punkteAusbessern(kKaskade));
-    EXPECT_EQ(liste.lstName[4], "Emil");
-    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8500"}))
-        << "no fifth score is made up";
-    EXPECT_FALSE(liste.punkteAusbessern(kKaskade));
+    EXPECT_TRUE(liste.punkteOhneZahlLeeren());
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "", "9000", ""}))
+        << "no score is made up";
+    EXPECT_EQ(liste.platzFuer(9999, false), 2) << "an emptied score is passed over";
+    liste.eintragen(0, 12000);
+    EXPECT_EQ(liste.lstName, (std::vector<std::string>{"Spieler", "Anna", "Bernd", "Cem", "Dora"}));
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"12000", "10000", "", "9000", ""}));
 
     BesteListe leer;
     EXPECT_EQ(leer.platzFuer(5, false), -1) << "an empty list after a failed read";

@@ -102,8 +102,8 @@ TEST_F(BestenlisteTest, FewerIsBetterWhereTheGameSaysSo)
     EXPECT_EQ(datei()[5], "14");
 }
 
-// The lists keep what was read: a score that is not a number gets its default, a
-// missing line stays missing.
+// The lists keep what was read: a score that is not a number is emptied, a missing
+// line stays missing.
 TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
 {
     struct Fall {
@@ -116,7 +116,7 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
         {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62, {"100", "90", "80", "70"}, 5},
         {"A\r\nB\r\nC\r\nD\r\nE\r\nabc\r\n90\r\n80\r\n70\r\n60\r\n",
          13,
-         {"10000", "90", "80", "70", "60"},
+         {"", "90", "80", "70", "60"},
          5},
         {"A\r\nB\r\nC\r\n", 62, {}, 3},
         {"", 62, {}, 0},
@@ -134,6 +134,47 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
         EXPECT_TRUE(dialoge.allesBeantwortet()) << "the read failure is told once";
     }
     EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
+}
+
+// A score line that is not a whole number: nothing is shown or saved in its place, and
+// the entries with scores keep their order.
+TEST_F(BestenlisteTest, AScoreThatIsNoNumberIsNeverReplacedByAnInventedOne)
+{
+    struct Fall {
+        std::vector<std::string> punkte;
+        std::int32_t neu;
+        std::vector<std::string> gespeichert;
+    };
+    const std::vector<std::string> namen{"Anna", "Bert", "Carl", "Dora", "Emil"};
+    const Fall faelle[] = {
+        {{"900", "abc", "700", "600", "500"},
+         4100,
+         {"Neu", "Anna", "Bert", "Carl", "Dora", "4100", "900", "", "700", "600"}},
+        {{"900", "800", "abc", "600", "500"},
+         650,
+         {"Anna", "Bert", "Carl", "Neu", "Dora", "900", "800", "", "650", "600"}},
+        {{"900", "800", "700", "600", "fünfhundert"},
+         550,
+         {"Anna", "Bert", "Carl", "Dora", "Emil", "900", "800", "700", "600", "fünfhundert"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> zeilen = namen;
+        zeilen.insert(zeilen.end(), f.punkte.begin(), f.punkte.end());
+        platform::writeTextFile(BesteDatei(*u), zeilen);
+        dialoge.bestaetige();
+        EXPECT_FALSE(BesteListeEinlesen(*u));
+        EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: 13") << f.neu;
+        const bool platz = f.gespeichert != zeilen;
+        if (platz) {
+            dialoge.antworte(1);
+            dialoge.tippeName("Neu");
+        } else {
+            dialoge.bestaetige(); // 550 beats no score the list holds
+        }
+        PruefeBestmarke(*u, f.neu);
+        EXPECT_EQ(datei(), f.gespeichert) << f.neu;
+        EXPECT_TRUE(dialoge.allesBeantwortet()) << f.neu;
+    }
 }
 
 // Nine lines: the check compares with the four scores read, never with a made-up fifth;

@@ -186,6 +186,28 @@ TEST_F(BesteFensterTest, NineLineFileShowsNoFifthScore)
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "read once";
 }
 
+// A score line that is not a number: its row shows the name and no score, in both forms
+// of the window.
+TEST_F(BesteFensterTest, ADamagedScoreShowsNoScore)
+{
+    platform::writeTextFile(BesteDatei(*u), {"Anna", "Bert", "Carl", "Dora", "Emil", "900", "abc",
+                                             "700", "600", "500"});
+    u->beste = {};
+    dialoge.bestaetige();
+    frmBeste fenster(*u);
+    fenster.open();
+    EXPECT_EQ(fenster.txtSpieler[1]->text(), "Bert");
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(zifferAn(fenster, 1, k), 10) << k;
+    }
+    EXPECT_EQ(zifferAn(fenster, 2, 2), 7);
+    fenster.close();
+    frmBesteAlt alt(*u);
+    alt.open();
+    EXPECT_EQ(alt.lblName[1]->text(), "Bert");
+    EXPECT_TRUE(alt.lblName[6]->text().isEmpty());
+}
+
 TEST_F(BesteFensterTest, EntryModeSelectsSpielerAndSavesTheTypedName)
 {
     u->beste.eintragen(1, 9600);
@@ -264,6 +286,32 @@ TEST_F(BesteFensterTest, LongStoredNamesShowWholeOnlyTypingIsLimited)
     const auto zeilen = platform::readTextFile(BesteDatei(*u)).lines;
     EXPECT_EQ(zeilen[0], lang);
     EXPECT_EQ(zeilen[1], std::string(30, 't'));
+}
+
+// A name longer than its box shows from its first letter, in view and entry mode; the
+// name of the entry stays selected whole.
+TEST_F(BesteFensterTest, ALongNameShowsItsStart)
+{
+    const QString lang = QStringLiteral("Müßiggänger Ölüberschuß ÄÖÜäöß");
+    ASSERT_EQ(lang.size(), 30);
+    u->beste.lstName = {lang.toStdString(), "Spieler", lang.toStdString(), "Carl", "Dora"};
+    for (const bool eintragen : {false, true}) {
+        u->BesteEintragen = eintragen;
+        u->BestePlatz = eintragen ? 1 : -1;
+        frmBeste fenster(*u);
+        fenster.open();
+        fenster.grab(); // lays out and paints the boxes' text
+        for (const std::size_t i : {0u, 2u}) {
+            QLineEdit* box = fenster.txtSpieler[i];
+            ASSERT_GT(box->fontMetrics().horizontalAdvance(lang), box->width()) << "too long";
+            EXPECT_EQ(box->cursorPositionAt(QPoint(5, box->height() / 2)), 0)
+                << i << (eintragen ? " in entry mode" : " in view mode");
+        }
+        if (eintragen) {
+            EXPECT_EQ(fenster.txtSpieler[1]->selectedText(), "Spieler");
+        }
+        fenster.close();
+    }
 }
 
 // The window used before any read this run shows the file's list.

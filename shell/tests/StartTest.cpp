@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,12 +260,8 @@ TEST_F(StartTest, AProgramStartsAsTheGamesDo)
     hintergrund.Form_Activate();
     u->SpieleSound(1);
     EXPECT_TRUE(haupt.widget.isVisible());
-    QElapsedTimer warten;
-    warten.start();
-    while (!hintergrund.isVisible() && warten.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    EXPECT_TRUE(hintergrund.isVisible()) << "shown once the main window has painted";
+    EXPECT_TRUE(warteBis([&] { return hintergrund.isVisible(); }))
+        << "shown once the main window has painted";
     EXPECT_EQ(hintergrund.geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(hintergrund.Image1.isNull());
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});

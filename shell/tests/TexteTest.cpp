@@ -3,8 +3,11 @@
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Schriften.h"
+#include "shell/ui/SpieleStil.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace shell;
@@ -24,6 +27,48 @@ TEST(SchriftenTest, TheNamedFacesAreDrawnInCloseInstalledFaces)
         QFontMetrics(schrift(15.75, false, QStringLiteral("Tahoma"))).horizontalAdvance(probe);
     const int liberation = QFontMetrics(arial(15.75, false)).horizontalAdvance(probe);
     EXPECT_NEAR(tahoma, liberation, liberation / 20);
+}
+
+// The ink of a coloured label as the windows make it, drawn at a scale factor.
+double tinte(const QFont& font, qreal mass, QStyle& stil)
+{
+    QWidget fenster;
+    fenster.resize(400, 30);
+    fenster.setStyleSheet(QStringLiteral("background: white;"));
+    QLabel* label = farbText(&fenster, font, QStringLiteral("#0000FF"), Qt::AlignLeft);
+    label->setStyle(&stil);
+    label->setText(QStringLiteral("Name des Spielers Punkte"));
+    label->setGeometry(0, 0, 400, 30);
+    QImage bild(fenster.size() * mass, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(mass);
+    bild.fill(Qt::white);
+    fenster.render(&bild);
+    double summe = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            summe += 255 - qRed(bild.pixel(x, y)); // blue ink on white
+        }
+    }
+    return summe;
+}
+
+// Bold of a face without a bold of its own is drawn from its regular glyphs; at scale 2
+// it must stay as bold as at scale 1 (the column heads of the best-players window).
+TEST(SchriftenTest, BoldStaysBoldAtScaleTwo)
+{
+    schriftenEinrichten();
+    SpieleStil stil; // the programs' style
+    for (const char* familie : {"MS Sans Serif", "Tahoma", "Arial"}) {
+        double fett[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const qreal mass = i + 1;
+            const QString f = QString::fromLatin1(familie);
+            fett[i] =
+                tinte(schrift(12, true, f), mass, stil) / tinte(schrift(12, false, f), mass, stil);
+        }
+        EXPECT_GT(fett[0], 1.3) << familie << ": bold at scale 1";
+        EXPECT_NEAR(fett[1], fett[0], 0.1) << familie << ": as bold at scale 2 as at scale 1";
+    }
 }
 
 struct Fall {
@@ -125,6 +170,25 @@ TEST(AbgeschnitteneTexteTest, ATextStandingOutOfItsParentIsCut)
     EXPECT_EQ(abgeschnitteneTexte(&fenster).size(), 1u) << "the field cuts the label's text";
     label->move(0, 30);
     EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty());
+}
+
+TEST(AbgeschnitteneTexteTest, ATextBoxMustShowItsTextFromTheStart)
+{
+    schriftenEinrichten();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* box = new QLineEdit(&fenster);
+    box->setFont(arial(12, true));
+    box->setGeometry(10, 10, 147, 27);
+    fenster.show();
+    box->setText(QStringLiteral("Anna"));
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "a short name";
+    box->setText(QStringLiteral("Müßiggänger Ölüberschuß ÄÖÜäöß"));
+    const std::vector<std::string> cut = abgeschnitteneTexte(&fenster);
+    ASSERT_EQ(cut.size(), 1u) << "set text leaves the cursor at its end";
+    EXPECT_NE(cut[0].find("zeigt ab Zeichen"), std::string::npos) << cut[0];
+    box->setCursorPosition(0);
+    EXPECT_TRUE(abgeschnitteneTexte(&fenster).empty()) << "a long name from its start";
 }
 
 class ShellTexteTest : public ShellFixture {};

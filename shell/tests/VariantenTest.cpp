@@ -1,6 +1,7 @@
 // Where one game's use of the shell differs from the others'.
 #include "platform/core/Files.h"
 #include "shell/Bestenliste.h"
+#include "shell/testing/AbgeschnitteneTexte.h"
 #include "shell/testing/ShellFixture.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
@@ -150,6 +151,28 @@ TEST_F(AlteBesteTest, EntryModeMarksTheRowAndTakesTheName)
     QTest::mouseClick(fenster.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines[1], "Lena");
+}
+
+// Any name the entry box takes shows whole: in Arial 12 bold where it fits, else on two
+// lines, broken between words where that costs no more than a pixel, in a readable size.
+TEST_F(AlteBesteTest, LongNamesShowWholeOnTwoLines)
+{
+    u->beste.ausZeilen(langeNamenZeilen());
+    u->beste.lstName[4] = "Anna";
+    u->BesteEintragen = false;
+    frmBesteAlt fenster(*u);
+    fenster.open();
+    EXPECT_EQ(abgeschnitteneTexte(&fenster), std::vector<std::string>{});
+    for (std::size_t i = 0; i < 5; ++i) {
+        const QString name = QString::fromStdString(u->beste.lstName[i]);
+        QString zeilen = fenster.lblName[i]->text();
+        EXPECT_EQ(zeilen.count(QLatin1Char('\n')), i < 4 ? 1 : 0) << i;
+        EXPECT_EQ(zeilen.replace(QLatin1Char('\n'), QString()).remove(QLatin1Char(' ')),
+                  QString(name).remove(QLatin1Char(' ')))
+            << i;
+        EXPECT_GE(fenster.lblName[i]->font().pixelSize(), i < 4 ? 9 : 16) << i;
+    }
+    EXPECT_EQ(fenster.lblName[3]->text(), "Müßiggänger\nÖlüberschuß ÄÖÜäöß") << "between words";
 }
 
 TEST_F(AlteBesteTest, CloseBoxInEntryModeStillTakesTheEntry)

@@ -29,9 +29,7 @@ MeldungsFenster::MeldungsFenster(Umgebung& u, bool frage, QWidget* parent)
     auto* ziehen = new FensterZiehen(this);
     ziehen->watch(hintergrund);
 
-    lblName = new QLabel(this);
-    lblName->setAlignment(Qt::AlignCenter);
-    lblName->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
+    lblName = farbText(this, font(), QStringLiteral("#E0E0E0")); // each window sets its font
     ziehen->watch(lblName);
 }
 
@@ -91,15 +89,11 @@ QWidget* MeldungsFenster::weissesFeld(int left, int top, int width, int height)
     return feld;
 }
 
-QLabel* MeldungsFenster::textLabel(QWidget* parent, const QString& colour, bool white)
+// The upper and lower texts lie on the white field.
+QLabel* MeldungsFenster::textLabel(QWidget* parent, const QString& colour)
 {
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* label = farbText(parent, arial(9.75, true), colour, Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setFont(arial(9.75, true));
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: %2;")
-            .arg(colour, white ? QStringLiteral("white") : QStringLiteral("transparent")));
     return label;
 }
 

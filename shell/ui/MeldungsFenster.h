@@ -36,7 +36,7 @@ protected:
     // The white box that holds the two texts.
     QWidget* weissesFeld(int left, int top, int width, int height);
     // A text label: blue upper or magenta lower text, Arial 9.75 bold, centred.
-    static QLabel* textLabel(QWidget* parent, const QString& colour, bool white);
+    static QLabel* textLabel(QWidget* parent, const QString& colour);
     KlickBild* knopf(int left, int top, int width, int height, const QString& tip);
 
     Umgebung& u_;

@@ -49,4 +49,13 @@ QString gezeichneteSchrift(const QString& familie)
     return QFontInfo(QFont(familie)).family();
 }
 
+bool fettAusRegulaer(const QFont& font)
+{
+    if (font.weight() < QFont::DemiBold) {
+        return false;
+    }
+    const QFontInfo face(font);
+    return QFontDatabase::weight(face.family(), face.styleName()) < QFont::DemiBold;
+}
+
 } // namespace shell

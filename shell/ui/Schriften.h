@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFont;
+
 namespace shell {
 
 // The faces the windows name, each with the installed face that stands in for it where
@@ -16,5 +18,9 @@ void schriftenEinrichten();
 
 // The face that draws `familie` after schriftenEinrichten().
 QString gezeichneteSchrift(const QString& familie);
+
+// The font is bold and its face has no bold of its own (Tahoma, MS Sans Serif), so its
+// regular glyphs are emboldened.
+bool fettAusRegulaer(const QFont& font);
 
 } // namespace shell

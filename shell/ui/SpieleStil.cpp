@@ -1,5 +1,7 @@
 #include "shell/ui/SpieleStil.h"
 
+#include "shell/ui/Schriften.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -30,6 +32,32 @@ QIcon SpieleStil::standardIcon(StandardPixmap icon, const QStyleOption* option,
         return pfeil;
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void SpieleStil::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                              bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    // Device pixels to a logical one, where the painter only scales (and moves).
+    const QTransform geraet = painter->deviceTransform();
+    const qreal mass = geraet.m11();
+    QFont font = painter->font();
+    if (geraet.type() > QTransform::TxScale || !qFuzzyCompare(mass, geraet.m22()) || mass <= 0 ||
+        qFuzzyCompare(mass, 1.0) || !fettAusRegulaer(font)) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(qRound(font.pixelSize() * mass));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * mass);
+    }
+    painter->setFont(font);
+    painter->scale(1 / mass, 1 / mass);
+    const QRect inPixeln(qRound(rect.x() * mass), qRound(rect.y() * mass),
+                         qRound(rect.width() * mass), qRound(rect.height() * mass));
+    QProxyStyle::drawItemText(painter, inPixeln, flags, pal, enabled, text, textRole);
+    painter->restore();
 }
 
 } // namespace shell

@@ -135,8 +135,8 @@ void frmBeste::Form_Activate()
     for (QLineEdit* box : txtSpieler) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
-        box->setMaxLength(32767); // stored names show whole
-        box->deselect();
+        box->setMaxLength(32767);  // stored names stay whole
+        box->setCursorPosition(0); // no selection, and a long name shows its start
         if (focusWidget() == box) {
             box->clearFocus(); // the box of the last entry keeps it otherwise
         }

@@ -6,9 +6,13 @@
 #include "shell/ui/Bild.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
 
 namespace shell {
 
@@ -19,6 +23,79 @@ QLabel* text(QWidget* parent, const QString& s, const QFont& font, const QString
     QLabel* label = farbText(parent, font, colour, Qt::AlignLeft | Qt::AlignVCenter);
     label->setText(s);
     return label;
+}
+
+// A row on its plate: the name from the left, the score right-aligned at the right.
+constexpr int kNameLinks = 40;
+constexpr int kPunkteRechts = 310;
+constexpr int kLuecke = 8;
+// Below this size a name is no longer read; a longer stored name may be cut there.
+constexpr int kKleinsteSchrift = 6;
+
+bool passt(const QString& text, const QFont& font, const QSize& platz)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect r = QFontMetrics(font).boundingRect(QRect(QPoint(), platz), flags, text);
+    return r.width() <= platz.width() && r.height() <= platz.height();
+}
+
+// Where a name breaks into two lines of about the same width: after `i` characters, the
+// blank there dropped; 0 where it cannot break (between words only, when asked so).
+int teilStelle(const QString& name, const QFontMetrics& fm, bool zwischenWoertern)
+{
+    int stelle = 0;
+    int kosten = std::numeric_limits<int>::max();
+    for (int i = 1; i < name.size(); ++i) {
+        const QString links = name.left(i).trimmed();
+        const QString rechts = name.mid(i).trimmed();
+        const bool leer = name[i] == QLatin1Char(' ');
+        if (name[i].isLowSurrogate() || links.isEmpty() || rechts.isEmpty() ||
+            (zwischenWoertern && !leer)) {
+            continue;
+        }
+        const int breite = std::max(fm.horizontalAdvance(links), fm.horizontalAdvance(rechts));
+        if (breite < kosten) {
+            kosten = breite;
+            stelle = i;
+        }
+    }
+    return stelle;
+}
+
+// The lines in the largest size up to Arial 12 bold in which they fit the place.
+QFont groessteSchrift(const QString& zeilen, const QSize& platz)
+{
+    QFont font = arial(12, true);
+    while (font.pixelSize() > kKleinsteSchrift && !passt(zeilen, font, platz)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// The name whole in its label: one line in Arial 12 bold where it fits, else two lines as
+// large as they fit, broken between words unless that costs more than a pixel of size.
+void nameZeigen(QLabel* label, const QString& name)
+{
+    const QFont zwoelf = arial(12, true);
+    QString zeilen = name;
+    QFont font = zwoelf;
+    const auto teilen = [&name](int i) {
+        return name.left(i).trimmed() + QLatin1Char('\n') + name.mid(i).trimmed();
+    };
+    if (const int stelle = teilStelle(name, QFontMetrics(zwoelf), false);
+        stelle > 0 && !passt(name, zwoelf, label->size())) {
+        zeilen = teilen(stelle);
+        font = groessteSchrift(zeilen, label->size());
+        if (const int leer = teilStelle(name, QFontMetrics(zwoelf), true); leer > 0) {
+            const QFont woerter = groessteSchrift(teilen(leer), label->size());
+            if (woerter.pixelSize() + 1 >= font.pixelSize()) {
+                zeilen = teilen(leer);
+                font = woerter;
+            }
+        }
+    }
+    label->setFont(font);
+    label->setText(zeilen);
 }
 
 } // namespace
@@ -70,11 +147,11 @@ void frmBesteAlt::zeile(int r)
     Image1[i]->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt_platte.png")));
     Image1[i]->setGeometry(30, top, 290, 40);
     lblName[i] = text(this, {}, arial(12, true), QStringLiteral("white"));
-    lblName[i]->setGeometry(42, top + 8, 160, 24);
+    lblName[i]->setGeometry(kNameLinks, top + 2, kPunkteRechts - kNameLinks, 36);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(21);
     lblName[i + 5] = text(this, {}, tahoma, QStringLiteral("#FFFF00"));
-    lblName[i + 5]->setGeometry(200, top + 6, 110, 28);
+    lblName[i + 5]->setGeometry(kNameLinks, top + 6, kPunkteRechts - kNameLinks, 28);
     lblName[i + 5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     imgEintrag[i] = new QLabel(this);
     imgEintrag[i]->setPixmap(shell::bild(QStringLiteral(":/shell/beste_alt_marke.png")));
@@ -101,8 +178,8 @@ void frmBesteAlt::Form_Activate()
 {
     for (std::size_t i = 0; i < 5; ++i) {
         imgEintrag[i]->hide();
-        lblName[i]->setText(QString::fromStdString(eintragAn(u_.beste.lstName, i)));
-        lblName[i + 5]->setText(QString::fromStdString(eintragAn(u_.beste.lstPunkte, i)));
+        zeileZeigen(i, QString::fromStdString(eintragAn(u_.beste.lstName, i)),
+                    QString::fromStdString(eintragAn(u_.beste.lstPunkte, i)));
     }
     const bool eintrag = u_.BesteEintragen && u_.BestePlatz >= 0 && u_.BestePlatz < 5;
     lblNamenEingeben->setVisible(eintrag);
@@ -117,6 +194,18 @@ void frmBesteAlt::Form_Activate()
         txtEingabe->clear();
         txtEingabe->setFocus();
     }
+}
+
+// The name takes the plate's width left of its score.
+void frmBesteAlt::zeileZeigen(std::size_t i, const QString& name, const QString& punkte)
+{
+    QLabel* score = lblName[i + 5];
+    score->setText(punkte);
+    const int rechts =
+        punkte.isEmpty() ? kPunkteRechts
+                         : kPunkteRechts - score->fontMetrics().horizontalAdvance(punkte) - kLuecke;
+    lblName[i]->resize(rechts - kNameLinks, lblName[i]->height());
+    nameZeigen(lblName[i], name);
 }
 
 void frmBesteAlt::showEvent(QShowEvent* event)

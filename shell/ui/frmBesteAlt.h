@@ -41,6 +41,7 @@ protected:
 
 private:
     void zeile(int r);
+    void zeileZeigen(std::size_t i, const QString& name, const QString& punkte);
     KlickBild* knopf(const QString& bild, const QString& text, int left, int top);
     void handbuch();
 

@@ -13,9 +13,9 @@ frmMsgJa::frmMsgJa(Umgebung& u, QWidget* parent) : MeldungsFenster(u, true, pare
 {
     setFixedSize(tw(5880), tw(3540));
     QWidget* picture1 = weissesFeld(60, 750, 5745, 2025);
-    lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"), true);
+    lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"));
     twPlace(lblMeldung, 120, 30, 5475, 825);
-    lblTitel = textLabel(picture1, QStringLiteral("#FF00FF"), true);
+    lblTitel = textLabel(picture1, QStringLiteral("#FF00FF"));
     if (u.profil().alteFenster) {
         twPlace(lblTitel, 60, 1080, 5505, 855);
     } else {

@@ -12,9 +12,9 @@ frmMsgOk::frmMsgOk(Umgebung& u, QWidget* parent) : MeldungsFenster(u, false, par
 {
     setFixedSize(tw(5805), tw(3420));
     QWidget* picture1 = weissesFeld(60, 780, 5655, 2025);
-    lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"), true);
+    lblMeldung = textLabel(picture1, QStringLiteral("#0000FF"));
     twPlace(lblMeldung, 30, 60, 5445, 825);
-    lblTitel = textLabel(picture1, QStringLiteral("#C000C0"), false);
+    lblTitel = textLabel(picture1, QStringLiteral("#C000C0"));
     if (u.profil().alteFenster) {
         twPlace(lblTitel, 30, 1050, 5505, 885);
     } else {

@@ -47,15 +47,15 @@ TEST_F(StartTest, WithoutDataHomeTheListLivesInTheProgramFolder)
     EXPECT_EQ(f().spiel().FuenfterBester(), 18);
 }
 
-// A damaged list is reported and the game starts; a damaged fifth score gives the
-// default, a missing one the lowest score read, as the best-list check compares.
+// A damaged list is reported and the game starts; a fifth score that is damaged or
+// missing gives the lowest score read, as the best-list check compares.
 TEST_F(StartTest, DamagedBestListNeverBreaksStartUp)
 {
     const std::vector<std::pair<std::string, std::int32_t>> dateien = {
         {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n", 28},
         {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n", 24},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n", 18},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n", 18},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n", 24},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n", 24},
     };
     for (const auto& [inhalt, fuenfter] : dateien) {
         schreibeBeste(inhalt);

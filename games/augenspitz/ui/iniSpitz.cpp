@@ -17,7 +17,7 @@ bool iniSpitz::Main()
     shell::frmDigital::instance();
     shell::BesteListeVorbereiten(u_);
     // Taken once: an entry later in this run leaves it as it was.
-    f.Vorbereiten(shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]));
+    f.Vorbereiten(shell::FuenfterBester(u_.beste));
     zeigen();
     f.Form_Activate();
     return true;

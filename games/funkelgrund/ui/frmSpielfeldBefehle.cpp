@@ -42,7 +42,7 @@ void frmSpielfeld::cmdWiederholen_Click()
 void frmSpielfeld::imgNextLevel_Click()
 {
     shell::BesteListeLaden(u_);
-    const std::int32_t fuenfter = shell::FuenfterBester(u_.beste, u_.profil().besteStandard.back());
+    const std::int32_t fuenfter = shell::FuenfterBester(u_.beste);
     nachBefehl(spiel_.NaechsterLevel(fuenfter));
 }
 

@@ -32,20 +32,23 @@ TEST_F(FresslingFixture, FirstStartWritesTheDefaultListSilently)
     EXPECT_FALSE(f().tmrKeyBoard->isActive());
 }
 
-// A damaged fifth score gives the default; a file of nine lines has none, and the
-// lowest score read stands in.
-TEST_F(FresslingFixture, HighScoreIsTheFifthScoreOrTheDefaultWhenDamaged)
+// The lowest whole score of the list: the fifth, else (damaged or missing, as in a file
+// of nine lines) the lowest score read; the default only for a list without any.
+TEST_F(FresslingFixture, HighScoreIsTheLowestScoreOfTheListOrTheDefault)
 {
     struct Fall {
-        std::string fuenfter;
+        std::string punkte;
         QString erwartet;
         bool meldung;
     };
-    for (const Fall& fall : {Fall{"12345\r\n", "12345", false}, Fall{"kaputt\r\n", "10000", true},
-                             Fall{"\r\n", "10000", true}, Fall{"", "17000", true}}) {
+    const std::string vier = "20000\r\n19000\r\n18000\r\n17000\r\n";
+    for (const Fall& fall :
+         {Fall{vier + "12345\r\n", "12345", false}, Fall{vier + "kaputt\r\n", "17000", true},
+          Fall{vier + "\r\n", "17000", true}, Fall{vier, "17000", true},
+          Fall{"a\r\nb\r\nc\r\nd\r\ne\r\n", "10000", true}}) {
         std::filesystem::create_directories(datenOrdner());
         std::ofstream datei(besteDatei(), std::ios::binary);
-        datei << "A\r\nB\r\nC\r\nD\r\nE\r\n20000\r\n19000\r\n18000\r\n17000\r\n" << fall.fuenfter;
+        datei << "A\r\nB\r\nC\r\nD\r\nE\r\n" << fall.punkte;
         datei.close();
         ini.reset();
         neu(knusperjagdProfil({1, 0, 0}));
@@ -54,7 +57,7 @@ TEST_F(FresslingFixture, HighScoreIsTheFifthScoreOrTheDefaultWhenDamaged)
             dialoge.bestaetige();
         }
         starten();
-        EXPECT_EQ(f().lblHiscore->text(), fall.erwartet) << fall.fuenfter;
+        EXPECT_EQ(f().lblHiscore->text(), fall.erwartet) << fall.punkte;
         EXPECT_EQ(spiel().rekord(), fall.erwartet.toInt());
         EXPECT_EQ(dialoge.gezeigt.size(), fall.meldung ? 1u : 0u);
     }

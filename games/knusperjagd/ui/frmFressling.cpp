@@ -159,14 +159,13 @@ void frmFressling::Form_Load()
 }
 
 // The lowest score of the best list, as the best-mark test takes it; a list without
-// any score shows the default.
+// any whole-number score shows the default.
 std::int32_t frmFressling::fuenfterBester()
 {
     if (u_.beste.lstPunkte.empty()) {
         shell::BesteListeEinlesen(u_);
     }
-    const std::int32_t standard = u_.profil().besteStandard[4];
-    return u_.beste.lstPunkte.empty() ? standard : shell::FuenfterBester(u_.beste, standard);
+    return shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]);
 }
 
 void frmFressling::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+#include <filesystem>
+
 using namespace wurfkaskade;
 using namespace wurfkaskade::test;
 
@@ -152,6 +154,33 @@ TEST_F(GanzesSpielTest, TheThrowButtonStaysUntilTheBestListCheckIsOver)
         EXPECT_EQ(text(f.lblInfo), "Klicke auf  »Neues Spiel«") << platz;
         EXPECT_TRUE(dialoge.allesBeantwortet());
     }
+}
+
+// A score line that is not a number stays without a score; no default takes its place.
+TEST_F(GanzesSpielTest, ADamagedScoreIsNotReplacedWhenAGameEntersTheList)
+{
+    std::filesystem::create_directories(datenOrdner());
+    std::ofstream(bestePfad(), std::ios::binary)
+        << "Anna\r\nBert\r\nCarl\r\nDora\r\nEmil\r\n900\r\nabc\r\n700\r\n600\r\n500\r\n";
+    frmSpielFeld& f = starte();
+    klick(f.lblStart);
+    for (int versuch = 1; versuch <= VersucheJeSpiel; ++versuch) {
+        if (versuch <= 4) {
+            wirf({1, 1, 1, 2, 3}); // 1000
+        } else {
+            wirf(versuch == 5 ? std::vector<int>{1, 2, 2, 3, 4} : std::vector<int>{2, 2, 3, 4, 6});
+        }
+        if (versuch == VersucheJeSpiel) {
+            dialoge.antworte(1);
+            dialoge.tippeName("Neu");
+        }
+        klick(f.cmdGenug);
+    }
+    EXPECT_EQ(anzeige(f.imgErgibt), " 4100");
+    EXPECT_EQ(platform::readTextFile(bestePfad()).lines,
+              (std::vector<std::string>{"Neu", "Anna", "Bert", "Carl", "Dora", "4100", "900", "",
+                                        "700", "600"}));
+    EXPECT_TRUE(dialoge.allesBeantwortet()) << "the game reads its list silently";
 }
 
 TEST_F(GanzesSpielTest, AfterAGameANewGameIsConfirmed)
