@@ -114,9 +114,15 @@ private:
     SpielDaten m_Spiel;
     std::array<GeistDaten, 5> m_Geist{}; // 1..4
     std::array<FigurBild, 6> m_Figur{};  // 0 figure, 1..4 ghosts, 5 fruit
-    bool m_Bereit = false;               // a ready phase runs, from PlayIntro to its last step
-    bool m_BereitPhase = false;          // its steps have begun: P pauses and resumes only now
-    bool m_Pause = false;                // P holds the ready phase
+    // Top left of the square whose background each sprite's slot holds: where it was drawn.
+    struct Ort {
+        int x = 0;
+        int y = 0;
+    };
+    std::array<Ort, 6> m_Gesichert{};
+    bool m_Bereit = false;      // a ready phase runs, from PlayIntro to its last step
+    bool m_BereitPhase = false; // its steps have begun: P pauses and resumes only now
+    bool m_Pause = false;       // P holds the ready phase
     int m_BereitSchritt = 0;
     std::string m_Info;
     std::string m_BereitText;
