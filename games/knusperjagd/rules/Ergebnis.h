@@ -14,10 +14,14 @@ enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik }
 // Meldung.
 struct Ergebnis {
     Zeichenliste zeichnen;
-    std::vector<Ton> sounds;    // in order
-    bool spielBeginnt = false;  // a game begins: new-game button and player mode locked
-    bool bereitStarten = false; // the ready phase begins: loop timer off, ready timer on
-    bool spielEnde = false;     // game over: loop timer off, best-list check with the score
+    std::vector<Ton> sounds;      // in order
+    bool spielBeginnt = false;    // a game begins: new-game button and player mode locked
+    bool bereitStarten = false;   // the ready phase begins or goes on after the pause:
+                                  // loop timer off, ready timer on from a whole step
+    bool bereitStoppen = false;   // the ready phase is paused: ready timer off
+    bool schleifeStarten = false; // the ready phase is over: ready timer off, loop timer on
+    bool spielEnde = false;       // game over: loop timer off, best-list check with the score
+    bool programmEnde = false;    // unload the main window
 };
 
 } // namespace knusperjagd

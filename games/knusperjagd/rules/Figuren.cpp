@@ -19,6 +19,7 @@ void Spiel::FigurZeichnen(Ergebnis& e, int x, int y, int bildX, int bildY, int k
         maske = m_Geist[u(k)].Augen ? kAugenMaskeX : kGeistMaskeX;
     }
     e.zeichnen.push_back({Zeichenbefehl::Art::Figur, x, y, bildX, bildY, maske, k});
+    m_Gesichert[u(k)] = {x, y};
 }
 
 void Spiel::HintergrundZurueck(Ergebnis& e, int x, int y, int k)
@@ -26,10 +27,12 @@ void Spiel::HintergrundZurueck(Ergebnis& e, int x, int y, int k)
     e.zeichnen.push_back({Zeichenbefehl::Art::Zurueck, x, y, 0, 0, 0, k});
 }
 
+// Each background goes back where it was taken: an eaten ghost's place, rounded down to
+// even after it was drawn, would put it a pixel beside its square.
 void Spiel::FigurenLoeschen(Ergebnis& e)
 {
     for (int k = 4; k >= 0; --k) {
-        HintergrundZurueck(e, m_Figur[u(k)].AltX, m_Figur[u(k)].AltY, k);
+        HintergrundZurueck(e, m_Gesichert[u(k)].x, m_Gesichert[u(k)].y, k);
     }
 }
 

@@ -1,6 +1,7 @@
 // The course of a game: its start, the fruit's time, a lost life with the change of
 // players, the end, and a cleared level.
 #include "knusperjagd/rules/Spiel.h"
+#include "knusperjagd/rules/Texte.h"
 #include "knusperjagd/rules/Wertung.h"
 
 namespace knusperjagd {
@@ -73,6 +74,7 @@ void Spiel::FressDied(Ergebnis& e)
         return;
     }
     m_Spiel.SpielAktiv = false;
+    m_Info = texte::SpielBeendet;
     e.zeichnen.push_back({Zeichenbefehl::Art::StatusLeer});
     e.spielEnde = true;
 }

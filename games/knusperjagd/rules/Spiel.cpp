@@ -1,5 +1,6 @@
 // The class's own members: the commands, the ready timer and the records as queries.
 #include "knusperjagd/rules/Spiel.h"
+#include "knusperjagd/rules/Texte.h"
 
 namespace knusperjagd {
 
@@ -12,7 +13,7 @@ std::size_t u(int i)
 
 } // namespace
 
-Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall) {}
+Spiel::Spiel(platform::RandomSource& zufall) : zufall_(zufall), m_Info(texte::StartInfo) {}
 
 Ergebnis Spiel::neuesSpiel(int spielerzahl)
 {
@@ -28,6 +29,7 @@ Ergebnis Spiel::neuesSpiel(int spielerzahl)
         m_SpielerSpeicher[1].NeuStart = true;
     }
     m_Spieler.Punktzahl = 0;
+    m_Info = m_Spiel.Spielerzahl == 2 ? texte::ZweiSpielerAktiv : texte::EinSpielerAktiv;
     e.spielBeginnt = true;
     SpielStarten(e);
     m_Spiel.SpielAktiv = true;
@@ -38,6 +40,9 @@ Ergebnis Spiel::neuesSpiel(int spielerzahl)
 Ergebnis Spiel::tick(const Tasten& tasten)
 {
     Ergebnis e;
+    if (!schleifeLaeuft()) {
+        return e;
+    }
     e.zeichnen.reserve(16);
     SpielerZustand& s = m_Spieler;
     SpielerBewegen(e, tasten);
@@ -67,16 +72,70 @@ Ergebnis Spiel::tick(const Tasten& tasten)
     return e;
 }
 
-Bereitschritt Spiel::BereitTakt()
+// The ready text blinks on the odd steps; the ninth step after a new game or level, the
+// sixth after a lost life ends the phase.
+Ergebnis Spiel::BereitTakt()
 {
+    Ergebnis e;
+    if (!bereitLaeuft()) {
+        return e;
+    }
     m_BereitPhase = true;
     ++m_BereitSchritt;
     if (m_BereitSchritt >= (m_Spieler.NeuStart ? 9 : 6)) {
         m_BereitSchritt = 0;
         m_BereitPhase = false;
-        return {false, true};
+        m_Bereit = false;
+        bereitTexte(false);
+        e.schleifeStarten = true;
+        return e;
     }
-    return {m_BereitSchritt % 2 == 1, false};
+    bereitTexte(m_BereitSchritt % 2 == 1);
+    return e;
+}
+
+void Spiel::PlayIntro(Ergebnis& e)
+{
+    m_Bereit = true;
+    m_Pause = false;
+    e.bereitStarten = true;
+}
+
+void Spiel::bereitTexte(bool zeigen)
+{
+    m_BereitText = zeigen ? texte::Bereit : "";
+    m_SpielerText.clear();
+    if (zeigen && m_Spiel.Spielerzahl == 2) {
+        m_SpielerText = texte::SpielerNr + std::to_string(m_Spiel.AktiverSpieler + 1);
+    }
+}
+
+Ergebnis Spiel::pauseTaste()
+{
+    Ergebnis e;
+    if (!m_BereitPhase) {
+        return e;
+    }
+    m_Pause = !m_Pause;
+    m_Info = m_Pause ? texte::Pause : "";
+    e.bereitStoppen = m_Pause;
+    e.bereitStarten = !m_Pause;
+    return e;
+}
+
+Ergebnis Spiel::beenden()
+{
+    Ergebnis e;
+    e.programmEnde = true;
+    return e;
+}
+
+Ergebnis Spiel::bestmarkeGeprueft()
+{
+    if (!m_Spiel.SpielAktiv) {
+        m_Info = texte::SpielBeendetNeu;
+    }
+    return {};
 }
 
 void Spiel::laden(std::int32_t rekord)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace knusperjagd {
 
@@ -18,24 +19,26 @@ struct Tasten {
     bool rechts = false;
 };
 
-// One step of the ready timer.
-struct Bereitschritt {
-    bool text = false;   // "Mach Dich bereit!" shown (odd step), else empty
-    bool fertig = false; // ready phase over: ready timer off, loop timer on
-};
-
 // The maze game as a deterministic model: the 10 ms loop is tick(), the 500 ms ready
-// timer BereitTakt(); the window draws and plays what they return. Random draws come only from
-// the injected source, for the direction in which a ghost leaves the door.
+// timer BereitTakt(); the window draws and plays what they return and runs the timer the
+// rules say runs. Random draws come only from the injected source, for the direction in
+// which a ghost leaves the door.
 class Spiel {
 public:
     explicit Spiel(platform::RandomSource& zufall);
 
     // New game in the chosen mode (1 or 2 players); refused while a game runs.
     Ergebnis neuesSpiel(int spielerzahl);
-    // One tick of the game loop.
+    // One tick of the game loop; refused while the loop does not run.
     Ergebnis tick(const Tasten& tasten);
-    Bereitschritt BereitTakt();
+    // One step of the ready timer; refused outside the ready phase and while it is paused.
+    Ergebnis BereitTakt();
+    // The key P: pauses the blinking ready phase or lets it go on; refused at any other time.
+    Ergebnis pauseTaste();
+    // Esc, the end button, the menu entry and the close box: the program ends, asking nothing.
+    Ergebnis beenden();
+    // The best-list check after a game is over.
+    Ergebnis bestmarkeGeprueft();
     // The main window's load: no game runs, the high score is the best list's fifth.
     void laden(std::int32_t rekord);
 
@@ -43,6 +46,13 @@ public:
     bool spielAktiv() const { return m_Spiel.SpielAktiv; }
     bool bereitPhase() const { return m_BereitPhase; }
     int bereitSchritt() const { return m_BereitSchritt; }
+    // Which timer runs: the ready timer, or the loop.
+    bool bereitLaeuft() const { return m_Bereit && !m_Pause; }
+    bool schleifeLaeuft() const { return m_Spiel.SpielAktiv && !m_Bereit; }
+    // The labels' texts: the info line, the ready text and the player's number on the field.
+    const std::string& info() const { return m_Info; }
+    const std::string& bereitText() const { return m_BereitText; }
+    const std::string& spielerText() const { return m_SpielerText; }
     std::int32_t punktzahl() const { return m_Spieler.Punktzahl; }
     std::int32_t rekord() const { return m_Spiel.Rekord; }
     int spielerzahl() const { return m_Spiel.Spielerzahl; }
@@ -93,7 +103,8 @@ private:
     void StatusZeichnen(Ergebnis& e);
     void LabyrinthAufbauen(Ergebnis& e);
     static void PunkteZeichnen(Ergebnis& e);
-    static void PlayIntro(Ergebnis& e) { e.bereitStarten = true; }
+    void PlayIntro(Ergebnis& e);
+    void bereitTexte(bool zeigen);
     static void ton(Ergebnis& e, Ton t) { e.sounds.push_back(t); }
 
     platform::RandomSource& zufall_;
@@ -103,8 +114,19 @@ private:
     SpielDaten m_Spiel;
     std::array<GeistDaten, 5> m_Geist{}; // 1..4
     std::array<FigurBild, 6> m_Figur{};  // 0 figure, 1..4 ghosts, 5 fruit
-    bool m_BereitPhase = false;
+    // Top left of the square whose background each sprite's slot holds: where it was drawn.
+    struct Ort {
+        int x = 0;
+        int y = 0;
+    };
+    std::array<Ort, 6> m_Gesichert{};
+    bool m_Bereit = false;      // a ready phase runs, from PlayIntro to its last step
+    bool m_BereitPhase = false; // its steps have begun: P pauses and resumes only now
+    bool m_Pause = false;       // P holds the ready phase
     int m_BereitSchritt = 0;
+    std::string m_Info;
+    std::string m_BereitText;
+    std::string m_SpielerText;
 };
 
 } // namespace knusperjagd

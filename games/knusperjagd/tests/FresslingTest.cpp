@@ -5,6 +5,8 @@
 
 #include <QMenuBar>
 
+#include <functional>
+
 namespace knusperjagd::test {
 namespace {
 
@@ -191,6 +193,11 @@ TEST_F(FresslingFixture, PauseOnlyWhileTheReadyTextBlinks)
     EXPECT_FALSE(f().tmrReady->isActive());
     EXPECT_EQ(f().lblZeigeInfo->text(),
               "Spielpause ist aktiv.\nDrücke die Taste »P« um die Pause aufzuheben.");
+    dialoge.schliesseBeste();
+    f().mnuInfo_Click(5); // a modal window does not end the pause
+    EXPECT_FALSE(f().tmrReady->isActive());
+    EXPECT_FALSE(f().tmrKeyBoard->isActive());
+    EXPECT_EQ(f().lblReady->text(), "Mach Dich bereit!");
     taste(Qt::Key_P);
     EXPECT_TRUE(f().tmrReady->isActive());
     EXPECT_TRUE(f().lblZeigeInfo->text().isEmpty());
@@ -274,15 +281,33 @@ TEST_F(FresslingFixture, GameOverGoesToTheBestListAndUnlocksTheMode)
     EXPECT_EQ(f().pctStats->bild().pixel(0, 0), qRgb(0, 0, 0));
 }
 
-TEST_F(FresslingFixture, EscEndsAtOnceEvenDuringAGame)
+// Esc, the end button, the menu entry and the close box end at once, also during a game,
+// without a question or the best-list check.
+TEST_F(FresslingFixture, EveryWayOutEndsAtOnceEvenDuringAGame)
 {
-    starten();
-    taste(Qt::Key_S);
-    bereitphase();
-    taste(Qt::Key_Escape);
-    EXPECT_TRUE(u->beendet());
-    EXPECT_FALSE(f().tmrKeyBoard->isActive());
-    EXPECT_TRUE(dialoge.gezeigt.empty());
+    struct Weg {
+        const char* name;
+        std::function<void()> nehmen;
+    };
+    const Weg wege[] = {{"Esc", [this] { taste(Qt::Key_Escape); }},
+                        {"end button", [this] { emit f().cmdEnde->clicked(); }},
+                        {"menu", [this] { f().mnuSpiel[3]->trigger(); }},
+                        {"close box", [this] { f().close(); }}};
+    for (const Weg& weg : wege) {
+        ini.reset();
+        neu(knusperjagdProfil({1, 0, 0}));
+        starten();
+        f().show();
+        taste(Qt::Key_S);
+        bereitphase();
+        ticks(5);
+        weg.nehmen();
+        EXPECT_TRUE(u->beendet()) << weg.name;
+        EXPECT_FALSE(f().isVisible()) << weg.name;
+        EXPECT_FALSE(f().tmrKeyBoard->isActive()) << weg.name;
+        EXPECT_FALSE(f().tmrReady->isActive()) << weg.name;
+        EXPECT_TRUE(dialoge.gezeigt.empty()) << weg.name;
+    }
 }
 
 TEST_F(FresslingFixture, ManualsLieInTheSoundsFolderWhenThereIsADataFolder)

@@ -39,6 +39,9 @@ TEST_F(GeisterTest, GhostOneLeavesTheDoorAsTheSourceSays)
         platform::ScriptedRandomSource quelle({kRechts, wahl});
         Spiel s(quelle);
         s.neuesSpiel(1);
+        for (int schritt = 0; schritt < 9; ++schritt) {
+            s.BereitTakt(); // the ready phase of a new game
+        }
         s.tick({});
         EXPECT_TRUE(s.geist(1).Draussen);
         EXPECT_EQ(s.geist(1).Richtung, wahl);

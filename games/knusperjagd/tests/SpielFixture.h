@@ -32,7 +32,7 @@ protected:
     int bereitBisEnde()
     {
         int schritte = 1;
-        while (!spiel.BereitTakt().fertig) {
+        while (!spiel.BereitTakt().schleifeStarten && schritte < 20) {
             ++schritte;
         }
         return schritte;
@@ -42,8 +42,9 @@ protected:
     std::vector<bool> bereitTexte()
     {
         std::vector<bool> texte;
-        for (Bereitschritt b = spiel.BereitTakt(); !b.fertig; b = spiel.BereitTakt()) {
-            texte.push_back(b.text);
+        for (Ergebnis e = spiel.BereitTakt(); !e.schleifeStarten && texte.size() < 20;
+             e = spiel.BereitTakt()) {
+            texte.push_back(!spiel.bereitText().empty());
         }
         return texte;
     }

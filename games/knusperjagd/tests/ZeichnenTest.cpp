@@ -1,7 +1,12 @@
-// The drawing of the field below the window: sprites on the pictures.
+// The drawing of the field below the window: sprites on the pictures, and a long play
+// drawn as the window draws it.
+#include "SpielFixture.h"
 #include "knusperjagd/ui/Zeichner.h"
+#include "shell/ui/Bild.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace knusperjagd::test {
 namespace {
@@ -50,6 +55,61 @@ TEST(ZeichnerSprite, MaskThenPictureAlsoWhereCutAtTheEdges)
             }
         }
     }
+}
+
+// A long play with ghosts eaten, to the game's end: the field is the clean maze with the dots
+// not yet eaten, however the sprites crossed and wherever the eyes were placed.
+class SpurenTest : public SpielFixture {
+protected:
+    void zeichnen(const Ergebnis& e) { zeichner.ausfuehren(e.zeichnen, spiel.feld()); }
+
+    QImage feld{kFeldBreite, kFeldHoehe, QImage::Format_RGB32};
+    QImage status{kFeldBreite, 32, QImage::Format_RGB32};
+    Zeichner zeichner{feld, status, shell::bildImage(QStringLiteral(":/knusperjagd/labyrinth.png")),
+                      shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png"))};
+};
+
+TEST_F(SpurenTest, ALongPlayWithGhostsEatenLeavesTheCleanMazeWithoutTheEatenDots)
+{
+    zeichnen(spiel.neuesSpiel(1));
+    int geister = 0;
+    int takte = 0;
+    Ergebnis e;
+    for (int schritt = 0; schritt < 20000 && !e.spielEnde; ++schritt) {
+        if (spiel.bereitLaeuft()) {
+            zeichnen(spiel.BereitTakt());
+            continue;
+        }
+        // The figure hunts until six ghosts are eaten, then runs into ghost 1.
+        const GeistDaten g = spiel.geist(1);
+        e = spiel.tick(geister < 6 ? Lotse::pillenJagd(spiel, 4)
+                                   : Lotse::direkt(spiel, Lotse::zelle(g.Y), Lotse::zelle(g.X)));
+        zeichnen(e);
+        geister += static_cast<int>(std::count(e.sounds.begin(), e.sounds.end(), Ton::EsseGeist));
+        ++takte;
+    }
+    ASSERT_TRUE(e.spielEnde);
+    ASSERT_GE(geister, 6);
+    ASSERT_EQ(spiel.spieler().Stufe, 1); // the field was never painted anew
+    ASSERT_LT(spiel.spieler().PunkteUebrig, 244 - 40);
+
+    // The maze as eaten, and the fruit where it is still on the board.
+    QImage sauber(kFeldBreite, kFeldHoehe, QImage::Format_RGB32);
+    Zeichner neu(sauber, status, zeichner.pctpicture(),
+                 shell::bildImage(QStringLiteral(":/knusperjagd/tiles.png")));
+    Zeichenliste erwartet{{Zeichenbefehl::Art::Labyrinth}};
+    if (spiel.spieler().FruchtDa && !spiel.spieler().FruchtWeg) {
+        erwartet.push_back({Zeichenbefehl::Art::Figur, kFruchtX, kFruchtY, fruchtBildX(1),
+                            fruchtBildY(1), fruchtBildX(1) + 128, 5});
+    }
+    neu.ausfuehren(erwartet, spiel.feld());
+    int anders = 0;
+    for (int y = 0; y < kFeldHoehe; ++y) {
+        for (int x = 0; x < kFeldBreite; ++x) {
+            anders += feld.pixel(x, y) != sauber.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(anders, 0) << "pixels differ after " << takte << " ticks";
 }
 
 } // namespace

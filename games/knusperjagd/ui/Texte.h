@@ -1,19 +1,10 @@
 #pragma once
 
-// The texts of the maze game's windows.
+// The texts of the maze game's windows; what the rules put into labels stands in
+// rules/Texte.h.
 namespace knusperjagd::texte {
 
 inline constexpr const char* Titel = "Knusperjagd  Vers.: ";
-inline constexpr const char* StartInfo = "Klicke auf »Neues Spiel«,\r\noder drücke die Taste »S«.";
-inline constexpr const char* EinSpielerAktiv = "Ein Spieler Modus ist aktiv.";
-inline constexpr const char* ZweiSpielerAktiv = "Zwei Spieler Modus ist aktiv.";
-inline constexpr const char* Pause =
-    "Spielpause ist aktiv.\r\nDrücke die Taste »P« um die Pause aufzuheben.";
-inline constexpr const char* Bereit = "Mach Dich bereit!";
-inline constexpr const char* SpielerNr = "Spieler ";
-inline constexpr const char* SpielBeendet = "Aktuelles Spiel ist beendet.";
-inline constexpr const char* SpielBeendetNeu =
-    "Aktuelles Spiel ist beendet.\r\nKlicken Sie auf »Neues Spiel«.";
 inline constexpr const char* KeinPdfOben = "\r\nAuf Ihrem Computer ist kein Programm zum Lesen "
                                            "von Dateien im PDF-Format installiert.";
 inline constexpr const char* KeinPdfUnten = "Entsprechende Programme, auch kostenlos, finden Sie "

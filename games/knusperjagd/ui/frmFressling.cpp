@@ -2,7 +2,6 @@
 
 #include "knusperjagd/ui/Bildflaeche.h"
 #include "knusperjagd/ui/Texte.h"
-#include "knusperjagd/ui/Toene.h"
 #include "knusperjagd/ui/Zeichner.h"
 #include "shell/Bestenliste.h"
 #include "shell/Umgebung.h"
@@ -13,14 +12,11 @@
 #include "shell/ui/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace knusperjagd {
 
@@ -28,18 +24,10 @@ using shell::twPlace;
 
 namespace {
 
-QString text(const char* t)
-{
-    return QString::fromUtf8(t).remove(QLatin1Char('\r'));
-}
-
 QLabel* gelbesLabel(QWidget* parent, qreal punkte, Qt::Alignment ausrichtung)
 {
-    auto* l = new QLabel(parent);
-    l->setFont(shell::schrift(punkte, false, QStringLiteral("Tahoma")));
-    l->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
-    l->setAlignment(ausrichtung);
-    return l;
+    return shell::farbText(parent, shell::schrift(punkte, false, QStringLiteral("Tahoma")),
+                           QStringLiteral("#FFFF00"), ausrichtung);
 }
 
 } // namespace
@@ -89,10 +77,7 @@ void frmFressling::aufbauen()
     twPlace(lblReady, 2100, 3960, 2535, 495);
     lblPlayer = gelbesLabel(pctScreen, 18, Qt::AlignCenter);
     twPlace(lblPlayer, 2100, 4680, 2535, 495);
-    lblZeigeInfo = new QLabel(flaeche);
-    lblZeigeInfo->setFont(shell::arial(12, true));
-    lblZeigeInfo->setStyleSheet(QStringLiteral("color: #0000C0; background: transparent;"));
-    lblZeigeInfo->setAlignment(Qt::AlignCenter);
+    lblZeigeInfo = shell::farbText(flaeche, shell::arial(12, true), QStringLiteral("#0000C0"));
     twPlace(lblZeigeInfo, 3090, 8130, 6705, 765);
     anzeigen();
 }
@@ -149,7 +134,7 @@ void frmFressling::Form_Load()
     shell::titelMitVersion(this, texte::Titel, u_);
     zeichner_->sauberesFeld();
     pctScreen->update();
-    lblZeigeInfo->setText(text(texte::StartInfo));
+    texteZeigen();
     pctScreen->show();
     QCoreApplication::processEvents();
     spielerModus(0);
@@ -183,11 +168,11 @@ void frmFressling::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape) {
-        SpielBeenden();
-    } else if (key == Qt::Key_S && !spiel_.spielAktiv()) {
+        nachBefehl(spiel_.beenden());
+    } else if (key == Qt::Key_S) {
         cmdNeuesSpiel_Click();
-    } else if (key == Qt::Key_P && spiel_.bereitPhase()) {
-        pause();
+    } else if (key == Qt::Key_P) {
+        nachBefehl(spiel_.pauseTaste());
     } else {
         QMainWindow::keyPressEvent(event);
     }
@@ -235,145 +220,6 @@ Tasten frmFressling::tastenLesen()
              k.isDown(Qt::Key_Left) || gedrueckt_[2], k.isDown(Qt::Key_Right) || gedrueckt_[3]};
     gedrueckt_.fill(false);
     return t;
-}
-
-void frmFressling::tmrKeyBoard_Timer()
-{
-    if (!spiel_.spielAktiv()) {
-        tmrKeyBoard->stop();
-        return;
-    }
-    nachBefehl(spiel_.tick(tastenLesen()));
-}
-
-void frmFressling::nachBefehl(const Ergebnis& e)
-{
-    if (e.spielBeginnt) {
-        spielBeginnt();
-    }
-    zeichner_->ausfuehren(e.zeichnen, spiel_.feld());
-    pctScreen->zeigen(zeichner_->feldGeaendert());
-    if (zeichner_->statusGeaendert()) {
-        pctStats->update();
-    }
-    for (const Ton t : e.sounds) {
-        u_.SpieleSoundDatei(tonDatei(t)); // named files of the sub-folder "Spiele"
-    }
-    punkteZeigen();
-    if (e.bereitStarten) {
-        PlayIntro();
-    }
-    if (e.spielEnde) {
-        spielEnde();
-    }
-}
-
-// The labels change only when their numbers do.
-void frmFressling::punkteZeigen()
-{
-    if (gezeigtPunkte_ != spiel_.punktzahl()) {
-        gezeigtPunkte_ = spiel_.punktzahl();
-        lblScore->setText(QString::number(gezeigtPunkte_));
-    }
-    if (gezeigtRekord_ != spiel_.rekord()) {
-        gezeigtRekord_ = spiel_.rekord();
-        lblHiscore->setText(QString::number(gezeigtRekord_));
-    }
-}
-
-void frmFressling::PlayIntro()
-{
-    tmrKeyBoard->stop();
-    lblReady->setStyleSheet(QStringLiteral("color: #FFFF00; background: transparent;"));
-    tmrReady->start();
-}
-
-void frmFressling::tmrReady_Timer()
-{
-    if (tmrReady->interval() != kBereitTakt) {
-        tmrReady->setInterval(kBereitTakt); // after the rest of a step held by a modal window
-    }
-    const Bereitschritt b = spiel_.BereitTakt();
-    if (b.fertig) {
-        // Hidden while empty: transparent labels would be repainted with every sprite under them.
-        lblReady->hide();
-        lblPlayer->hide();
-        tmrReady->stop();
-        gedrueckt_.fill(false);
-        tmrKeyBoard->start();
-        return;
-    }
-    lblReady->setText(b.text ? text(texte::Bereit) : QString());
-    const bool nummer = b.text && spiel_.spielerzahl() == 2;
-    lblPlayer->setText(
-        nummer ? text(texte::SpielerNr) + QString::number(spiel_.aktiverSpieler() + 1) : QString());
-    lblReady->show();
-    lblPlayer->show();
-}
-
-void frmFressling::pause()
-{
-    if (tmrReady->isActive()) {
-        tmrReady->stop();
-        lblZeigeInfo->setText(text(texte::Pause));
-    } else {
-        tmrReady->start(kBereitTakt);
-        lblZeigeInfo->clear();
-    }
-}
-
-void frmFressling::spielEnde()
-{
-    cmdNeuesSpiel->show();
-    mnuSpiel[1]->setEnabled(true);
-    lblZeigeInfo->setText(text(texte::SpielBeendet));
-    tmrKeyBoard->stop();
-    modal([this] { shell::PruefeBestmarke(u_, spiel_.punktzahl()); });
-    if (!u_.beendet()) {
-        lblZeigeInfo->setText(text(texte::SpielBeendetNeu));
-    }
-}
-
-// While a modal window is open the game cannot be steered: the loop and the ready
-// phase stand still and go on where they stopped when the last one closes.
-void frmFressling::modal(const std::function<void()>& fenster)
-{
-    if (modalOffen_++ == 0) {
-        loopLief_ = tmrKeyBoard->isActive();
-        bereitRest_ =
-            tmrReady->isActive() ? std::clamp(tmrReady->remainingTime(), 0, kBereitTakt) : -1;
-        tmrKeyBoard->stop();
-        tmrReady->stop();
-    }
-    fenster();
-    if (--modalOffen_ > 0 || beendet_ || u_.beendet()) {
-        return;
-    }
-    if (loopLief_ && spiel_.spielAktiv()) {
-        gedrueckt_.fill(false);
-        tmrKeyBoard->start();
-    }
-    if (bereitRest_ >= 0) {
-        tmrReady->start(bereitRest_);
-    }
-}
-
-void frmFressling::SpielBeenden()
-{
-    if (beendet_) {
-        return;
-    }
-    beendet_ = true;
-    tmrKeyBoard->stop();
-    tmrReady->stop();
-    u_.beenden();
-    close();
-}
-
-void frmFressling::closeEvent(QCloseEvent* event)
-{
-    SpielBeenden();
-    event->accept();
 }
 
 } // namespace knusperjagd

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -29,8 +30,8 @@ inline constexpr int kBereitTakt = 500; // ms of a ready step
 
 // The maze game's main window: the playing field and status bar, the score plates,
 // the player-mode pictures, the buttons, menus and the two timers. The game loop
-// polls the keys held; every tick goes to the rules, and the window draws and plays
-// what the tick returns.
+// polls the keys held; every tick, key and click goes to the rules, and the window
+// draws, plays and shows what they return and runs the timer they say runs.
 
 class frmFressling : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
@@ -66,7 +67,7 @@ public:
 
     void Form_Load();
     void cmdNeuesSpiel_Click();
-    void cmdEnde_Click() { SpielBeenden(); }
+    void cmdEnde_Click();
     void cmdHilfe_Click();
     void cmdInfo_Click();
     void imgSpielerAuswahl_Click(int i);
@@ -74,7 +75,6 @@ public:
     void mnuInfo_Click(int index);
     void tmrKeyBoard_Timer();
     void tmrReady_Timer();
-    void SpielBeenden();
     void ExternesEnde() override;
     QWidget* fenster() override { return this; }
 
@@ -102,13 +102,14 @@ private:
     static int pfeilIndex(int key);
     std::int32_t fuenfterBester();
     void nachBefehl(const Ergebnis& e);
+    void takteSchalten(const Ergebnis& e);
     void spielBeginnt();
     void punkteZeigen();
-    void PlayIntro();
+    void texteZeigen();
     void spielEnde();
+    void SpielBeenden();
     void spielerModus(int i);
     void handbuch(const std::string& name);
-    void pause();
     void modal(const std::function<void()>& fenster);
 
     shell::Umgebung& u_;
@@ -117,10 +118,12 @@ private:
     std::array<bool, 4> gedrueckt_{}; // pressed since the last reading
     std::int32_t gezeigtPunkte_ = -1;
     std::int32_t gezeigtRekord_ = -1;
+    std::string gezeigtInfo_; // the labels' texts as last shown
+    std::string gezeigtBereit_;
+    std::string gezeigtSpieler_;
     bool beendet_ = false;
     int modalOffen_ = 0;
-    bool loopLief_ = false;
-    int bereitRest_ = -1; // ms left of the ready step a modal window held, -1 none
+    int bereitRest_ = kBereitTakt; // ms left of the ready step a modal window held
 };
 
 } // namespace knusperjagd

@@ -17,15 +17,6 @@
 
 namespace knusperjagd {
 
-namespace {
-
-QString text(const char* t)
-{
-    return QString::fromUtf8(t).remove(QLatin1Char('\r'));
-}
-
-} // namespace
-
 void frmFressling::menues()
 {
     spielMenue();
@@ -79,7 +70,7 @@ void frmFressling::mnuSpiel_Click(int index)
     if (index == 1) {
         cmdNeuesSpiel_Click();
     } else if (index == 3) {
-        SpielBeenden();
+        cmdEnde_Click();
     }
 }
 
@@ -132,7 +123,6 @@ void frmFressling::spielBeginnt()
     pctScreen->show();
     imgSpielerAktiv[modus]->show();
     imgSpielerAktiv[1 - modus]->hide();
-    lblZeigeInfo->setText(text(modus == 0 ? texte::EinSpielerAktiv : texte::ZweiSpielerAktiv));
     for (shell::KlickBild* bild : imgSpielerAuswahl) {
         bild->hide();
     }

@@ -39,22 +39,20 @@ void frmTasten::zeilen()
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(14);
     schrift.setBold(true);
+    const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
     int y = 94; // below the title of the background picture
     for (const Zeile& z : zeilen) {
         auto* bild = new QLabel(this);
         bild->setPixmap(shell::bild("knusperjagd", QLatin1String(z.bild)));
         bild->setGeometry(20, y, 44, 40);
-        auto* text = new QLabel(QString::fromUtf8(z.text), this);
-        text->setFont(schrift);
-        text->setStyleSheet(QStringLiteral("color: #FFE680; background: transparent;"));
+        QLabel* text = shell::farbText(this, schrift, QStringLiteral("#FFE680"), links);
+        text->setText(QString::fromUtf8(z.text));
         text->setGeometry(74, y, 230, 40);
         y += 36;
     }
-    lblNurBereit = new QLabel(this);
     QFont klein = schrift;
     klein.setPixelSize(13);
-    lblNurBereit->setFont(klein);
-    lblNurBereit->setStyleSheet(QStringLiteral("color: #FF3030; background: transparent;"));
+    lblNurBereit = shell::farbText(this, klein, QStringLiteral("#FF3030"), links);
     lblNurBereit->setGeometry(300, y - 36, 270, 40);
     lblNurBereit->setText(QStringLiteral("Nur wenn »Mach Dich bereit« blinkt"));
 }
