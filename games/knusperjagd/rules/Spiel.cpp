@@ -123,7 +123,7 @@ Ergebnis Spiel::pauseTaste()
     return e;
 }
 
-Ergebnis Spiel::beenden()
+Ergebnis Spiel::verlassen()
 {
     Ergebnis e;
     e.programmEnde = true;

@@ -36,7 +36,7 @@ public:
     // The key P: pauses the blinking ready phase or lets it go on; refused at any other time.
     Ergebnis pauseTaste();
     // Esc, the end button, the menu entry and the close box: the program ends, asking nothing.
-    Ergebnis beenden();
+    Ergebnis verlassen();
     // The best-list check after a game is over.
     Ergebnis bestmarkeGeprueft();
     // The main window's load: no game runs, the high score is the best list's fifth.

@@ -168,7 +168,7 @@ void frmFressling::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape) {
-        nachBefehl(spiel_.beenden());
+        nachBefehl(spiel_.verlassen());
     } else if (key == Qt::Key_S) {
         cmdNeuesSpiel_Click();
     } else if (key == Qt::Key_P) {

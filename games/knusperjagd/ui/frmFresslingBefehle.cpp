@@ -45,14 +45,14 @@ void frmFressling::tmrReady_Timer()
 
 void frmFressling::cmdEnde_Click()
 {
-    nachBefehl(spiel_.beenden());
+    nachBefehl(spiel_.verlassen());
 }
 
 // The close box ends as the end button does, asking nothing.
 void frmFressling::closeEvent(QCloseEvent* event)
 {
     if (!beendet_) {
-        nachBefehl(spiel_.beenden());
+        nachBefehl(spiel_.verlassen());
     }
     event->accept();
 }
