@@ -18,10 +18,18 @@ function(lvb_gtest name main)
 endfunction()
 
 #   add_qt_test(<name> SOURCES ... LIBS ...): tests with a QApplication, without a display.
+# A program with fit tests (TextePassenTest) runs them once more at scale 2, where Qt draws
+# text unhinted, as <name>_scale2.
 function(add_qt_test name)
   lvb_gtest(${name} lvb_test_main_qt ${ARGN})
   target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  get_target_property(sources ${name} SOURCES)
+  if(sources MATCHES "TextePassenTest")
+    add_test(NAME ${name}_scale2 COMMAND ${name} --gtest_filter=TextePassenTest.*)
+    set_tests_properties(${name}_scale2 PROPERTIES TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
+  endif()
 endfunction()
 
 #   add_x11_test(<name> SOURCES ... LIBS ...): tests that need a real X server; the

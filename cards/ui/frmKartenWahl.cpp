@@ -94,20 +94,15 @@ frmKartenWahl::frmKartenWahl(shell::Umgebung& u, KartenbilderZiel& ziel, QWidget
     hintergrund->setPixmap(shell::bild(QStringLiteral(":/cards/chooser/hintergrund.png")));
     hintergrund->setGeometry(0, 0, 650, 450);
 
-    Label1 = new QLabel(QStringLiteral("Wählen Sie die Kartenbilder"), this);
+    Label1 = shell::farbText(this, arial(15.75, true), QStringLiteral("#0000FF"), Qt::AlignCenter);
+    Label1->setText(QStringLiteral("Wählen Sie die Kartenbilder"));
     twPlace(Label1, 1410, 120, 7065, 495);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(arial(15.75, true));
-    Label1->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
 
     samples();
     options(hinweise);
     buttons(hinweise);
-    Label3 = new QLabel(this);
+    Label3 = shell::farbText(this, arial(8.25, true), QStringLiteral("#000000"), Qt::AlignCenter);
     twPlace(Label3, 1320, 5010, 7245, 555);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(arial(8.25, true));
-    Label3->setStyleSheet(QStringLiteral("background: transparent;"));
     Form_Load();
 }
 

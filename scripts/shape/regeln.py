@@ -375,6 +375,47 @@ def befehl_ohne_nachbefehl(s):
                                "Ergebnis does not go to nachBefehl", m.start())
 
 
+def befehl_in_nachbefehl(s, code, anfang, ende):
+    """A call of a command inside a nachBefehl(...) between anfang and ende."""
+    aufruf = re.compile(r"(?:\.|->)\s*(%s)\s*\(" % "|".join(map(re.escape, sorted(s.befehle))))
+    return s.befehle and any(
+        anfang < a and e < ende and aufruf.search(code, a, e) for a, e in nachbefehl_spannen(code))
+
+
+@regel("schliessen-ohne-befehl")
+def schliessen_ohne_befehl(s):
+    """The close box goes through a command as the end button does: the main window's
+    closeEvent hands a command's Ergebnis to nachBefehl."""
+    if not s.hauptfenster:
+        return
+    gefunden = False
+    for path in ui_quellen(s):
+        datei = s.datei(path)
+        for b in datei.bloecke:
+            if b.art != "funktion" or b.name != "closeEvent" or b.klasse != s.hauptfenster:
+                continue
+            gefunden = True
+            if not befehl_in_nachbefehl(s, datei.leer, b.start, b.ende):
+                pos = datei.leer.rfind("closeEvent", 0, b.start)
+                yield s.befund("schliessen-ohne-befehl", path, "the close box ends without a "
+                               "command; hand one to nachBefehl as the end button does", pos)
+    if not gefunden:
+        yield s.befund("schliessen-ohne-befehl", f"ui/{s.hauptfenster}.h",
+                       f"{s.hauptfenster} has no closeEvent; the close box goes through a command")
+
+
+ZEITGEBER_ZAHL = re.compile(r"(?:(?:\.|->)\s*(?:start|setInterval)|\bsingleShot)\s*\(\s*\d")
+
+
+@regel("zeitgeber-zahl")
+def zeitgeber_zahl(s):
+    """A timer's interval is a named constant, not a bare number."""
+    for path in ui_quellen(s):
+        for m in ZEITGEBER_ZAHL.finditer(s.datei(path).leer):
+            yield s.befund("zeitgeber-zahl", path, "timer interval by a bare number; name it",
+                           m.start())
+
+
 # A function of the window that hands out the rules to change: Spiel& spiel().
 SPIEL_VERAENDERLICH = re.compile(r"(?<![\w:])(?<!const )(?:\w+\s*::\s*)*Spiel\s*[&*]\s*"
                                  r"(?:\w+\s*::\s*)*\w+\s*\(")

@@ -229,6 +229,7 @@ bool iniSpiel::Main()
 #include <array>
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 
 namespace alpha {
@@ -243,6 +244,7 @@ public:
     void lblNeu_Click() { nachBefehl(spiel_.NeuesSpielKlicken()); }
     void cmdEnde_Click();
     void Timer1_Timer() { nachBefehl(spiel_.Ticken()); }
+    void closeEvent(QCloseEvent* event) override;
     void lblInfo_Click();
     void mnuSpiel_Click(int index);
 
@@ -291,6 +293,7 @@ frmAlpha::frmAlpha(shell::Umgebung& u, platform::RandomSource& random)
     shell::eintraege(mnuSpielMenu, {{QStringLiteral("&Neu")}, {}, {QStringLiteral("&Ende")}},
                      mnuSpiel, [this](int i) { mnuSpiel_Click(i); });
     IniSchreiben(u_, true);
+    Timer1->start(PfeilTakt);
 }
 
 void frmAlpha::cmdEnde_Click()
@@ -329,6 +332,12 @@ void frmAlpha::nachBefehl(const Ergebnis& e)
 {
     u_.SpieleSounds(e.sounds);
     melden(e);
+}
+
+void frmAlpha::closeEvent(QCloseEvent* event)
+{
+    nachBefehl(spiel_.BeendenKlicken());
+    event->accept();
 }
 
 void frmAlpha::melden(const Ergebnis& e)
@@ -427,6 +436,7 @@ class Fall:
     anhaengen: str = ""
     loeschen: str = None  # a file removed
     marke: str = None  # a text on the finding's line; None: the finding names no line
+    befund_in: str = None  # the file the finding names, where it is not datei
 
 
 HANDLER = "void frmAlpha::cmdEnde_Click()\n{\n"
@@ -568,6 +578,23 @@ FAELLE = [
          marke="spiel_.BeendenKlicken"),
     Fall("rules handed out to change", "spiel-veraenderlich", "ui/frmAlpha.h",
          ersetzen=[("const Spiel& spiel() const", "Spiel& spiel()")], marke="Spiel& spiel()"),
+    Fall("close box without a command", "schliessen-ohne-befehl", "ui/frmAlpha.cpp",
+         ersetzen=[("    nachBefehl(spiel_.BeendenKlicken());\n    event->accept();",
+                    "    hide();\n    event->accept();")], marke="::closeEvent"),
+    Fall("close box command dropped", "schliessen-ohne-befehl", "ui/frmAlpha.cpp",
+         ersetzen=[("    nachBefehl(spiel_.BeendenKlicken());\n    event->accept();",
+                    "    nachBefehl({});\n    event->accept();")], marke="::closeEvent"),
+    Fall("no close box handler", "schliessen-ohne-befehl", "ui/frmAlpha.cpp",
+         ersetzen=[("void frmAlpha::closeEvent(QCloseEvent* event)\n{\n"
+                    "    nachBefehl(spiel_.BeendenKlicken());\n    event->accept();\n}\n", "")],
+         befund_in="ui/frmAlpha.h"),
+    Fall("timer started by a bare number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("Timer1->start(PfeilTakt);", "Timer1->start(300);")], marke="start(300)"),
+    Fall("timer interval by a bare number", "zeitgeber-zahl", "ui/frmAlpha.h",
+         ersetzen=im_header("    void warten() { Timer1->setInterval(50); }")[0:1],
+         marke="setInterval(50)"),
+    Fall("single shot by a bare number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=im_handler("    QTimer::singleShot(400, this, [] {});"), marke="singleShot"),
     # Words of the rules.
     Fall("string literal in the rules", "literal-in-rules", "rules/Spiel.cpp",
          ersetzen=[("info_ = texte::KlickeWuerfeln;", 'info_ = "Klicke auf Würfeln";')],
@@ -610,7 +637,7 @@ def plant(games, fall):
 def ort(games, fall):
     """Where the finding of a case must point."""
     if fall.marke is None:
-        return fall.datei
+        return fall.befund_in or fall.datei
     lines = (games / "alpha" / fall.datei).read_text(encoding="utf-8").splitlines()
     treffer = [n for n, line in enumerate(lines, 1) if fall.marke in line]
     if not treffer:

@@ -39,7 +39,7 @@ frmFressling::frmFressling(shell::Umgebung& u, platform::RandomSource& zufall)
     knoepfe();
     menues();
     tmrKeyBoard = new QTimer(this);
-    tmrKeyBoard->setInterval(10);
+    tmrKeyBoard->setInterval(kSchleifenTakt);
     tmrKeyBoard->setTimerType(Qt::PreciseTimer);
     connect(tmrKeyBoard, &QTimer::timeout, this, &frmFressling::tmrKeyBoard_Timer);
     tmrReady = new QTimer(this);

@@ -26,7 +26,8 @@ namespace knusperjagd {
 class Bildflaeche;
 class Zeichner;
 
-inline constexpr int kBereitTakt = 500; // ms of a ready step
+inline constexpr int kSchleifenTakt = 10; // ms of a step of the game loop
+inline constexpr int kBereitTakt = 500;   // ms of a ready step
 
 // The maze game's main window: the playing field and status bar, the score plates,
 // the player-mode pictures, the buttons, menus and the two timers. The game loop

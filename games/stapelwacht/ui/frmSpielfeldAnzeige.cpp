@@ -82,14 +82,14 @@ void frmSpielfeld::zustandZeigen()
         Timer2->stop();
         pfeil(imgNextLevel, 2);
     } else if (!Timer2->isActive()) {
-        Timer2->start(300);
+        Timer2->start(cards::PfeilTakt);
     }
     lblStart->setVisible(phase == Phase::KeinSpiel);
     if (phase != Phase::KeinSpiel) {
         Timer1->stop();
         pfeil(imgStart, 2);
     } else if (!Timer1->isActive()) {
-        Timer1->start(300);
+        Timer1->start(cards::PfeilTakt);
     }
     Label3->setVisible(spiel_.platz(0).zustand == PlatzZustand::Schatten);
 }

@@ -32,7 +32,7 @@ bool frmSpielfeld::Form_Load()
     lblInfo1->clear();
     imgStart->setPixmap(cards::imgPfeil(2));
     imgNextLevel->setPixmap(cards::imgPfeil(2));
-    Timer1->start(300);
+    Timer1->start(cards::PfeilTakt);
     Timer2->stop();
     for (std::size_t i = 1; i < imgPunkte.size(); ++i) {
         imgPunkte[i]->move(imgPunkte[i - 1]->x() - imgPunkte[0]->width(), imgPunkte[0]->y());

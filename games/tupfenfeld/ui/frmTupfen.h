@@ -73,6 +73,7 @@ public:
     QLabel* imgNochEinmal = nullptr;
     std::array<QPushButton*, 4> cmdSchalt{};
     QTimer* Timer1 = nullptr;
+    static constexpr int StartpfeilTakt = 300; // ms, Timer1
 
     QMenu* mnuTupfenMenu = nullptr;
     QMenu* mnuOptionen = nullptr;

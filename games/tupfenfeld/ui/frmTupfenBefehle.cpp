@@ -19,7 +19,7 @@ void frmTupfen::Form_Load()
 {
     cmdSchalt[1]->hide();
     mnuTupfen[2]->setEnabled(false);
-    Timer1->start(300);
+    Timer1->start(StartpfeilTakt);
     imgNext->setPixmap(frmBilder::instance().imgPfeil[2]);
     shell::titelMitVersion(this, texte::Titel, u_);
     u_.SpieleSound(shell::Klang::Tada);

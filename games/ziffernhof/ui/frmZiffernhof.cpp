@@ -176,7 +176,7 @@ void frmZiffernhof::startpfeilZeigen()
         Timer1->stop();
         imgBeginnen->clear();
     } else if (!Timer1->isActive()) {
-        Timer1->start(400);
+        Timer1->start(StartpfeilTakt);
     }
 }
 

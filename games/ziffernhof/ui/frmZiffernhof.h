@@ -46,6 +46,7 @@ public:
     QLabel* imgBeginnen = nullptr;
     QLabel* lblMeldungen = nullptr;
     QTimer* Timer1 = nullptr;
+    static constexpr int StartpfeilTakt = 400; // ms, Timer1
 
     QMenu* mnuMenue1 = nullptr;
     QMenu* mnuMenue2 = nullptr;
