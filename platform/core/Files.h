@@ -58,8 +58,8 @@ TextFile readTextFile(const std::string& path, int maxLines = -1,
 int writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 std::string latin1ToUtf8(const std::string& latin1);
-// Characters outside Latin-1 become '?', and so does each broken sequence (cut, overlong,
-// a stray continuation byte, a surrogate, beyond U+10FFFF).
+// Characters outside Latin-1 become '?'; so does a sequence cut short, and each byte of
+// a broken one (overlong, a stray continuation byte, a surrogate, beyond U+10FFFF).
 std::string utf8ToLatin1(const std::string& utf8);
 
 // The user's data home: $XDG_DATA_HOME when absolute, else $HOME/.local/share when

@@ -188,10 +188,10 @@ def anderes_spiel(s):
 
 # The fields of Ergebnis the page names, and names that other games once gave their meanings.
 ERGEBNIS_FELDER = {"sounds", "meldung", "angenommen", "spielEnde", "programmEnde",
-                   "statistikSpeichern"}
+                   "statistikFaellig"}
 ERGEBNIS_ANDERE = {"beenden", "ende", "treffer", "quit", "accepted", "ok", "message", "frage",
                    "klaenge", "toene", "sound", "speichern", "gameOver", "turnWechsel",
-                   "bestenliste", "statistik", "abgelehnt"}
+                   "bestenliste", "statistik", "abgelehnt", "statistikSpeichern"}
 
 
 def ergebnis_text(s):

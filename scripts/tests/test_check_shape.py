@@ -305,6 +305,8 @@ void frmAlpha::mnuSpiel_Click(int index)
 {
     if (index == 1) {
         lblNeu_Click();
+    } else if (index == 2) {
+        infoZeigen();
     } else {
         cmdEnde_Click();
     }
@@ -313,7 +315,7 @@ void frmAlpha::mnuSpiel_Click(int index)
 void frmAlpha::lblInfo_Click()
 {
     u_.SpieleSound(shell::Klang::Ding);
-    infoZeigen();
+    u_.Meldung(texte::InfoOben, "");
 }
 
 void frmAlpha::infoZeigen()

@@ -39,7 +39,7 @@ void Spiel::SpielendePruefen(Ergebnis& e)
         return;
     }
     keinSpiel_ = true;
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     e.startpfeilStarten = true;
 }
 

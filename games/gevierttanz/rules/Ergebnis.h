@@ -21,7 +21,7 @@ enum class Meldung {
 struct Ergebnis {
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
-    bool statistikSpeichern = false;
+    bool statistikFaellig = false;
     bool startpfeilStoppen = false; // a game was dealt: Timer3 and the start prompt stop
     bool startpfeilStarten = false; // a game ended: after its message, the arrow blinks again
     bool programmEnde = false;      // unload the main window

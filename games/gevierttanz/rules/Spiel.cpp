@@ -20,7 +20,7 @@ Ergebnis Spiel::StatistikZuruecksetzen()
 {
     statistik_.zuruecksetzen();
     Ergebnis e;
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     return e;
 }
 
@@ -63,7 +63,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     }
     statistik_.verloren();
     Ergebnis e = austeilen({});
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     return e;
 }
 

@@ -156,7 +156,7 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
     const Ergebnis e = spiel.TalonKlicken();
     EXPECT_EQ(e.meldung, Meldung::Verloren);
     EXPECT_EQ(e.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Fehler}));
-    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.statistikFaellig);
     EXPECT_TRUE(e.startpfeilStarten);
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
@@ -197,7 +197,7 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
     const Ergebnis& letzter = zuege.back();
     EXPECT_EQ(letzter.meldung, Meldung::Gewonnen);
     EXPECT_EQ(letzter.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Tada}));
-    EXPECT_TRUE(letzter.statistikSpeichern);
+    EXPECT_TRUE(letzter.statistikFaellig);
     EXPECT_TRUE(letzter.startpfeilStarten);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_TRUE(spiel.lstKarten().empty());
@@ -216,7 +216,7 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
         if (spiel.platz(p) == Zustand::Karte) {
             const Ergebnis e = spiel.KarteKlicken(p);
             EXPECT_EQ(e.meldung, Meldung::Keine);
-            EXPECT_FALSE(e.statistikSpeichern);
+            EXPECT_FALSE(e.statistikFaellig);
         }
     }
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);

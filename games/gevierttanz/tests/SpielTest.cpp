@@ -29,7 +29,7 @@ TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
     const Ergebnis e = austeilen(sperrigesTableau());
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_TRUE(e.startpfeilStoppen);
-    EXPECT_FALSE(e.statistikSpeichern);
+    EXPECT_FALSE(e.statistikFaellig);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.AnzahlGezogen(), 25);
     EXPECT_EQ(spiel.lblTalon(), 27);
@@ -58,7 +58,7 @@ TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
 
     stapel.legen({karte(S::Pik, R::Zwei)});
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
-    EXPECT_TRUE(ja.statistikSpeichern);
+    EXPECT_TRUE(ja.statistikFaellig);
     EXPECT_EQ(ja.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.AnzahlGezogen(), 25);
@@ -72,7 +72,7 @@ TEST_F(Austeilen, AGameEndedWhileTheQuestionWasOpenIsNotCountedAgain)
     ASSERT_TRUE(spiel.KeinSpiel());
     ASSERT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
-    EXPECT_FALSE(ja.statistikSpeichern);
+    EXPECT_FALSE(ja.statistikFaellig);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_FALSE(spiel.KeinSpiel());
 }
@@ -81,7 +81,7 @@ TEST_F(Austeilen, AResetZeroesTheCountsAndSavesThemWithTheSet)
 {
     spiel.statistikUebernehmen({{3, 5}, 2});
     const Ergebnis e = spiel.StatistikZuruecksetzen();
-    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.statistikFaellig);
     EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);

@@ -78,7 +78,7 @@ void frmGevierttanz::StatistikZuruecksetzen()
 // saved once its message has closed, a game abandoned for a new deal before the deal shows.
 void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
-    const bool vorDemAusteilen = e.statistikSpeichern && e.startpfeilStoppen;
+    const bool vorDemAusteilen = e.statistikFaellig && e.startpfeilStoppen;
     if (vorDemAusteilen) {
         nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
@@ -94,7 +94,7 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
         return;
     }
     melden(e);
-    if (e.statistikSpeichern && !vorDemAusteilen) {
+    if (e.statistikFaellig && !vorDemAusteilen) {
         nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     if (e.startpfeilStarten) {

@@ -21,7 +21,7 @@ enum class Meldung {
 // question.
 struct Ergebnis {
     bool startpfeilStoppen = false; // a round was dealt: Timer1 and the start prompt stop
-    bool statistikSpeichern = false;
+    bool statistikFaellig = false;
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool programmEnde = false; // unload the main window without a question

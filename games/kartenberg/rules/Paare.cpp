@@ -174,7 +174,7 @@ bool Spiel::GewinnPruefen(int platz, Ergebnis& e)
     }
     statistik_.gewonnen();
     rundeBeendet_ = true;
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     e.sounds.push_back(shell::Klang::Tada);
     e.meldung = Meldung::Gewonnen;
     return true;

@@ -45,7 +45,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
     statistik_.verloren();
     keinSpiel_ = true;
     Ergebnis e = NeuesSpiel();
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     return e;
 }
 
@@ -91,7 +91,7 @@ Ergebnis Spiel::StatistikZuruecksetzen()
 {
     statistik_.zuruecksetzen();
     Ergebnis e;
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     return e;
 }
 

@@ -47,7 +47,7 @@ void Spiel::TalonPruefen(Ergebnis& e)
     statuszeile_.farbe = Farbe::Rot;
     statistik_.verloren();
     rundeBeendet_ = true;
-    e.statistikSpeichern = true;
+    e.statistikFaellig = true;
     e.sounds.push_back(shell::Klang::Fehler);
     e.meldung = Meldung::Verloren;
 }

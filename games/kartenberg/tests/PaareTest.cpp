@@ -189,7 +189,7 @@ TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
     spiel.DreieckKlicken(1);
     const Ergebnis e = spiel.OffenKlicken(kOffen1);
     EXPECT_EQ(e.meldung, Meldung::Gewonnen);
-    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.statistikFaellig);
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Tada});
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_EQ(spiel.TalonAnzahl(), 23);

@@ -57,7 +57,7 @@ TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
     EXPECT_EQ(spiel.TalonDurchgang(), 3);
     EXPECT_EQ(spiel.kreis(), Kreis::Rot);
     EXPECT_EQ(e.meldung, Meldung::Verloren);
-    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.statistikFaellig);
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Rot);
@@ -161,7 +161,7 @@ TEST(TalonVorDerErstenRunde, AClickChangesNothingAndCountsNothing)
     stapel.setZiehung(spiel.Ziehung());
     for (int i = 0; i < 80; ++i) {
         const Ergebnis e = spiel.TalonKlicken();
-        EXPECT_FALSE(e.statistikSpeichern);
+        EXPECT_FALSE(e.statistikFaellig);
     }
     EXPECT_EQ(spiel.Karten().anzahlGezogen(), 0);
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::empty());
@@ -177,7 +177,7 @@ TEST_F(NeuesSpiel, AtStartNoQuestionAndNoCount)
     const Ergebnis e = austeilen({});
     EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_TRUE(e.startpfeilStoppen);
-    EXPECT_FALSE(e.statistikSpeichern);
+    EXPECT_FALSE(e.statistikFaellig);
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.statuszeile().text, texte::NeuesSpiel);
     EXPECT_EQ(spiel.ablageAnzeige(), 0);
@@ -191,10 +191,10 @@ TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
     const Ergebnis frage = spiel.NeuesSpiel();
     EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
     EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
-    EXPECT_FALSE(frage.statistikSpeichern);
+    EXPECT_FALSE(frage.statistikFaellig);
     EXPECT_EQ(spiel.TalonAnzahl(), 23); // nothing changed yet
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
-    EXPECT_TRUE(ja.statistikSpeichern);
+    EXPECT_TRUE(ja.statistikFaellig);
     EXPECT_TRUE(ja.startpfeilStoppen);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 3);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 6);
@@ -226,7 +226,7 @@ TEST_F(NeuesSpiel, AResetZeroesTheCountsAndSavesThem)
 {
     spiel.StatistikUebernehmen({3, 5});
     const Ergebnis e = spiel.StatistikZuruecksetzen();
-    EXPECT_TRUE(e.statistikSpeichern);
+    EXPECT_TRUE(e.statistikFaellig);
     EXPECT_EQ(e.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 0);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);

@@ -97,7 +97,7 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
         imgStart->setPixmap(cards::imgPfeil(2));
     }
     zeigen();
-    if (e.statistikSpeichern) {
+    if (e.statistikFaellig) {
         nachBefehl(spiel_.StatistikSpeichern(datei_));
     }
     u_.SpieleSounds(e.sounds);
