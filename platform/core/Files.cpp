@@ -319,8 +319,9 @@ struct Utf8Sequence {
 };
 
 // The UTF-8 sequence at utf8[i]: a well-formed one, or the longest start of one that
-// breaks off there (at least one byte), so that each broken sequence counts once. The
-// second byte's range excludes overlong forms, surrogates and code points beyond U+10FFFF.
+// breaks off there (at least one byte), so that a sequence cut short counts once. The
+// second byte's range excludes overlong forms, surrogates and code points beyond U+10FFFF,
+// so each byte of those counts on its own.
 Utf8Sequence utf8Sequence(const std::string& utf8, std::size_t i)
 {
     const auto c = static_cast<unsigned char>(utf8[i]);
