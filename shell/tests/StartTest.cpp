@@ -1,10 +1,10 @@
 // Start-up services: data folder, sounds, single instance, ending.
 #include "platform/core/Files.h"
+#include "platform/testing/Warten.h"
 #include "shell/Bestenliste.h"
 #include "shell/Einzelstart.h"
 #include "shell/Programm.h"
 #include "shell/testing/ShellFixture.h"
-#include "shell/testing/Warten.h"
 #include "shell/ui/Menues.h"
 #include "shell/ui/X11Hintergrund.h"
 #include "shell/ui/frmHintergrund.h"
@@ -260,7 +260,7 @@ TEST_F(StartTest, AProgramStartsAsTheGamesDo)
     hintergrund.Form_Activate();
     u->SpieleSound(1);
     EXPECT_TRUE(haupt.widget.isVisible());
-    EXPECT_TRUE(warteBis([&] { return hintergrund.isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([&] { return hintergrund.isVisible(); }))
         << "shown once the main window has painted";
     EXPECT_EQ(hintergrund.geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(hintergrund.Image1.isNull());
@@ -284,20 +284,20 @@ public:
 TEST_F(StartTest, AfterTheBackgroundTheMainWindowIsRaisedAndActive)
 {
     haupt.widget.show();
-    ASSERT_TRUE(warteBis([&] { return haupt.widget.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(platform::warteBis([&] { return haupt.widget.windowHandle()->isExposed(); }));
     QWidget meldung; // a start-up message had the activation
     meldung.show();
     meldung.activateWindow();
-    ASSERT_TRUE(warteBis([&] { return meldung.isActiveWindow(); }));
+    ASSERT_TRUE(platform::warteBis([&] { return meldung.isActiveWindow(); }));
     meldung.hide();
     Angehoben angehoben;
     haupt.widget.installEventFilter(&angehoben);
     frmHintergrund hintergrund(*u);
     hintergrund.setFlag(Qt::WindowDoesNotAcceptFocus);
     hintergrund.show();
-    ASSERT_TRUE(warteBis([&] { return hintergrund.isVisible(); }));
+    ASSERT_TRUE(platform::warteBis([&] { return hintergrund.isVisible(); }));
     EXPECT_GE(angehoben.mal, 1);
-    EXPECT_TRUE(warteBis([&] { return haupt.widget.isActiveWindow(); }, 500));
+    EXPECT_TRUE(platform::warteBis([&] { return haupt.widget.isActiveWindow(); }, 500));
 }
 
 // On X11 the stretched picture goes to the server in strips: put together they must be

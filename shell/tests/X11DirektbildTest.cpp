@@ -1,7 +1,7 @@
 // Rectangles shown straight in the X window: on the screen at once, still there after
 // another window covered them, and left to the repaint under a shown child widget.
 #include "shell/ui/X11Direktbild.h"
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "shell/ui/X11Verbindung.h"
 
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ protected:
         fenster_.setWindowFlag(Qt::FramelessWindowHint);
         fenster_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster_));
-        ASSERT_TRUE(warteBis([this] { return aufDemSchirm(99, 79) == Gruen; }))
+        ASSERT_TRUE(platform::warteBis([this] { return aufDemSchirm(99, 79) == Gruen; }))
             << "the toolkit's first paint";
     }
 
@@ -102,7 +102,7 @@ TEST_F(X11DirektbildTest, ChangesReachTheScreenAtOnceAndStayAfterACovering)
     decke.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&decke));
     decke.hide();
-    warteBis([this] { return aufDemSchirm(99, 79) == Rot; });
+    platform::warteBis([this] { return aufDemSchirm(99, 79) == Rot; });
     EXPECT_EQ(aufDemSchirm(0, 0), Rot);
     EXPECT_EQ(aufDemSchirm(15, 15), Blau);
     EXPECT_EQ(aufDemSchirm(99, 79), Rot);
@@ -122,6 +122,6 @@ TEST_F(X11DirektbildTest, ShownChildWidgetsLeaveTheirRectanglesToTheRepaint)
 TEST_F(X11DirektbildTest, NothingIsShownWhileTheWindowIsHidden)
 {
     fenster_.hide();
-    ASSERT_TRUE(warteBis([this] { return !fenster_.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(platform::warteBis([this] { return !fenster_.windowHandle()->isExposed(); }));
     EXPECT_FALSE(kasten_->direkt.zeigen(kasten_->bild, {kasten_->bild.rect()}));
 }

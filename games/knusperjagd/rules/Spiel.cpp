@@ -80,11 +80,9 @@ Ergebnis Spiel::BereitTakt()
     if (!bereitLaeuft()) {
         return e;
     }
-    m_BereitPhase = true;
     ++m_BereitSchritt;
     if (m_BereitSchritt >= (m_Spieler.NeuStart ? 9 : 6)) {
         m_BereitSchritt = 0;
-        m_BereitPhase = false;
         m_Bereit = false;
         bereitTexte(false);
         e.schleifeStarten = true;
@@ -113,7 +111,7 @@ void Spiel::bereitTexte(bool zeigen)
 Ergebnis Spiel::pauseTaste()
 {
     Ergebnis e;
-    if (!m_BereitPhase) {
+    if (!bereitPhase()) {
         return e;
     }
     m_Pause = !m_Pause;

@@ -44,7 +44,8 @@ public:
 
     // Queries of the window.
     bool spielAktiv() const { return m_Spiel.SpielAktiv; }
-    bool bereitPhase() const { return m_BereitPhase; }
+    // The ready phase's steps have begun: P pauses and resumes only now.
+    bool bereitPhase() const { return m_BereitSchritt > 0; }
     int bereitSchritt() const { return m_BereitSchritt; }
     // Which timer runs: the ready timer, or the loop.
     bool bereitLaeuft() const { return m_Bereit && !m_Pause; }
@@ -120,10 +121,9 @@ private:
         int y = 0;
     };
     std::array<Ort, 6> m_Gesichert{};
-    bool m_Bereit = false;      // a ready phase runs, from PlayIntro to its last step
-    bool m_BereitPhase = false; // its steps have begun: P pauses and resumes only now
-    bool m_Pause = false;       // P holds the ready phase
-    int m_BereitSchritt = 0;
+    bool m_Bereit = false;   // a ready phase runs, from PlayIntro to its last step
+    bool m_Pause = false;    // P holds the ready phase
+    int m_BereitSchritt = 0; // steps taken of the ready phase; 0 before its first
     std::string m_Info;
     std::string m_BereitText;
     std::string m_SpielerText;

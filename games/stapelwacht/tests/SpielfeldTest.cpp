@@ -1,6 +1,6 @@
 // The main window: start-up, a deal and moves by clicks, the talon question, new game
 // and quitting.
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "stapelwacht/tests/SpielfeldFixture.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ TEST_F(SpielfeldTest, StartShowsTheEmptyTableWithTheStartArrow)
     EXPECT_TRUE(f().mnuSound->isEnabled());
     EXPECT_TRUE(f().isVisible());
     ASSERT_NE(ini->hintergrund(), nullptr);
-    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
     EXPECT_TRUE(dialoge.gezeigt.empty());

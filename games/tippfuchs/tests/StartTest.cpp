@@ -1,7 +1,7 @@
 // The program's start, the single instance, sound, manual and information.
 #include "tippfuchs/tests/SpielfeldFixture.h"
 
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "shell/ui/frmHintergrund.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@ TEST_F(SpielfeldFixture, AFirstStartWritesTheDefaultListWithoutAMessage)
     EXPECT_EQ(liste(), standardListe());
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Tippfuchs  Vers.: 3.1.0"));
     EXPECT_TRUE(f().isVisible());
-    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"START.WAV"});
     EXPECT_EQ(f().spiel().GesuchteZahl(), 500);

@@ -1,7 +1,7 @@
 // The main window: start-up, keyboard-only buttons, menus, new game and quitting.
 #include "tupfenfeld/tests/TupfenFixture.h"
 
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "shell/ui/frmHintergrund.h"
 
 #include <QMenu>
@@ -29,7 +29,7 @@ TEST_F(TupfenTest, FirstStartWritesTheDefaultListAndWaitsWithoutMessage)
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Tupfenfeld  Vers.: 3.1.0"));
     EXPECT_EQ(plattform->soundsPlayed, std::vector<std::string>{"TADA.WAV"});
     EXPECT_TRUE(f().isVisible());
-    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
 
     ASSERT_EQ(f().imgFeld.size(), 141u);

@@ -2,7 +2,7 @@
 #include "wurfkaskade/tests/SpielFeldFixture.h"
 
 #include "platform/core/Files.h"
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "shell/ui/frmHintergrund.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ TEST_F(StartTest, StartShowsAnEmptyBoardWithABlinkingArrow)
     frmSpielFeld& f = starte();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Wurfkaskade   Vers.:3.1.0"));
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
     for (std::size_t i = 0; i < WuerfelAnzahl; ++i) {
         EXPECT_FALSE(f.imgWurf[i]->isVisible()) << i;

@@ -1,7 +1,7 @@
 // The program by mouse and keys: start-up, puzzles, check, solution, questions, menus.
 #include "ziffernhof/tests/ZiffernhofFixture.h"
 
-#include "shell/testing/Warten.h"
+#include "platform/testing/Warten.h"
 #include "shell/ui/Bedienelemente.h"
 #include "shell/ui/Twips.h"
 #include "shell/ui/frmHintergrund.h"
@@ -31,7 +31,7 @@ TEST_F(Fenster, AFirstStartShowsAnEmptyBoardAndNoMessage)
     EXPECT_TRUE(plattform->soundsPlayed.empty());
     EXPECT_FALSE(std::filesystem::exists(datenOrdner()));
     EXPECT_TRUE(f().isVisible());
-    EXPECT_TRUE(shell::warteBis([this] { return ini->hintergrund()->isVisible(); }))
+    EXPECT_TRUE(platform::warteBis([this] { return ini->hintergrund()->isVisible(); }))
         << "the background follows the main window's first paint";
     f().Form_Activate();
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Ziffernhof Vers. 2.2.0"));
