@@ -30,13 +30,14 @@ void speicherFehlerMelden(Umgebung& u)
 }
 
 // Another copy of the game may have saved the list since it was read: take the file's
-// list when it reads whole, else keep the one in memory. True when the file's was taken.
+// list when all ten lines read (a damaged score line as it stands), else keep the one in
+// memory. True when the file's was taken.
 bool BesteListeAuffrischen(Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     BesteListe frisch;
     frisch.ausZeilen(datei.lines);
-    if (datei.ok() && !frisch.punkteOhneZahlLeeren()) {
+    if (datei.ok()) {
         u.beste = std::move(frisch);
         return true;
     }
@@ -65,7 +66,7 @@ bool BesteListeEinlesen(Umgebung& u)
 {
     const platform::TextFile datei = platform::readTextFile(BesteDatei(u), 10);
     u.beste.ausZeilen(datei.lines);
-    const bool beschaedigt = u.beste.punkteOhneZahlLeeren();
+    const bool beschaedigt = u.beste.punkteOhneZahl();
     if (datei.ok() && !beschaedigt) {
         return true;
     }

@@ -15,9 +15,9 @@ std::string BesteDatei(const Umgebung& u);
 // Writes the defaults; true when written (the start-up drops a failure).
 bool BesteListeAnlegen(Umgebung& u);
 // Reads the file into the lists; a failure is reported (where the game does) and the
-// lists keep the lines read so far. A score that is not a whole number counts as a
-// failed read and is emptied: its entry stays without a score. True when the read
-// succeeded.
+// lists keep the lines read so far. A score line that is not a whole number is reported
+// as a failed read and kept as it stands: its row is an open place of the check. True
+// when the read succeeded.
 bool BesteListeEinlesen(Umgebung& u);
 // Writes the lists; a failure is reported and the old file stays whole.
 bool BesteListeSpeichern(Umgebung& u);

@@ -1,5 +1,6 @@
 #include "shell/core/BesteListe.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace shell {
@@ -58,17 +59,11 @@ std::vector<std::string> BesteListe::alsZeilen() const
     return zeilen;
 }
 
-bool BesteListe::punkteOhneZahlLeeren()
+bool BesteListe::punkteOhneZahl() const
 {
-    bool geleert = false;
-    for (std::string& text : lstPunkte) {
-        std::int32_t zahl = 0;
-        if (!alsZahl(text, zahl)) {
-            text.clear();
-            geleert = true;
-        }
-    }
-    return geleert;
+    std::int32_t zahl = 0;
+    return std::any_of(lstPunkte.begin(), lstPunkte.end(),
+                       [&zahl](const std::string& text) { return !alsZahl(text, zahl); });
 }
 
 bool BesteListe::alsZahl(const std::string& text, std::int32_t& zahl)
@@ -84,12 +79,18 @@ bool BesteListe::alsZahl(const std::string& text, std::int32_t& zahl)
     return ec == std::errc() && ptr == last;
 }
 
+std::string BesteListe::anzeige(const std::string& text)
+{
+    std::int32_t zahl = 0;
+    return alsZahl(text, zahl) ? std::to_string(zahl) : std::string();
+}
+
 int BesteListe::platzFuer(std::int32_t punktestand, bool kleinerIstBesser) const
 {
-    for (std::size_t i = 0; i < kPlaetze && i < lstPunkte.size(); ++i) {
+    for (std::size_t i = 0; i < kPlaetze; ++i) {
         std::int32_t wert = 0;
-        if (!alsZahl(lstPunkte[i], wert)) {
-            continue;
+        if (!alsZahl(eintragAn(lstPunkte, i), wert)) {
+            return static_cast<int>(i);
         }
         if (kleinerIstBesser ? punktestand < wert : punktestand > wert) {
             return static_cast<int>(i);

@@ -28,15 +28,17 @@ public:
     // Ten lines for the file; missing entries stay empty.
     std::vector<std::string> alsZeilen() const;
 
-    // A score read that is not a whole number is emptied, as a score the file lacks: its
-    // entry shows none, no score beats it and none takes its place. True when one was.
-    bool punkteOhneZahlLeeren();
+    // True when a score line read is not a whole 32-bit number (a damaged file). Such a
+    // line is kept as read: it moves with its row and is saved as it stands.
+    bool punkteOhneZahl() const;
 
     // The place a score earns, -1 for none. Strict comparison from the best place
-    // down; a missing score, or one that is not a whole number, counts as unbeatable.
+    // down; a row whose score is missing or not a whole number holds no result and is
+    // an open place that any score takes.
     int platzFuer(std::int32_t punktestand, bool kleinerIstBesser) const;
 
-    // Enters "Spieler" with the score at the place; the old fifth entry drops out.
+    // Enters "Spieler" with the score at the place; the rows below move down unchanged
+    // and the old fifth entry drops out.
     void eintragen(int platz, std::int32_t punktestand);
 
     // Sets the name at the place: line breaks removed, length capped; empty gives "Spieler".
@@ -44,6 +46,8 @@ public:
 
     // Score of a row as a number; nothing for text that is not a whole 32-bit number.
     static bool alsZahl(const std::string& text, std::int32_t& zahl);
+    // A score as the windows show it: the number, or nothing for a line that holds none.
+    static std::string anzeige(const std::string& text);
 
     bool nurNiemand() const;
 };

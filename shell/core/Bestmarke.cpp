@@ -2,7 +2,7 @@
 
 #include "shell/core/BesteListe.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace shell {
 
@@ -11,20 +11,17 @@ bool IstBestmarke(std::int32_t Punktestand, std::int32_t FuenfterBester)
     return Punktestand > FuenfterBester;
 }
 
-std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t ohneZahl)
+std::int32_t FuenfterBester(const BesteListe& liste, std::int32_t offen)
 {
-    constexpr std::size_t fuenfter = BesteListe::kPlaetze - 1;
-    std::int32_t zahl = 0;
-    if (liste.lstPunkte.size() > fuenfter && BesteListe::alsZahl(liste.lstPunkte[fuenfter], zahl)) {
-        return zahl;
-    }
-    std::optional<std::int32_t> unterste;
-    for (const std::string& text : liste.lstPunkte) {
-        if (BesteListe::alsZahl(text, zahl) && (!unterste || zahl < *unterste)) {
-            unterste = zahl;
+    std::int32_t unterste = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t i = 0; i < BesteListe::kPlaetze; ++i) {
+        std::int32_t zahl = 0;
+        if (!BesteListe::alsZahl(eintragAn(liste.lstPunkte, i), zahl)) {
+            return offen;
         }
+        unterste = std::min(unterste, zahl);
     }
-    return unterste.value_or(ohneZahl);
+    return unterste;
 }
 
 } // namespace shell

@@ -13,12 +13,12 @@ class BesteListe;
 // True when the score is strictly greater than the fifth best score.
 bool IstBestmarke(std::int32_t Punktestand, std::int32_t FuenfterBester);
 
-// The fifth and lowest score of the list (entry 4 of lstPunkte), where the higher score
-// is the better. The check gives no place for beating a fifth score that is missing (a
-// short file) or not a whole number, so the test agrees with it: the lowest whole-number
-// score the list holds stands in, and `ohneZahl` where it holds none (the largest
-// number: none can be beaten).
+// The fifth and lowest score of the list, where the higher score is the better: the
+// lowest of its five scores (entry 4 of lstPunkte in a list in order). A row whose score
+// is missing (a short file) or not a whole number is an open place that the check gives
+// to any score, so the test agrees with it: then `offen` stands in (the smallest number:
+// every score beats it).
 std::int32_t FuenfterBester(const BesteListe& liste,
-                            std::int32_t ohneZahl = std::numeric_limits<std::int32_t>::max());
+                            std::int32_t offen = std::numeric_limits<std::int32_t>::min());
 
 } // namespace shell

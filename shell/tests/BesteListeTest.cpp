@@ -62,48 +62,62 @@ TEST(BesteListe, EntryAtTheTopDropsTheOldFifth)
     EXPECT_EQ(liste.alsZeilen().size(), 10u);
 }
 
-// A score that is not a whole number is emptied as a missing one: nothing stands in for
-// it, the check passes over it and an entry keeps the real scores in order.
-TEST(BesteListe, DamagedScoresAreEmptiedMissingOnesStayMissing)
+// A score line that is not a whole number is kept as read: the row is an open place
+// that any score takes, whichever way the game counts, and an entry above it moves the
+// line down unchanged.
+TEST(BesteListe, DamagedScoresAreOpenPlacesAndKeepTheirText)
 {
     BesteListe liste;
-    liste.ausZeilen({"Anna", "Bernd", "Cem", "Dora", "Emil", "10000", "abc", "9000", ""});
-    EXPECT_EQ(liste.lstPunkte.size(), 4u) << "nine lines hold four scores";
-    EXPECT_TRUE(liste.punkteOhneZahlLeeren());
-    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "", "9000", ""}))
-        << "no score is made up";
-    EXPECT_EQ(liste.platzFuer(9999, false), 2) << "an emptied score is passed over";
-    liste.eintragen(0, 12000);
-    EXPECT_EQ(liste.lstName, (std::vector<std::string>{"Spieler", "Anna", "Bernd", "Cem", "Dora"}));
-    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"12000", "10000", "", "9000", ""}));
+    liste.ausZeilen({"Anna", "Bernd", "Cem", "Dora", "Emil", "10000", "abc", "9000", " 7", "0x10"});
+    EXPECT_TRUE(liste.punkteOhneZahl());
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "abc", "9000", " 7", "0x10"}));
+    const PlatzFall faelle[] = {
+        {10001, false, 0}, {9999, false, 1}, {1, false, 1},    {-5, false, 1},
+        {5, true, 0},      {10000, true, 1}, {20000, true, 1},
+    };
+    for (const PlatzFall& f : faelle) {
+        EXPECT_EQ(liste.platzFuer(f.punkte, f.kleinerBesser), f.platz) << f.punkte;
+    }
+    liste.eintragen(1, 9999);
+    EXPECT_EQ(liste.lstName, (std::vector<std::string>{"Anna", "Spieler", "Bernd", "Cem", "Dora"}));
+    EXPECT_EQ(liste.lstPunkte, (std::vector<std::string>{"10000", "9999", "abc", "9000", " 7"}));
+    EXPECT_FALSE(standard(kKaskade).punkteOhneZahl());
+
+    BesteListe keineZahl;
+    keineZahl.ausZeilen({"A", "B", "C", "D", "E", "x", "", "-", "acht", "99999999999"});
+    EXPECT_EQ(keineZahl.platzFuer(8, true), 0) << "eight tries against five damaged rows";
+    EXPECT_EQ(keineZahl.platzFuer(0, false), 0);
 
     BesteListe leer;
-    EXPECT_EQ(leer.platzFuer(5, false), -1) << "an empty list after a failed read";
+    EXPECT_EQ(leer.platzFuer(5, false), 0) << "an empty list after a failed read";
     leer.eintragen(0, 5);
     EXPECT_EQ(leer.lstName.size(), 5u);
+    EXPECT_EQ(leer.lstPunkte, (std::vector<std::string>{"5", "", "", "", ""}));
 }
 
-// Five names and four scores: the check never gives the missing fifth place, an entry
-// above it fills the list, and a save writes the missing score as an empty line.
-TEST(BesteListe, ANineLineListKeepsItsFifthScoreMissing)
+// Five names and four scores: the missing fifth is an open place that any score below
+// the fourth takes; an entry fills the list, and a save writes a missing score as an
+// empty line.
+TEST(BesteListe, ANineLineListsMissingFifthIsAnOpenPlace)
 {
     BesteListe hoch;
     hoch.ausZeilen({"A", "B", "C", "D", "E", "10000", "9500", "9000", "8500"});
     BesteListe tief;
     tief.ausZeilen({"A", "B", "C", "D", "E", "15", "15", "15", "15"});
     const PlatzFall faelle[] = {
-        {10001, false, 0}, {8501, false, 3}, {8500, false, -1}, {8001, false, -1},
-        {1, false, -1},    {14, true, 0},    {15, true, -1},
+        {10001, false, 0}, {8501, false, 3}, {8500, false, 4}, {1, false, 4},
+        {14, true, 0},     {15, true, 4},    {99, true, 4},
     };
     for (const PlatzFall& f : faelle) {
         const BesteListe& liste = f.kleinerBesser ? tief : hoch;
         EXPECT_EQ(liste.platzFuer(f.punkte, f.kleinerBesser), f.platz) << f.punkte;
     }
+    EXPECT_FALSE(hoch.punkteOhneZahl()) << "a missing line is a short file, not a damaged score";
     EXPECT_EQ(hoch.alsZeilen(), (std::vector<std::string>{"A", "B", "C", "D", "E", "10000", "9500",
                                                           "9000", "8500", ""}));
-    hoch.eintragen(3, 8600);
-    EXPECT_EQ(hoch.lstName, (std::vector<std::string>{"A", "B", "C", "Spieler", "D"}));
-    EXPECT_EQ(hoch.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8600", "8500"}));
+    hoch.eintragen(4, 8400);
+    EXPECT_EQ(hoch.lstName, (std::vector<std::string>{"A", "B", "C", "D", "Spieler"}));
+    EXPECT_EQ(hoch.lstPunkte, (std::vector<std::string>{"10000", "9500", "9000", "8500", "8400"}));
 }
 
 TEST(BesteListe, TypedNamesCannotShiftTheFile)
@@ -135,4 +149,6 @@ TEST(BesteListe, NumbersParseStrictly)
     EXPECT_FALSE(BesteListe::alsZahl("12x", z));
     EXPECT_FALSE(BesteListe::alsZahl("", z));
     EXPECT_FALSE(BesteListe::alsZahl("99999999999", z));
+    EXPECT_EQ(BesteListe::anzeige(" 15 "), "15");
+    EXPECT_EQ(BesteListe::anzeige("0x10"), "");
 }

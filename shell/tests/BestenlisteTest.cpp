@@ -104,6 +104,8 @@ TEST_F(BestenlisteTest, FewerIsBetterWhereTheGameSaysSo)
 
 // The lists keep what was read: a score that is not a number is emptied, a missing
 // line stays missing.
+// The check after a damaged read: a score missing or not a whole number is an open place
+// that any score takes; declining the entry leaves the damaged file as it is.
 TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
 {
     struct Fall {
@@ -111,15 +113,17 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
         int fehler;
         std::vector<std::string> punkte;
         std::size_t namen;
+        int platz;
     };
     const Fall faelle[] = {
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62, {"100", "90", "80", "70"}, 5},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n100\r\n90\r\n80\r\n70\r\n", 62, {"100", "90", "80", "70"}, 5, 4},
         {"A\r\nB\r\nC\r\nD\r\nE\r\nabc\r\n90\r\n80\r\n70\r\n60\r\n",
          13,
-         {"", "90", "80", "70", "60"},
-         5},
-        {"A\r\nB\r\nC\r\n", 62, {}, 3},
-        {"", 62, {}, 0},
+         {"abc", "90", "80", "70", "60"},
+         5,
+         0},
+        {"A\r\nB\r\nC\r\n", 62, {}, 3, 0},
+        {"", 62, {}, 0, 0},
     };
     for (const Fall& f : faelle) {
         schreibe(f.inhalt);
@@ -128,34 +132,39 @@ TEST_F(BestenlisteTest, DamagedFilesAreReportedAndKeepWhatWasRead)
         EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: " + std::to_string(f.fehler));
         EXPECT_EQ(u->beste.lstPunkte, f.punkte);
         EXPECT_EQ(u->beste.lstName.size(), f.namen);
-        dialoge.bestaetige();
+        dialoge.antworte(2);
         PruefeBestmarke(*u, 1); // must not crash or index past the end
-        EXPECT_EQ(u->BestePlatz, -1);
+        EXPECT_EQ(u->BestePlatz, f.platz) << f.inhalt;
         EXPECT_TRUE(dialoge.allesBeantwortet()) << "the read failure is told once";
+        EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines.size(), f.punkte.size() + f.namen)
+            << "a declined entry saves nothing";
     }
-    EXPECT_EQ(datei().size(), 0u) << "the damaged file is left for the player, not overwritten";
 }
 
-// A score line that is not a whole number: nothing is shown or saved in its place, and
-// the entries with scores keep their order.
-TEST_F(BestenlisteTest, AScoreThatIsNoNumberIsNeverReplacedByAnInventedOne)
+// A score line that is not a whole number keeps its text: it moves down with its row, is
+// saved as it was read and leaves the file only as the old fifth entry. Its row holds no
+// result, so any score takes it.
+TEST_F(BestenlisteTest, DamagedScoreLinesMoveWithTheirRowsAndAreSavedAsRead)
 {
     struct Fall {
         std::vector<std::string> punkte;
         std::int32_t neu;
         std::vector<std::string> gespeichert;
     };
-    const std::vector<std::string> namen{"Anna", "Bert", "Carl", "Dora", "Emil"};
+    const std::vector<std::string> namen{"Karl", "Lüdia", "Moritz", "Nele", "Otto"};
     const Fall faelle[] = {
+        {{" 7", "abc", "0x10", "99999999999", ""},
+         3850,
+         {"Neu", "Karl", "Lüdia", "Moritz", "Nele", "3850", " 7", "abc", "0x10", "99999999999"}},
         {{"900", "abc", "700", "600", "500"},
-         4100,
-         {"Neu", "Anna", "Bert", "Carl", "Dora", "4100", "900", "", "700", "600"}},
-        {{"900", "800", "abc", "600", "500"},
          650,
-         {"Anna", "Bert", "Carl", "Neu", "Dora", "900", "800", "", "650", "600"}},
+         {"Karl", "Neu", "Lüdia", "Moritz", "Nele", "900", "650", "abc", "700", "600"}},
+        {{"9000", "x", "y", "8000", "7000"},
+         8450,
+         {"Karl", "Neu", "Lüdia", "Moritz", "Nele", "9000", "8450", "x", "y", "8000"}},
         {{"900", "800", "700", "600", "fünfhundert"},
          550,
-         {"Anna", "Bert", "Carl", "Dora", "Emil", "900", "800", "700", "600", "fünfhundert"}},
+         {"Karl", "Lüdia", "Moritz", "Nele", "Neu", "900", "800", "700", "600", "550"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> zeilen = namen;
@@ -164,39 +173,28 @@ TEST_F(BestenlisteTest, AScoreThatIsNoNumberIsNeverReplacedByAnInventedOne)
         dialoge.bestaetige();
         EXPECT_FALSE(BesteListeEinlesen(*u));
         EXPECT_EQ(dialoge.gezeigt.back().unten, "\r\nFehlernummer: 13") << f.neu;
-        const bool platz = f.gespeichert != zeilen;
-        if (platz) {
-            dialoge.antworte(1);
-            dialoge.tippeName("Neu");
-        } else {
-            dialoge.bestaetige(); // 550 beats no score the list holds
-        }
+        dialoge.antworte(1);
+        dialoge.tippeName("Neu");
         PruefeBestmarke(*u, f.neu);
         EXPECT_EQ(datei(), f.gespeichert) << f.neu;
         EXPECT_TRUE(dialoge.allesBeantwortet()) << f.neu;
     }
 }
 
-// Nine lines: the check compares with the four scores read, never with a made-up fifth;
-// an entry above the fourth fills the list again.
-TEST_F(BestenlisteTest, NineLineListGivesNoFifthPlace)
+// Nine lines: the missing fifth score is an open place; an entry there makes the list
+// whole again.
+TEST_F(BestenlisteTest, NineLineListsMissingFifthIsAnOpenPlace)
 {
     const std::string neun = "A\r\nB\r\nC\r\nD\r\nE\r\n10000\r\n9500\r\n9000\r\n8500\r\n";
     schreibe(neun);
     dialoge.bestaetige();
     EXPECT_FALSE(BesteListeEinlesen(*u));
-    dialoge.bestaetige();
-    PruefeBestmarke(*u, 8400);
-    EXPECT_EQ(u->BestePlatz, -1) << "8400 beats the default fifth score, not the list";
-    EXPECT_EQ(dialoge.gezeigt.back().oben,
-              "Ein Eintrag in die Liste der »Besten Spieler«\r\nist leider nicht möglich!");
-    EXPECT_EQ(platform::readTextFile(BesteDatei(*u)).lines.size(), 9u) << "nothing saved";
     dialoge.antworte(1);
     dialoge.tippeName("Ina");
-    PruefeBestmarke(*u, 8600);
-    EXPECT_EQ(u->BestePlatz, 3);
-    EXPECT_EQ(datei(), (std::vector<std::string>{"A", "B", "C", "Ina", "D", "10000", "9500", "9000",
-                                                 "8600", "8500"}));
+    PruefeBestmarke(*u, 10);
+    EXPECT_EQ(u->BestePlatz, 4);
+    EXPECT_EQ(datei(), (std::vector<std::string>{"A", "B", "C", "D", "Ina", "10000", "9500", "9000",
+                                                 "8500", "10"}));
     EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 

@@ -45,6 +45,7 @@ TEST(IstBestmarkeTest, AgreesWithThePlaceTheBestListCheckFinds)
         {"a", "b", "c", "d", "e", "26", "24", "22", "20", "achtzehn"},
         {"a", "b", "c", "d", "e", "26", "zwei", "22", "20", ""},
         {"a", "b", "c", "d", "e", "x", "x", "x", "x", "x"},
+        {"a", "b", "c", "d", "e", "26", "17", "22", "20", "18"},
     };
     for (const auto& zeilen : dateien) {
         shell::BesteListe liste;
@@ -64,28 +65,30 @@ TEST(FuenfterBesterTest, TakesTheLastScoreOfTheList)
     EXPECT_EQ(FuenfterBester(liste), 13000);
 }
 
-// A fifth score that is missing or not a whole number: the lowest whole-number score the
-// list holds, else the value given for none (none to beat unless the caller says).
+// The lowest of the five scores; where one is missing or not a whole number, the value
+// given for an open place (by default the smallest number, which every score beats).
 // Nothing throws.
-TEST(FuenfterBesterTest, WithoutAWholeFifthTheLowestScoreHeldStandsIn)
+TEST(FuenfterBesterTest, AnOpenPlaceLetsEveryScoreIn)
 {
-    constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t offen = std::numeric_limits<std::int32_t>::min();
     const std::vector<std::pair<std::vector<std::string>, std::int32_t>> dateien = {
-        {{}, keiner},
-        {{"Niemand", "Niemand"}, keiner},
-        {{"a", "b", "c", "d", "e", "x", "y", "", "-", "z"}, keiner},
-        {{"a", "b", "c", "d", "e", "26", "24", "22", "20"}, 20},
-        {{"a", "b", "c", "d", "e", "26", "zwei", "22"}, 22},
-        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "achtzehn"}, 20},
-        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", ""}, 20},
-        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "99999999999"}, 20},
-        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "18.5"}, 20},
+        {{}, offen},
+        {{"Niemand", "Niemand"}, offen},
+        {{"a", "b", "c", "d", "e", "x", "y", "", "-", "z"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "zwei", "22", "20", "18"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "achtzehn"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", ""}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "99999999999"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", "18.5"}, offen},
+        {{"a", "b", "c", "d", "e", "26", "24", "22", "20", " 18"}, 18},
+        {{"a", "b", "c", "d", "e", "26", "17", "22", "20", "18"}, 17},
     };
     for (const auto& [zeilen, erwartet] : dateien) {
         shell::BesteListe liste;
         liste.ausZeilen(zeilen);
         EXPECT_EQ(FuenfterBester(liste), erwartet) << zeilen.size() << " lines";
-        EXPECT_EQ(FuenfterBester(liste, 10000), erwartet == keiner ? 10000 : erwartet)
-            << zeilen.size() << " lines, a default for a list without scores";
+        EXPECT_EQ(FuenfterBester(liste, 0), erwartet == offen ? 0 : erwartet)
+            << zeilen.size() << " lines, a value of the caller's for an open place";
     }
 }

@@ -179,7 +179,7 @@ void frmBesteAlt::Form_Activate()
     for (std::size_t i = 0; i < 5; ++i) {
         imgEintrag[i]->hide();
         zeileZeigen(i, QString::fromStdString(eintragAn(u_.beste.lstName, i)),
-                    QString::fromStdString(eintragAn(u_.beste.lstPunkte, i)));
+                    QString::fromStdString(BesteListe::anzeige(eintragAn(u_.beste.lstPunkte, i))));
     }
     const bool eintrag = u_.BesteEintragen && u_.BestePlatz >= 0 && u_.BestePlatz < 5;
     lblNamenEingeben->setVisible(eintrag);

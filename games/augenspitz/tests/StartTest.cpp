@@ -4,6 +4,8 @@
 #include "augenspitz/ui/frmBilder.h"
 #include "shell/ui/Twips.h"
 
+#include <limits>
+
 using namespace augenspitz;
 using namespace augenspitz::test;
 
@@ -51,11 +53,13 @@ TEST_F(StartTest, WithoutDataHomeTheListLivesInTheProgramFolder)
 // missing gives the lowest score read, as the best-list check compares.
 TEST_F(StartTest, DamagedBestListNeverBreaksStartUp)
 {
+    // A missing or damaged score is an open place: every credit beats the fifth score.
+    constexpr std::int32_t offen = std::numeric_limits<std::int32_t>::min();
     const std::vector<std::pair<std::string, std::int32_t>> dateien = {
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n", 28},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n", 24},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n", 24},
-        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n", 24},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n", offen},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n", offen},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\nzwanzig\r\n", offen},
+        {"A\r\nB\r\nC\r\nD\r\nE\r\n30\r\n28\r\n26\r\n24\r\n99999999999999\r\n", offen},
     };
     for (const auto& [inhalt, fuenfter] : dateien) {
         schreibeBeste(inhalt);

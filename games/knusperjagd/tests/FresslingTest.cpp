@@ -34,9 +34,9 @@ TEST_F(FresslingFixture, FirstStartWritesTheDefaultListSilently)
     EXPECT_FALSE(f().tmrKeyBoard->isActive());
 }
 
-// The lowest whole score of the list: the fifth, else (damaged or missing, as in a file
-// of nine lines) the lowest score read; the default only for a list without any.
-TEST_F(FresslingFixture, HighScoreIsTheLowestScoreOfTheListOrTheDefault)
+// The lowest score of the list; 0 where a score is damaged or missing (as in a file of
+// nine lines), since the best-list check gives that open place to any score.
+TEST_F(FresslingFixture, HighScoreIsTheLowestScoreOfTheListOrNoneForAnOpenPlace)
 {
     struct Fall {
         std::string punkte;
@@ -45,9 +45,9 @@ TEST_F(FresslingFixture, HighScoreIsTheLowestScoreOfTheListOrTheDefault)
     };
     const std::string vier = "20000\r\n19000\r\n18000\r\n17000\r\n";
     for (const Fall& fall :
-         {Fall{vier + "12345\r\n", "12345", false}, Fall{vier + "kaputt\r\n", "17000", true},
-          Fall{vier + "\r\n", "17000", true}, Fall{vier, "17000", true},
-          Fall{"a\r\nb\r\nc\r\nd\r\ne\r\n", "10000", true}}) {
+         {Fall{vier + "12345\r\n", "12345", false}, Fall{"3\r\n1\r\n4\r\n2\r\n5\r\n", "1", false},
+          Fall{vier + "kaputt\r\n", "0", true}, Fall{vier + "\r\n", "0", true},
+          Fall{vier, "0", true}, Fall{"a\r\nb\r\nc\r\nd\r\ne\r\n", "0", true}}) {
         std::filesystem::create_directories(datenOrdner());
         std::ofstream datei(besteDatei(), std::ios::binary);
         datei << "A\r\nB\r\nC\r\nD\r\nE\r\n" << fall.punkte;

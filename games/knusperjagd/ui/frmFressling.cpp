@@ -143,14 +143,14 @@ void frmFressling::Form_Load()
     lblHiscore->setText(QString::number(spiel_.rekord()));
 }
 
-// The lowest score of the best list, as the best-mark test takes it; a list without
-// any whole-number score shows the default.
+// The lowest score of the best list, as the best-mark test takes it; a list with an open
+// place (a score missing or not a whole number) shows 0: any score enters it.
 std::int32_t frmFressling::fuenfterBester()
 {
     if (u_.beste.lstPunkte.empty()) {
         shell::BesteListeEinlesen(u_);
     }
-    return shell::FuenfterBester(u_.beste, u_.profil().besteStandard[4]);
+    return shell::FuenfterBester(u_.beste, 0);
 }
 
 void frmFressling::keyPressEvent(QKeyEvent* event)

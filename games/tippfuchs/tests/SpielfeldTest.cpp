@@ -2,8 +2,12 @@
 // question, the keyboard-only buttons and quitting.
 #include "tippfuchs/tests/SpielfeldFixture.h"
 
+#include "platform/core/Files.h"
+
 #include <QAction>
 #include <QCloseEvent>
+
+#include <filesystem>
 
 using namespace tippfuchs;
 using namespace tippfuchs::test;
@@ -83,6 +87,28 @@ TEST_F(Spielfeld, AHitInFourteenTriesEntersTheListAndANewGameFollows)
     EXPECT_TRUE(f().cmdZahl[7]->isEnabled());
     EXPECT_TRUE(f().cmdNeu->isVisibleTo(&f()));
     EXPECT_TRUE(f().shpNeu->isVisibleTo(&f()));
+}
+
+// Five score lines without a whole number hold no result: eight tries take the first
+// place, and the damaged lines move down as they were read.
+TEST_F(Spielfeld, EightTriesTakeTheFirstPlaceOfAListWithoutScores)
+{
+    std::filesystem::create_directories(datenOrdner());
+    platform::writeTextFile(datenOrdner() + "/tippfuchs.txt",
+                            {"A", "B", "C", "D", "E", "x", "", "-", "acht", "1e3"});
+    dialoge.bestaetige(); // the damaged list is reported at start
+    ASSERT_TRUE(starten(500));
+    dialoge.antworte(1);
+    dialoge.tippeName("Lena");
+    dialoge.antworte(1);
+    zufall.push(321);
+    verfehle(7);
+    rate("500");
+    ASSERT_EQ(dialoge.gezeigt.size(), 4u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, "Sehr gut!!\r\nDu hast eine neue Bestmarke erreicht.");
+    EXPECT_EQ(liste(),
+              (std::vector<std::string>{"Lena", "A", "B", "C", "D", "8", "x", "", "-", "acht"}));
+    EXPECT_TRUE(dialoge.allesBeantwortet());
 }
 
 class SpielEnde : public Spielfeld, public ::testing::WithParamInterface<int> {};

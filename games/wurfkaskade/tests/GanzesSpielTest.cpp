@@ -156,31 +156,51 @@ TEST_F(GanzesSpielTest, TheThrowButtonStaysUntilTheBestListCheckIsOver)
     }
 }
 
-// A score line that is not a number stays without a score; no default takes its place.
-TEST_F(GanzesSpielTest, ADamagedScoreIsNotReplacedWhenAGameEntersTheList)
-{
-    std::filesystem::create_directories(datenOrdner());
-    std::ofstream(bestePfad(), std::ios::binary)
-        << "Anna\r\nBert\r\nCarl\r\nDora\r\nEmil\r\n900\r\nabc\r\n700\r\n600\r\n500\r\n";
-    frmSpielFeld& f = starte();
-    klick(f.lblStart);
-    for (int versuch = 1; versuch <= VersucheJeSpiel; ++versuch) {
-        if (versuch <= 4) {
-            wirf({1, 1, 1, 2, 3}); // 1000
-        } else {
-            wirf(versuch == 5 ? std::vector<int>{1, 2, 2, 3, 4} : std::vector<int>{2, 2, 3, 4, 6});
+// A game of 4100 points played on a list file as given; its entry is named "Neu".
+class BestenDateiTest : public SpielFeldFixture {
+protected:
+    std::vector<std::string> spieleViertausendHundert(const std::vector<std::string>& datei)
+    {
+        std::filesystem::create_directories(datenOrdner());
+        platform::writeTextFile(bestePfad(), datei);
+        frmSpielFeld& f = starte();
+        klick(f.lblStart);
+        for (int versuch = 1; versuch <= VersucheJeSpiel; ++versuch) {
+            if (versuch <= 4) {
+                wirf({1, 1, 1, 2, 3}); // 1000
+            } else {
+                wirf(versuch == 5 ? std::vector<int>{1, 2, 2, 3, 4}
+                                  : std::vector<int>{2, 2, 3, 4, 6});
+            }
+            if (versuch == VersucheJeSpiel) {
+                dialoge.antworte(1);
+                dialoge.tippeName("Neu");
+            }
+            klick(f.cmdGenug);
         }
-        if (versuch == VersucheJeSpiel) {
-            dialoge.antworte(1);
-            dialoge.tippeName("Neu");
-        }
-        klick(f.cmdGenug);
+        EXPECT_EQ(anzeige(f.imgErgibt), " 4100");
+        EXPECT_TRUE(dialoge.allesBeantwortet()) << "the game reads its list silently";
+        return platform::readTextFile(bestePfad()).lines;
     }
-    EXPECT_EQ(anzeige(f.imgErgibt), " 4100");
-    EXPECT_EQ(platform::readTextFile(bestePfad()).lines,
-              (std::vector<std::string>{"Neu", "Anna", "Bert", "Carl", "Dora", "4100", "900", "",
-                                        "700", "600"}));
-    EXPECT_TRUE(dialoge.allesBeantwortet()) << "the game reads its list silently";
+};
+
+// Score lines that hold no whole number move down with their rows, as they were read,
+// and leave the file only as the old fifth entry.
+TEST_F(BestenDateiTest, DamagedScoreLinesAreSavedAsTheyWereRead)
+{
+    const auto gespeichert = spieleViertausendHundert(
+        {"Karl", "Lüdia", "Moritz", "Nele", "Otto", " 7", "abc", "0x10", "99999999999", ""});
+    EXPECT_EQ(gespeichert, (std::vector<std::string>{"Neu", "Karl", "Lüdia", "Moritz", "Nele",
+                                                     "4100", " 7", "abc", "0x10", "99999999999"}));
+}
+
+// A row without a whole-number score holds no result: the new score takes the first one.
+TEST_F(BestenDateiTest, ARowWithoutAWholeScoreIsAnOpenPlace)
+{
+    const auto gespeichert = spieleViertausendHundert(
+        {"Anna", "Bert", "Carl", "Dora", "Emil", "9000", "x", "y", "8000", "7000"});
+    EXPECT_EQ(gespeichert, (std::vector<std::string>{"Anna", "Neu", "Bert", "Carl", "Dora", "9000",
+                                                     "4100", "x", "y", "8000"}));
 }
 
 TEST_F(GanzesSpielTest, AfterAGameANewGameIsConfirmed)
