@@ -39,17 +39,24 @@ void Spiel::SpielendePruefen(Ergebnis& e)
         return;
     }
     keinSpiel_ = true;
-    e.statistikFaellig = true;
-    e.startpfeilStarten = true;
+    folge_ = Folge::EndeMelden;
 }
 
-void Spiel::EndeGemeldet()
+// Refused unless a game's end was reported and its message has not closed yet.
+Ergebnis Spiel::EndeGemeldet()
 {
-    startAngeboten_ = keinSpiel_;
+    Ergebnis e;
+    if (folge_ != Folge::EndeMelden) {
+        return e;
+    }
     if (ablageLeeren_) {
         ablageLeeren_ = false;
         ablage_ = Zustand::Leer;
     }
+    folge_ = Folge::StartAnbieten;
+    e.statistikFaellig = true;
+    e.fortsetzungFaellig = true;
+    return e;
 }
 
 bool Spiel::ZugMoeglich() const

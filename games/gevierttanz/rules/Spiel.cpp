@@ -54,16 +54,33 @@ Ergebnis Spiel::StartKlick()
     return austeilen({});
 }
 
-// The running game counts as lost once; a game that has ended while the question was
-// open has been counted already.
+// The running game counts as lost once and is saved; the deal follows once the save has
+// been reported. A game that has ended while the question was open has been counted
+// already and is dealt at once.
 Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     if (keinSpiel_) {
         return austeilen({});
     }
     statistik_.verloren();
-    Ergebnis e = austeilen({});
+    folge_ = Folge::Austeilen;
+    Ergebnis e;
     e.statistikFaellig = true;
+    e.fortsetzungFaellig = true;
+    return e;
+}
+
+Ergebnis Spiel::Fortsetzen()
+{
+    if (folge_ == Folge::Austeilen) {
+        return austeilen({});
+    }
+    Ergebnis e;
+    if (folge_ == Folge::StartAnbieten) {
+        folge_ = Folge::Keine;
+        startAngeboten_ = true;
+        e.startpfeilStarten = true;
+    }
     return e;
 }
 
@@ -80,6 +97,7 @@ Ergebnis Spiel::austeilen(std::vector<shell::Klang> sounds)
     keinSpiel_ = false;
     gegeben_ = true;
     startAngeboten_ = false;
+    folge_ = Folge::Keine;
     e.startpfeilStoppen = true;
     return e;
 }

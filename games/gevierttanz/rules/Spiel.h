@@ -28,7 +28,7 @@ public:
 
     // Commands of the main window.
     Ergebnis StartKlick();            // deals, or asks first while a game runs
-    Ergebnis NeuesSpielBestaetigt();  // yes to that question: counted as lost, then dealt
+    Ergebnis NeuesSpielBestaetigt();  // yes to that question: counted as lost; the deal follows
     Ergebnis KarteKlicken(int platz); // imgKarte(0..19)
     Ergebnis AblageKlicken();         // imgDazwischen, the waste
     Ergebnis TalonKlicken();          // imgTalon, the stock
@@ -37,9 +37,12 @@ public:
     // lblEnde, mnuSpiel(3), the close box: the program ends at once; nothing is asked,
     // saved or counted.
     Ergebnis BeendenKlicken() const;
-    // The win or loss message has closed: the start is offered again, and after a loss the
-    // waste, which showed its top card meanwhile, empties.
-    void EndeGemeldet();
+    // The win or loss message has closed: after a loss the waste, which showed its top card
+    // meanwhile, empties; the save follows, and then the start is offered again.
+    Ergebnis EndeGemeldet();
+    // The rest of a step once its save was reported: the deal after an abandoned game, the
+    // start prompt after a game's end. Refused when none is due.
+    Ergebnis Fortsetzen();
     // The chooser took a new set: every card is shown in it from now on.
     void KartenbilderSetzen(int neuerKartensatz);
     // The statistics file: the values read at start-up, a confirmed reset in the
@@ -87,6 +90,9 @@ private:
         Zustand zustand = Zustand::Schatten;
         int tag = 0;
     };
+    // What the window is still to carry out: a game's end message, the start prompt once
+    // that end was saved, or the deal once the abandoned game was saved.
+    enum class Folge { Keine, EndeMelden, StartAnbieten, Austeilen };
 
     void TischVorbereiten();
     void KartenAusteilen(Ergebnis& e);
@@ -125,6 +131,7 @@ private:
     int nachlegenStarts_ = 0;
     bool sanduhr_ = false;
     bool ablageLeeren_ = false; // a loss was reported: the waste empties after its message
+    Folge folge_ = Folge::Keine;
 };
 
 } // namespace gevierttanz

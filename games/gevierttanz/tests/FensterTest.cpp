@@ -324,6 +324,77 @@ TEST_F(Spielen, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(zaehler(2), "27");
 }
 
+// The abandoned game's failed save is reported over its own cards: the new deal, with its
+// sound, follows once the message has closed.
+TEST_F(Spielen, AFailedSaveOfAnAbandonedGameShowsOverTheOldDealBeforeTheNewOne)
+{
+    geben(sperrigesTableau());
+    std::vector<int> neu = sperrigesTableau();
+    neu[0] = karte(S::Herz, R::Zwei);
+    stapel.legen(neu);
+    dialoge.antworte(1);
+    dialoge.bestaetige();
+    std::vector<std::optional<PictureId>> platz0; // imgKarte(0) as each window opens
+    std::vector<std::string> klaenge;
+    dialoge.beimOeffnen = [&] {
+        platz0.push_back(bildVon(f().imgKarte[0]));
+        klaenge = plattform->soundsPlayed;
+    };
+    neuOhnePlatz(3);
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
+    const auto alt = PictureId::face(1, karte(S::Karo, R::Fuenf));
+    EXPECT_EQ(platz0, (std::vector<std::optional<PictureId>>{alt, alt}));
+    EXPECT_EQ(klaenge.back(), "FEHLER.WAV");
+    EXPECT_EQ(bildVon(f().imgKarte[0]), PictureId::face(1, karte(S::Herz, R::Zwei)));
+    EXPECT_EQ(plattform->soundsPlayed.size(), klaenge.size() + 1);
+    EXPECT_EQ(plattform->soundsPlayed.back(), "WHOOSH.WAV");
+    EXPECT_EQ(zaehler(2), "27");
+}
+
+// A game's end whose save fails: the end message, then the failure, and only then the
+// start prompt and its arrow. The old file stays.
+struct EndeFall {
+    const char* name;
+    std::vector<int> karten;
+    const char* meldung;
+};
+
+void PrintTo(const EndeFall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class EndeOhnePlatz : public Spielen, public ::testing::WithParamInterface<EndeFall> {};
+
+TEST_P(EndeOhnePlatz, TheFailedSaveShowsBeforeTheStartPrompt)
+{
+    geben(GetParam().karten);
+    dialoge.bestaetige();
+    dialoge.bestaetige();
+    std::vector<bool> startprompt; // lblStart or its arrow, as each window opens
+    dialoge.beimOeffnen = [&] {
+        startprompt.push_back(f().lblStart->isVisibleTo(&f()) || f().Timer3->isActive());
+    };
+    {
+        FileSizeLimit voll(3);
+        ausspielen();
+    }
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[0].oben, GetParam().meldung);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
+    EXPECT_EQ(startprompt, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(f().lblStart->isVisibleTo(&f()));
+    EXPECT_TRUE(f().Timer3->isActive());
+    EXPECT_EQ(lies(), "0\r\n0\r\n1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GewonnenUndVerloren, EndeOhnePlatz,
+    ::testing::Values(EndeFall{"Verloren", sperrigesTableau(), texte::VerlorenOben},
+                      EndeFall{"Gewonnen", aufgehend(), texte::GewonnenOben}),
+    [](const ::testing::TestParamInfo<EndeFall>& fall) { return std::string(fall.param.name); });
+
 TEST_F(Spielen, TheInformationTextStandsBelowAndRightOfTheWindowAndHoldsTheRefill)
 {
     std::vector<int> karten = sperrigesTableau();

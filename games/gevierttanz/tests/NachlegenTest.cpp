@@ -156,19 +156,24 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
     const Ergebnis e = spiel.TalonKlicken();
     EXPECT_EQ(e.meldung, Meldung::Verloren);
     EXPECT_EQ(e.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Fehler}));
-    EXPECT_TRUE(e.statistikFaellig);
-    EXPECT_TRUE(e.startpfeilStarten);
+    EXPECT_FALSE(e.statistikFaellig) << "saved once the message has closed";
+    EXPECT_FALSE(e.startpfeilStarten);
     EXPECT_TRUE(spiel.KeinSpiel());
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.ablageBild(), PictureId::face(1, spiel.lstKarten().back())); // until
-    spiel.EndeGemeldet(); // the message has closed
+    const Ergebnis gemeldet = spiel.EndeGemeldet(); // the message has closed
+    EXPECT_TRUE(gemeldet.statistikFaellig);
+    EXPECT_TRUE(gemeldet.fortsetzungFaellig);
+    EXPECT_FALSE(gemeldet.startpfeilStarten) << "the start prompt follows the save";
+    EXPECT_FALSE(spiel.EndeGemeldet().statistikFaellig) << "the end is saved once";
     EXPECT_EQ(spiel.ablageBild(), PictureId::empty());
     EXPECT_EQ(spiel.lstKarten().size(), 28u);
     EXPECT_EQ(spiel.talonBild(), PictureId::empty());
     EXPECT_TRUE(spiel.TalonKlicken().sounds.empty());
 }
 
-// The start prompt shows until the deal and again once the end message has closed; the
+// The start prompt shows until the deal and again once the end message has closed and the
+// end was saved; the
 // start caption reads "Neues &Spiel" from the first deal on, for good, and the
 // card-picture note is gone.
 TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
@@ -180,10 +185,14 @@ TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
     EXPECT_FALSE(spiel.lblStartSichtbar());
     EXPECT_FALSE(spiel.label2Sichtbar()) << "the card-picture note hides for good";
     EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
+    EXPECT_FALSE(spiel.Fortsetzen().startpfeilStarten) << "nothing is due while a game runs";
+    EXPECT_FALSE(spiel.lblStartSichtbar());
     talonLeeren(); // lost: nothing fits
     ASSERT_TRUE(spiel.KeinSpiel());
     EXPECT_FALSE(spiel.lblStartSichtbar()) << "not while the message is open";
-    spiel.EndeGemeldet();
+    ASSERT_TRUE(spiel.EndeGemeldet().fortsetzungFaellig);
+    EXPECT_FALSE(spiel.lblStartSichtbar()) << "not while the save may be reported";
+    EXPECT_TRUE(spiel.Fortsetzen().startpfeilStarten);
     EXPECT_TRUE(spiel.lblStartSichtbar());
     EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
 }
@@ -197,8 +206,8 @@ TEST_F(Spielende, TheFirstPlaceEmptiedForGoodWinsAndLaterMovesCountNothing)
     const Ergebnis& letzter = zuege.back();
     EXPECT_EQ(letzter.meldung, Meldung::Gewonnen);
     EXPECT_EQ(letzter.sounds, (std::vector<shell::Klang>{shell::Klang::Blip, shell::Klang::Tada}));
-    EXPECT_TRUE(letzter.statistikFaellig);
-    EXPECT_TRUE(letzter.startpfeilStarten);
+    EXPECT_FALSE(letzter.statistikFaellig) << "saved once the message has closed";
+    EXPECT_FALSE(letzter.startpfeilStarten);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 1);
     EXPECT_TRUE(spiel.lstKarten().empty());
     const auto leer = std::count_if(zuege.begin(), zuege.end(),

@@ -52,7 +52,7 @@ inline std::vector<int> aufgehend()
 }
 
 // A game on a fixed deck: the cards given are dealt to places 0 to 19 and the waste,
-// then drawn in order; a running game is abandoned first.
+// then drawn in order; a running game is abandoned first, and the deal follows its save.
 class SpielFixture : public ::testing::Test {
 protected:
     SpielFixture() { stapel.setZiehung(spiel.Ziehung()); }
@@ -60,7 +60,11 @@ protected:
     Ergebnis austeilen(const std::vector<int>& karten)
     {
         stapel.legen(karten);
-        return spiel.KeinSpiel() ? spiel.StartKlick() : spiel.NeuesSpielBestaetigt();
+        if (spiel.KeinSpiel()) {
+            return spiel.StartKlick();
+        }
+        const Ergebnis ja = spiel.NeuesSpielBestaetigt();
+        return ja.fortsetzungFaellig ? spiel.Fortsetzen() : ja;
     }
 
     // Draws until the stock is exhausted; returns the last draw's result.

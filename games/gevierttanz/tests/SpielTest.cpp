@@ -56,12 +56,29 @@ TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
     EXPECT_EQ(spiel.ablageTag(), ablage); // nothing changed before the answer
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 0);
 
+    // Ja counts and saves; the old cards stay until the save has been reported.
     stapel.legen({karte(S::Pik, R::Zwei)});
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
     EXPECT_TRUE(ja.statistikFaellig);
-    EXPECT_EQ(ja.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
+    EXPECT_TRUE(ja.fortsetzungFaellig);
+    EXPECT_TRUE(ja.sounds.empty());
+    EXPECT_FALSE(ja.startpfeilStoppen);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
+    EXPECT_EQ(spiel.ablageTag(), ablage);
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Fuenf));
+
+    const Ergebnis deal = spiel.Fortsetzen();
+    EXPECT_EQ(deal.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
+    EXPECT_TRUE(deal.startpfeilStoppen);
+    EXPECT_FALSE(deal.statistikFaellig);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     EXPECT_EQ(spiel.AnzahlGezogen(), 25);
+    EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Zwei));
+
+    // Nothing is due any more: a further Fortsetzen deals nothing.
+    const Ergebnis nochmal = spiel.Fortsetzen();
+    EXPECT_TRUE(nochmal.sounds.empty());
+    EXPECT_FALSE(nochmal.startpfeilStoppen);
     EXPECT_EQ(spiel.platzTag(0), karte(S::Pik, R::Zwei));
 }
 

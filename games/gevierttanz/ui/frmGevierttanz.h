@@ -27,9 +27,10 @@ class Umgebung;
 namespace gevierttanz {
 
 // The table of the foundation patience and all its commands. Every click becomes a call
-// of the rules; the window then shows the rules' state, plays the sounds, shows the
-// message the call reports and saves the statistics. The refill delay holds while any
-// modal window is open, so no refill and no end of a game happen behind it.
+// of the rules; the window then shows the rules' state, saves the statistics, plays the
+// sounds, shows the message the call reports and runs the rest the call leaves due. The
+// refill delay holds while any modal window is open, so no refill and no end of a game
+// happen behind it.
 class frmGevierttanz : public QMainWindow,
                        public shell::Hauptfenster,
                        public cards::KartenbilderZiel {

@@ -74,19 +74,19 @@ void frmGevierttanz::StatistikZuruecksetzen()
     nachBefehl(spiel_.StatistikZuruecksetzen());
 }
 
-// The table shows the rules' state before the sounds and the message; a game's end is
-// saved once its message has closed, a game abandoned for a new deal before the deal shows.
+// The table shows the rules' state; a due save comes before the sounds and the message,
+// and the rest of the step (the deal, the start prompt) only after them, so that a failed
+// save is reported over the table it belongs to.
 void frmGevierttanz::nachBefehl(const Ergebnis& e)
 {
-    const bool vorDemAusteilen = e.statistikFaellig && e.startpfeilStoppen;
-    if (vorDemAusteilen) {
-        nachBefehl(spiel_.StatistikSpeichern(datei_));
-    }
     if (e.startpfeilStoppen) {
         Timer3->stop();
         imgStart->setPixmap(cards::imgPfeil(2));
     }
     zeigen();
+    if (e.statistikFaellig) {
+        nachBefehl(spiel_.StatistikSpeichern(datei_));
+    }
     u_.SpieleSounds(e.sounds);
     if (e.programmEnde) {
         programmEnde_ = true;
@@ -94,8 +94,8 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
         return;
     }
     melden(e);
-    if (e.statistikFaellig && !vorDemAusteilen) {
-        nachBefehl(spiel_.StatistikSpeichern(datei_));
+    if (e.fortsetzungFaellig) {
+        nachBefehl(spiel_.Fortsetzen());
     }
     if (e.startpfeilStarten) {
         Timer3->start(cards::PfeilTakt);
@@ -104,8 +104,7 @@ void frmGevierttanz::nachBefehl(const Ergebnis& e)
 }
 
 // Shows the message or asks the question the rules report, with the refill held; a Ja
-// goes back to the rules. Once the end message has closed the start prompt shows again,
-// and after a loss the waste empties.
+// and the close of the end message go back to the rules.
 void frmGevierttanz::melden(const Ergebnis& e)
 {
     if (e.meldung == Meldung::Keine) {
@@ -123,14 +122,12 @@ void frmGevierttanz::melden(const Ergebnis& e)
     }
     case Meldung::Gewonnen:
         u_.Meldung(texte::GewonnenOben, texte::GewonnenUnten);
-        spiel_.EndeGemeldet();
-        zeigen();
+        nachBefehl(spiel_.EndeGemeldet());
         break;
     case Meldung::Verloren:
         u_.Meldung(texte::VerlorenOben, texte::VerlorenUnten,
                    shell::Platzierung::versatz(-1000, -1000));
-        spiel_.EndeGemeldet();
-        zeigen();
+        nachBefehl(spiel_.EndeGemeldet());
         break;
     case Meldung::SchreibFehler:
         u_.Meldung(texte::SchreibenFehlerOben, texte::SchreibenFehlerUnten);

@@ -18,10 +18,12 @@ enum class Meldung {
 
 // What one command did, for the window to carry out in this order once the command has
 // returned: stop the start arrow, save the statistics file, play the sounds, ask the
-// question.
+// question, then run the rest of the step (Fortsetzen): the new round after an abandoned
+// one's save.
 struct Ergebnis {
     bool startpfeilStoppen = false; // a round was dealt: Timer1 and the start prompt stop
     bool statistikFaellig = false;
+    bool fortsetzungFaellig = false;
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool programmEnde = false; // unload the main window without a question

@@ -28,39 +28,52 @@ void Spiel::SpielfeldLeeren()
 
 Ergebnis Spiel::NeuesSpiel()
 {
-    Ergebnis e;
     if (!keinSpiel_) {
+        Ergebnis e;
         e.sounds.push_back(shell::Klang::Frage);
         e.meldung = Meldung::NeuesSpielFrage;
         return e;
     }
-    NeueRundeBeginnen();
-    keinSpiel_ = false;
-    e.startpfeilStoppen = true;
-    return e;
+    return rundeGeben();
 }
 
+// The abandoned round counts as lost and is saved; the new round follows once the save
+// has been reported.
 Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     statistik_.verloren();
-    keinSpiel_ = true;
-    Ergebnis e = NeuesSpiel();
+    neueRundeFaellig_ = true;
+    Ergebnis e;
     e.statistikFaellig = true;
+    e.fortsetzungFaellig = true;
+    return e;
+}
+
+Ergebnis Spiel::Fortsetzen()
+{
+    if (!neueRundeFaellig_) {
+        return {};
+    }
+    return rundeGeben();
+}
+
+Ergebnis Spiel::rundeGeben()
+{
+    NeueRundeBeginnen();
+    keinSpiel_ = false;
+    Ergebnis e;
+    e.startpfeilStoppen = true;
     return e;
 }
 
 // Refused unless a round has just been won or lost.
 Ergebnis Spiel::NeuesSpielNachEnde()
 {
-    Ergebnis e;
     if (!rundeBeendet_) {
-        return e;
+        return {};
     }
     const bool aufheben = nachRundeAufheben_;
-    keinSpiel_ = true;
-    NeueRundeBeginnen();
-    keinSpiel_ = false;
-    e.startpfeilStoppen = true;
+    Ergebnis e = rundeGeben();
     if (aufheben) {
         MarkierungAufheben();
     }
@@ -125,6 +138,7 @@ void Spiel::NeueRundeBeginnen()
     markPosition_ = {0, 0};
     nachRundeAufheben_ = false;
     rundeBeendet_ = false;
+    neueRundeFaellig_ = false;
     karten_.KartenZuruecksetzen();
     Ergebnis nichts;
     KartenAuslegen(nichts);

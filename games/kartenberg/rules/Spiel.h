@@ -43,6 +43,7 @@ public:
     // Commands of the main window.
     Ergebnis NeuesSpiel();              // new-game command: asks while a round runs
     Ergebnis NeuesSpielBestaetigt();    // yes to that question: the round counts as lost
+    Ergebnis Fortsetzen();              // its save reported: the new round; else refused
     Ergebnis NeuesSpielNachEnde();      // yes to the win or loss question: a new round
     Ergebnis KeinNeuesSpiel();          // no to it: the program ends without a question
     Ergebnis BeendenKlicken();          // lblEnde, cmdEnde, Esc, the close box: asks first
@@ -106,6 +107,7 @@ private:
     };
 
     void NeueRundeBeginnen();
+    Ergebnis rundeGeben();
     void KartenAuslegen(Ergebnis& e);
     void TalonPruefen(Ergebnis& e);
     void TalonKarteAufdecken();
@@ -149,7 +151,8 @@ private:
     int kartensatz_ = 1;
     // A King on place 1 won: its click's cancel of the selection follows the new round.
     bool nachRundeAufheben_ = false;
-    bool rundeBeendet_ = false; // won or lost: the question for a new game is due
+    bool rundeBeendet_ = false;     // won or lost: the question for a new game is due
+    bool neueRundeFaellig_ = false; // abandoned and counted: the new round follows its save
 };
 
 } // namespace kartenberg

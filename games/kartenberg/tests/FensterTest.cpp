@@ -244,6 +244,32 @@ TEST_F(Spielen, AFailedSaveIsReportedKeepsTheOldFileAndTheGameGoesOn)
     EXPECT_EQ(f().spiel().TalonAnzahl(), 24);
 }
 
+// The abandoned round's failed save is reported over that round: the talon still holds
+// 23 and the turned card lies on waste 1; the new round is dealt once the message has closed.
+TEST_F(Spielen, AFailedSaveOfAnAbandonedRoundShowsBeforeTheNewRound)
+{
+    geben({});
+    klick(f().imgStapel);
+    const auto gedreht = bildVon(f().imgOffen1);
+    ASSERT_NE(gedreht, cards::PictureId::shadow());
+    dialoge.antworte(1);
+    dialoge.bestaetige();
+    std::vector<std::string> talon; // the talon counter as each window opens
+    std::vector<std::optional<cards::PictureId>> offen1;
+    dialoge.beimOeffnen = [&] {
+        talon.push_back(zaehler(2));
+        offen1.push_back(bildVon(f().imgOffen1));
+    };
+    neuOhnePlatz(3);
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[1].oben, SchreibFehler);
+    EXPECT_EQ(talon, (std::vector<std::string>{"23", "23"}));
+    EXPECT_EQ(offen1, (std::vector<std::optional<cards::PictureId>>{gedreht, gedreht}));
+    EXPECT_EQ(zaehler(2), "24");
+    EXPECT_EQ(bildVon(f().imgOffen1), cards::PictureId::shadow());
+    EXPECT_EQ(f().lblMelde->text().toStdString(), texte::NeuesSpiel);
+}
+
 TEST_F(Spielen, TheCardSetChangesInTheMiddleOfARound)
 {
     geben(raeumbaresDreieck(kreuz(R::Koenig)));

@@ -193,13 +193,25 @@ TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
     EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(frage.statistikFaellig);
     EXPECT_EQ(spiel.TalonAnzahl(), 23); // nothing changed yet
+    // Ja counts and saves; the round stays until the save has been reported.
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
     EXPECT_TRUE(ja.statistikFaellig);
-    EXPECT_TRUE(ja.startpfeilStoppen);
+    EXPECT_TRUE(ja.fortsetzungFaellig);
+    EXPECT_FALSE(ja.startpfeilStoppen);
     EXPECT_EQ(spiel.Statistik().AnzahlGewonnen, 3);
+    EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 6);
+    EXPECT_EQ(spiel.TalonAnzahl(), 23);
+    EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Karte);
+    const Ergebnis runde = spiel.Fortsetzen();
+    EXPECT_TRUE(runde.startpfeilStoppen);
+    EXPECT_FALSE(runde.statistikFaellig);
     EXPECT_EQ(spiel.Statistik().AnzahlVerloren, 6);
     EXPECT_EQ(spiel.TalonAnzahl(), 24);
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
+    // Nothing is due any more: a further Fortsetzen deals no round over the turned card.
+    EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::Keine);
+    EXPECT_FALSE(spiel.Fortsetzen().startpfeilStoppen);
+    EXPECT_EQ(spiel.TalonAnzahl(), 23);
 }
 
 // The answers to the end-of-round question are refused while a round runs.

@@ -87,8 +87,9 @@ void frmSpiel::StatistikZuruecksetzen()
     nachBefehl(spiel_.StatistikZuruecksetzen());
 }
 
-// The rules' state is final here: the table shows it before the counts are saved (a
-// failed write reported first), the sounds play and the question is asked.
+// The table shows the rules' state before the counts are saved (a failed write reported
+// first), the sounds play and the question is asked; the rest of the step (the new round)
+// comes only after them, so that a failed save is reported over the round it belongs to.
 void frmSpiel::nachBefehl(const Ergebnis& e)
 {
     if (e.startpfeilStoppen) {
@@ -107,6 +108,9 @@ void frmSpiel::nachBefehl(const Ergebnis& e)
         return;
     }
     melden(e);
+    if (e.fortsetzungFaellig) {
+        nachBefehl(spiel_.Fortsetzen());
+    }
 }
 
 // Asks the question or shows the message the rules report and hands an answer back to
