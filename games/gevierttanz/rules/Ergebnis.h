@@ -18,7 +18,7 @@ enum class Meldung {
 // What one command did, for the window to carry out once the command has returned: show
 // the table, play the sounds, end the program or show the message or ask the question,
 // then save the statistics file (a game abandoned for a new deal: before the deal shows).
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool statistikFaellig = false;

@@ -19,7 +19,7 @@ enum class Meldung {
 // What one command did, for the window to carry out in this order once the command has
 // returned: stop the start arrow, save the statistics file, play the sounds, ask the
 // question.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool startpfeilStoppen = false; // a round was dealt: Timer1 and the start prompt stop
     bool statistikFaellig = false;
     std::vector<shell::Klang> sounds;
