@@ -73,10 +73,13 @@ class Block:
     name: str = ""
     klasse: str = None  # a function's class; None for a free function
     schluessel: str = ""  # class, struct, union or enum
-    zugriff: str = "public"
+    zugriff: str = "public"  # a class's access while read; a member function's own
     ende: int = -1
     # A class's own statements: (access, text, position of the text).
     glieder: list = field(default_factory=list)
+    kopf: str = ""  # the text before the brace, from the last statement or access label
+    kopf_pos: int = -1
+    aussen: "Block" = field(default=None, repr=False, compare=False)  # the block around it
 
 
 ZUGRIFF = re.compile(r"\b(public|private|protected)\s*:(?!:)")
@@ -155,10 +158,14 @@ def gliedern(code):
     for i, c in enumerate(code):
         if c == "{":
             if auf_ebene():
-                kopf, _ = kopf_bis(i)
+                kopf, pos = kopf_bis(i)
                 b = einordnen(kopf, oben(), i)
+                b.kopf, b.kopf_pos = kopf, pos
+                if b.art == "funktion" and oben() and oben().art == "klasse":
+                    b.zugriff = oben().zugriff  # a member function's access
             else:
                 b = Block("block", i)
+            b.aussen = oben()
             stapel.append(b)
             if b.art in ("namespace", "klasse", "funktion"):
                 kopf_start = i + 1
@@ -201,3 +208,50 @@ class Datei:
 
     def klassen(self):
         return [b for b in self.bloecke if b.art == "klasse"]
+
+    def glieder(self, klasse):
+        """A class's members in order: (access, text, position), the statements ending in a
+        semicolon and the heads of the member functions defined inside it."""
+        glieder = list(klasse.glieder)
+        glieder += [(b.zugriff, b.kopf, b.kopf_pos) for b in self.bloecke
+                    if b.art == "funktion" and b.aussen is klasse]
+        return sorted(glieder, key=lambda g: g[2])
+
+
+# Words before a function's return type that are not part of it.
+VORSATZ = re.compile(r"\[\[[^\]]*\]\]|\b(?:virtual|inline|explicit|constexpr|consteval|friend"
+                     r"|static|Q_INVOKABLE|Q_OBJECT|Q_GADGET)\b")
+
+
+@dataclass
+class Kopf:
+    """A function's declaration: what it returns, its name and what follows its parameters."""
+
+    rueckgabe: str
+    name: str
+    nachher: str
+    statisch: bool
+    freund: bool
+
+    @property
+    def const(self):
+        return re.match(r"\s*const\b", self.nachher) is not None
+
+
+def funktion_kopf(text):
+    """The declaration of a function in text (a member's statement or a head before its
+    body), or None for data, a using or a type."""
+    text = re.sub(r"^template\s*<[^<>]*(?:<[^<>]*>[^<>]*)*>", "", text.strip()).strip()
+    if re.match(r"(?:using|typedef|static_assert|class|struct|enum|union)\b", text):
+        return None
+    for m in NAME_AUFRUF.finditer(text):
+        if m.group(2) in KEIN_NAME:
+            continue
+        if re.search(r"(?<![=!<>])=(?!=)|\{", text[: m.start()]):
+            return None  # a call in a data member's value
+        vorher = text[: m.start()]
+        rueckgabe = " ".join(VORSATZ.sub(" ", vorher).split())
+        return Kopf(rueckgabe, m.group(2), text[klammer_ende(text, m.end() - 1) :],
+                    re.search(r"\bstatic\b", vorher) is not None,
+                    re.search(r"\bfriend\b", vorher) is not None)
+    return None

@@ -7,7 +7,7 @@ import re
 from dataclasses import dataclass
 from functools import cached_property
 
-from .quelle import LITERAL, Datei, direktiven, ohne_direktiven
+from .quelle import LITERAL, Datei, direktiven, funktion_kopf, ohne_direktiven
 
 REGELN = {}
 
@@ -199,11 +199,14 @@ def ergebnis_text(s):
     return s.datei(path).code if path.is_file() else None
 
 
+ERGEBNIS_KOPF = r"struct\s+(\[\[[^\]]*\]\]\s*)?Ergebnis\s*\{"
+
+
 def ergebnis_felder(text):
-    m = re.search(r"struct Ergebnis\s*\{(.*?)\n\};", text, re.S)
+    m = re.search(ERGEBNIS_KOPF + r"(.*?)\n\};", text, re.S)
     if not m:
         return None
-    return re.findall(r"^\s*[\w:<>,\s]+?\s(\w+)\s*(?:=[^;]*|\{[^;]*\})?;", m.group(1), re.M)
+    return re.findall(r"^\s*[\w:<>,\s]+?\s(\w+)\s*(?:=[^;]*|\{[^;]*\})?;", m.group(2), re.M)
 
 
 @regel("meldung-keine")
@@ -220,6 +223,15 @@ def ergebnis(s):
     text = ergebnis_text(s)
     if text is not None and ergebnis_felder(text) is None:
         yield s.befund("ergebnis", "rules/Ergebnis.h", "no struct Ergebnis")
+
+
+@regel("ergebnis-nodiscard")
+def ergebnis_nodiscard(s):
+    """A command's dropped result stops the build: the build treats warnings as errors."""
+    m = re.search(ERGEBNIS_KOPF, ergebnis_text(s) or "")
+    if m and "nodiscard" not in (m.group(1) or ""):
+        yield s.befund("ergebnis-nodiscard", "rules/Ergebnis.h",
+                       "struct Ergebnis without [[nodiscard]]; a dropped result must not build")
 
 
 @regel("ergebnis-sounds")
@@ -404,30 +416,164 @@ def schliessen_ohne_befehl(s):
                        f"{s.hauptfenster} has no closeEvent; the close box goes through a command")
 
 
-ZEITGEBER_ZAHL = re.compile(r"(?:(?:\.|->)\s*(?:start|setInterval)|\bsingleShot)\s*\(\s*\d")
+# A timer's interval: the first argument of these calls.
+ZEITGEBER_AUFRUF = re.compile(r"(?:(?:\.|->)\s*(?:start|setInterval)|\b(?:singleShot|startTimer))"
+                              r"\s*\(")
+# Calls that pass a number on unchanged: a std::chrono duration and its cast, a cast to a number.
+DAUER_NAME = r"(?:nanoseconds|microseconds|milliseconds|seconds|minutes|hours|duration)"
+DURCHREICHEN = re.compile(r"(?:^|::\s*)(?:%s|duration_cast|int|long|unsigned|short|\w*int\d*_t)$"
+                          % DAUER_NAME)
+ZAHL = re.compile(r"(?<![\w.])\d")
+
+
+def erstes_argument(code, offen):
+    """The span of the first argument of the call whose paren opens at offen."""
+    tiefe = 0
+    for i in range(offen, len(code)):
+        if code[i] in "([{":
+            tiefe += 1
+        elif code[i] in ")]}":
+            tiefe -= 1
+            if tiefe == 0:
+                return offen + 1, i
+        elif code[i] == "," and tiefe == 1:
+            return offen + 1, i
+    return offen + 1, len(code)
+
+
+def zahl_im_takt(text):
+    """Whether an interval is written with a number: on its own, in a choice or a sum, in a
+    std::chrono literal or duration. A number inside another call (std::max(rest, 0)) is
+    that call's, and one in a choice's condition (rest > 0 ? A : B) the condition's."""
+    innen = re.compile(r"((?:\w+\s*::\s*)*\w+)?(\s*<[^<>()]*>)?\s*[({]([^(){}]*)[)}]")
+    while (m := innen.search(text)) is not None:
+        name = m.group(1)
+        weiter = name is None or m.group(2) or DURCHREICHEN.search(name)
+        text = text[: m.start()] + (" %s " % m.group(3) if weiter else " _ ") + text[m.end() :]
+    bedingung = re.compile(r"(?:^|(?<!:):(?!:))[^?]*?\?")
+    while (m := bedingung.search(text)) is not None:
+        text = text[: m.start()] + " : " + text[m.end() :]
+    return ZAHL.search(text) is not None
+
+
+def takte(code):
+    """(call's position, span of its interval) of every timer call of code."""
+    for m in ZEITGEBER_AUFRUF.finditer(code):
+        yield m.start(), erstes_argument(code, m.end() - 1)
 
 
 @regel("zeitgeber-zahl")
 def zeitgeber_zahl(s):
-    """A timer's interval is a named constant, not a bare number."""
+    """A timer's interval is a named constant, never a number in any form: 300, 300ms,
+    std::chrono::milliseconds(300), a ? 300 : 400, Takt * 2; startTimer and singleShot too."""
     for path in ui_quellen(s):
-        for m in ZEITGEBER_ZAHL.finditer(s.datei(path).leer):
-            yield s.befund("zeitgeber-zahl", path, "timer interval by a bare number; name it",
-                           m.start())
+        code = s.datei(path).leer
+        for pos, (a, e) in takte(code):
+            if zahl_im_takt(code[a:e]):
+                yield s.befund("zeitgeber-zahl", path, "timer interval by a number; name it",
+                               pos)
 
 
-# A function of the window that hands out the rules to change: Spiel& spiel().
-SPIEL_VERAENDERLICH = re.compile(r"(?<![\w:])(?<!const )(?:\w+\s*::\s*)*Spiel\s*[&*]\s*"
-                                 r"(?:\w+\s*::\s*)*\w+\s*\(")
+DAUER_ZAHL = re.compile(r"(?<![\w.])\d[\d']*(?:\.\d+)?(?:ms|s|us|ns|min|h)\b"
+                        r"|\b%s\s*(?:<[^<>]*>)?\s*(?:\w+\s*)?[({]\s*[-+]?\d" % DAUER_NAME)
+KONSTANTE = re.compile(r"\bconstexpr\b|^\s*(?:(?:static|inline)\s+)*const\b")
+
+
+@regel("dauer-zahl")
+def dauer_zahl(s):
+    """A std::chrono duration written with a number stands in a named constant, so that no
+    interval reaches a timer as a number through a variable, a member or a helper."""
+    for path in ui_quellen(s):
+        datei = s.datei(path)
+        intervalle = [spanne for _, spanne in takte(datei.leer)]
+        for anfang, anweisung in anweisungen(datei):
+            if KONSTANTE.search(anweisung):
+                continue
+            for m in DAUER_ZAHL.finditer(anweisung):
+                pos = anfang + m.start()
+                if not any(a <= pos < e for a, e in intervalle):
+                    yield s.befund("dauer-zahl", path, "duration by a number outside a named "
+                                   "constant; name it", pos)
+
+
+def spiel_namen(s):
+    """The names of the rules class: Spiel and its aliases (using Regeln = Spiel;), and the
+    aliases of a mutable reference or pointer to it (using SpielRef = Spiel&;)."""
+    namen, griffe = {"Spiel"}, set()
+    aliase = []
+    for path in s.quellen("rules") + s.quellen("ui"):
+        code = s.datei(path).code
+        aliase += re.findall(r"\busing\s+(\w+)\s*=\s*((?:const\s+)?)(?:\w+\s*::\s*)*(\w+)"
+                             r"\s*([&*]?)\s*;", code)
+        aliase += [(a, k, z, r) for k, z, r, a in re.findall(
+            r"\btypedef\s+((?:const\s+)?)(?:\w+\s*::\s*)*(\w+)\s*([&*]?)\s*(\w+)\s*;", code)]
+    neu = True
+    while neu:
+        neu = False
+        for alias, konstant, ziel, griff in aliase:
+            if konstant or alias in namen | griffe or ziel not in namen | griffe:
+                continue
+            (griffe if griff or ziel in griffe else namen).add(alias)
+            neu = True
+    return namen, griffe
+
+
+def veraenderlich_muster(namen, griffe):
+    """A function handing out the rules to change, under any spelling of its type."""
+    name = r"(?:\w+\s*::\s*)*\w+\s*\("
+    namen = "|".join(map(re.escape, sorted(namen)))
+    teile = [
+        r"(?<![\w:])(?<!const )(?:\w+\s*::\s*)*(?:%s)\s*[&*]\s*%s" % (namen, name),
+        r"(?<![\w:])(?<!const )\bauto\s*(?:&&?|\*)\s*%s" % name,
+        r"\bdecltype\s*\(\s*auto\s*\)\s*%s" % name,
+        r"->\s*(?:(?!const\b)(?:\w+\s*::\s*)*(?:%s)\s*[&*]|auto\s*[&*]|decltype\s*\(\s*auto\s*\))"
+        % namen,
+    ]
+    if griffe:
+        griffe = "|".join(map(re.escape, sorted(griffe)))
+        teile.append(r"(?<![\w:])(?:\w+\s*::\s*)*(?:%s)\s+%s" % (griffe, name))
+        teile.append(r"->\s*(?:\w+\s*::\s*)*(?:%s)\b" % griffe)
+    return re.compile("|".join(teile))
 
 
 @regel("spiel-veraenderlich")
 def spiel_veraenderlich(s):
-    """The window offers only const Spiel&: the rules change through commands alone."""
+    """The window offers only const Spiel&: the rules change through commands alone, under
+    any spelling of the type (auto&, decltype(auto), an alias, a trailing return type)."""
+    muster = veraenderlich_muster(*spiel_namen(s))
     for path in ui_quellen(s):
-        for m in SPIEL_VERAENDERLICH.finditer(s.datei(path).leer):
+        for m in muster.finditer(s.datei(path).leer):
             yield s.befund("spiel-veraenderlich", path, "the rules handed out to change; "
                            "offer const Spiel& and change them through commands", m.start())
+
+
+def glied_typ(text):
+    """The type of the data member a class's statement declares, or None."""
+    name = daten_glied(text)
+    if not name:
+        return None
+    text = re.split(r"(?<![=!<>])=(?!=)|\{", text)[0]
+    return text[: text.rindex(name)]
+
+
+@regel("spiel-oeffentlich")
+def spiel_oeffentlich(s):
+    """The rules object is a private member of the window: no public or protected member of
+    a class of ui/ holds it to change (Spiel, Spiel&, Spiel*, std::unique_ptr<Spiel>)."""
+    namen, griffe = spiel_namen(s)
+    typ = re.compile(r"(?<![\w:])(?<!const )(?:\w+\s*::\s*)*(?:%s)\b(?!\s*::)|(?<![\w:])(?:%s)\b"
+                     % ("|".join(map(re.escape, sorted(namen))),
+                        "|".join(map(re.escape, sorted(griffe))) or "(?!)"))
+    for path in ui_quellen(s):
+        datei = s.datei(path)
+        for klasse in datei.klassen():
+            for zugriff, text, pos in klasse.glieder:
+                art = glied_typ(text) if zugriff != "private" else None
+                if art is not None and typ.search(art):
+                    pos += len(text) - len(text.lstrip())
+                    yield s.befund("spiel-oeffentlich", path, f"{zugriff} member "
+                                   f"{daten_glied(text)} of {klasse.name} holds the rules; "
+                                   "the rules object is a private member", pos)
 
 
 def rules_quellen(s):
@@ -479,7 +625,7 @@ def daten_glied(text):
     while re.search(r"<[^<>]*>", text):
         text = re.sub(r"<[^<>]*>", "", text)
     text = re.split(r"(?<![=!<>])=(?!=)|\{", text)[0]
-    if "(" in text or re.search(r"\bconstexpr\b|^\s*(?:static\s+)?const\b", text):
+    if "(" in text or re.search(r"\bconstexpr\b|\boperator\b|^\s*(?:static\s+)?const\b", text):
         return None
     m = re.search(r"(\w+)\s*(?:\[[^\]]*\]\s*)*$", text)
     return m.group(1) if m else None
@@ -503,3 +649,58 @@ def oeffentliches_feld(s):
                     yield s.befund("oeffentliches-feld", path, f"public data member {name} of "
                                    f"{klasse.name}; the state is private and read through "
                                    "queries", pos)
+
+
+def befehle_der_klasse(datei, klasse):
+    """The names of a class's commands: its member functions that return an Ergebnis."""
+    namen = []
+    for _, text, _ in datei.glieder(klasse):
+        kopf = funktion_kopf(text)
+        if kopf and kopf.rueckgabe == "Ergebnis" and not kopf.statisch and not kopf.freund:
+            namen.append(kopf.name)
+    return namen
+
+
+def rules_klassen(s):
+    """(path, file, class) of every class and struct of a rules header."""
+    for path in rules_quellen(s):
+        if path.suffix == ".h":
+            datei = s.datei(path)
+            for klasse in datei.klassen():
+                if klasse.schluessel in ("class", "struct"):
+                    yield path, datei, klasse
+
+
+@regel("feld-neben-befehl")
+def feld_neben_befehl(s):
+    """A struct of plain values may show its fields; one that also has commands holds state
+    that changes through them, so its fields are private as in any class of the rules."""
+    for path, datei, klasse in rules_klassen(s):
+        offen = all(z == "public" for z, _, _ in klasse.glieder)
+        befehle = befehle_der_klasse(datei, klasse) if offen else []
+        for _, text, pos in klasse.glieder if befehle else []:
+            name = daten_glied(text)
+            if name:
+                pos += len(text) - len(text.lstrip())
+                yield s.befund("feld-neben-befehl", path, f"public data member {name} of "
+                               f"{klasse.name}, which has the command {befehle[0]}; the state "
+                               "is private and read through queries", pos)
+
+
+@regel("schritt-mit-wert")
+def schritt_mit_wert(s):
+    """A step that can neither play, ask nor end anything returns nothing: a public member
+    function of a class with commands that changes the state (not const) and returns a value
+    (bool, int …) is either a command (Ergebnis) or a step (void) beside a const query."""
+    for path, datei, klasse in rules_klassen(s):
+        if not befehle_der_klasse(datei, klasse):
+            continue
+        for zugriff, text, pos in datei.glieder(klasse):
+            kopf = funktion_kopf(text) if zugriff == "public" else None
+            if (kopf is None or kopf.rueckgabe in ("", "void", "Ergebnis") or kopf.const
+                    or kopf.statisch or kopf.freund or kopf.name.startswith("operator")):
+                continue
+            pos += len(text) - len(text.lstrip())
+            yield s.befund("schritt-mit-wert", path, f"step {kopf.name} of {klasse.name} "
+                           f"returns {kopf.rueckgabe}; make it a command (Ergebnis) or a step "
+                           "(void) beside a const query", pos)

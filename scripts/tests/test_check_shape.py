@@ -40,12 +40,18 @@ namespace alpha {
 
 enum class Meldung { Keine, NeuesSpielFrage, BeendenFrage };
 
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool angenommen = false;
     std::vector<shell::Klang> sounds; // in order
     Meldung meldung = Meldung::Keine;
     bool programmEnde = false;
 };
+
+// A question, asked after sound Frage: a free function, no command of a struct.
+inline Ergebnis frage(Meldung meldung)
+{
+    return {true, {shell::Klang::Frage}, meldung, false};
+}
 
 } // namespace alpha
 """,
@@ -58,14 +64,29 @@ struct Ergebnis {
 
 namespace alpha {
 
-// A plain value the queries hand out: its fields are public.
+// A plain value the queries hand out: its fields are public, beside a query.
 struct Feld {
     int wert = 0;
+    bool leer() const { return wert == 0; }
+};
+
+// A helper of the rules without commands: its steps may tell what they did.
+class Raster {
+public:
+    bool setzen(int zelle);
+    int zaehlen() { return ++zaehler_; }
+
+private:
+    int zaehler_ = 0;
 };
 
 class Spiel {
 public:
     static constexpr int Runden = 3;
+
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
+    static bool gueltig(int wert);
 
     Ergebnis NeuesSpielKlicken();
     Ergebnis NeuesSpielBestaetigt();
@@ -77,8 +98,13 @@ public:
     int Punkte() const { return punkte_; }
     std::string_view lblInfo() const { return info_; }
     const Feld& feld() const { return feld_; }
+    bool Gewonnen() const;
+    [[nodiscard]] bool Offen() const { return punkte_ > 0; }
 
 private:
+    bool pruefen();
+    int ziehen() { return punkte_++; }
+
     int punkte_ = 0;
     std::string_view info_;
     Feld feld_{};
@@ -234,12 +260,22 @@ class QMenu;
 
 namespace alpha {
 
+using Regeln = Spiel;
+
+// What a picture reads: the rules, read only.
+struct Ansicht {
+    const Spiel& spiel;
+    const Regeln* regeln = nullptr;
+    Spiel::Phase phase{};
+};
+
 class frmAlpha : public QMainWindow, public shell::Hauptfenster {
     Q_OBJECT
 public:
     frmAlpha(shell::Umgebung& u, platform::RandomSource& random);
 
     std::array<QAction*, 3> mnuSpiel{};
+    QLabel* lblSpielstand = nullptr;
 
     void lblNeu_Click() { nachBefehl(spiel_.NeuesSpielKlicken()); }
     void cmdEnde_Click();
@@ -250,9 +286,13 @@ public:
 
     QWidget* fenster() override { return this; }
     const Spiel& spiel() const { return spiel_; }
+    const auto& regeln() const { return spiel_; }
+    const Regeln& alsRegeln() const { return spiel_; }
+    auto ansicht() const -> const Spiel& { return spiel_; }
 
 private:
     void nachBefehl(const Ergebnis& e);
+    void weiter(int rest);
     void melden(const Ergebnis& e);
     void handbuchOeffnen();
     void infoZeigen();
@@ -272,10 +312,20 @@ private:
 #include "shell/ui/Menues.h"
 
 #include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 namespace alpha {
 
+using namespace std::chrono_literals;
+
 namespace {
+
+constexpr auto DrehTakt = 30ms;
+constexpr std::chrono::milliseconds StoppDauer{700};
+const std::chrono::seconds Warten(2);
 
 void IniSchreiben(shell::Umgebung& u, bool ok)
 {
@@ -299,6 +349,20 @@ frmAlpha::frmAlpha(shell::Umgebung& u, platform::RandomSource& random)
 void frmAlpha::cmdEnde_Click()
 {
     nachBefehl(spiel_.BeendenKlicken());
+}
+
+// Timers by named intervals, and by a rest that is clamped at zero.
+void frmAlpha::weiter(int rest)
+{
+    auto* leiste = menuBar();
+    for (auto& eintrag : mnuSpiel) {
+        eintrag->setEnabled(leiste != nullptr);
+    }
+    Timer2->start(std::max(rest, 0));
+    Timer2->setInterval(rest > 0 ? DrehTakt : StoppDauer);
+    Timer1->start(std::chrono::milliseconds(PfeilTakt));
+    QTimer::singleShot(Warten, this, [this] { Timer1_Timer(); });
+    startTimer(StoppDauer);
 }
 
 void frmAlpha::mnuSpiel_Click(int index)
@@ -504,7 +568,9 @@ FAELLE = [
     Fall("Meldung not starting with Keine", "meldung-keine", "rules/Ergebnis.h",
          ersetzen=[("{ Keine, NeuesSpielFrage,", "{ NeuesSpielFrage, Keine,")]),
     Fall("no struct Ergebnis", "ergebnis", "rules/Ergebnis.h",
-         ersetzen=[("struct Ergebnis {", "struct Resultat {")]),
+         ersetzen=[("struct [[nodiscard]] Ergebnis {", "struct [[nodiscard]] Resultat {")]),
+    Fall("Ergebnis without nodiscard", "ergebnis-nodiscard", "rules/Ergebnis.h",
+         ersetzen=[("struct [[nodiscard]] Ergebnis {", "struct Ergebnis {")]),
     Fall("no field sounds", "ergebnis-sounds", "rules/Ergebnis.h",
          ersetzen=[("std::vector<shell::Klang> sounds;", "std::vector<shell::Klang> klaenge_;")]),
     Fall("no field meldung beside the enum", "ergebnis-meldung", "rules/Ergebnis.h",
@@ -580,6 +646,45 @@ FAELLE = [
          marke="spiel_.BeendenKlicken"),
     Fall("rules handed out to change", "spiel-veraenderlich", "ui/frmAlpha.h",
          ersetzen=[("const Spiel& spiel() const", "Spiel& spiel()")], marke="Spiel& spiel()"),
+    Fall("rules handed out as auto&", "spiel-veraenderlich", "ui/frmAlpha.h",
+         ersetzen=[("const auto& regeln() const", "auto& regeln()")], marke="auto& regeln()"),
+    Fall("rules handed out as decltype(auto)", "spiel-veraenderlich", "ui/frmAlpha.h",
+         ersetzen=[("const auto& regeln() const { return spiel_; }",
+                    "decltype(auto) regeln() { return (spiel_); }")], marke="decltype(auto)"),
+    Fall("rules handed out through an alias", "spiel-veraenderlich", "ui/frmAlpha.h",
+         ersetzen=[("const Regeln& alsRegeln() const", "Regeln& alsRegeln()")],
+         marke="Regeln& alsRegeln()"),
+    Fall("rules handed out through an alias of a reference", "spiel-veraenderlich",
+         "ui/frmAlpha.h", ersetzen=[("using Regeln = Spiel;\n",
+                                     "using Regeln = Spiel;\nusing RegelnRef = Regeln&;\n"),
+                                    ("const Regeln& alsRegeln() const", "RegelnRef alsRegeln()")],
+         marke="RegelnRef alsRegeln()"),
+    Fall("rules handed out by a trailing return type", "spiel-veraenderlich", "ui/frmAlpha.h",
+         ersetzen=[("auto ansicht() const -> const Spiel&", "auto ansicht() -> Spiel&")],
+         marke="-> Spiel&"),
+    Fall("rules handed out by a definition in the source", "spiel-veraenderlich",
+         "ui/frmAlpha.cpp",
+         anhaengen="auto& frmAlpha::regelnZumAendern()\n{\n    return spiel_;\n}\n",
+         marke="regelnZumAendern"),
+    Fall("rules object a public member of the window", "spiel-oeffentlich", "ui/frmAlpha.h",
+         ersetzen=[("    Spiel spiel_;\n", ""),
+                   ("    QLabel* lblSpielstand = nullptr;\n",
+                    "    QLabel* lblSpielstand = nullptr;\n    Spiel spiel_;\n")],
+         marke="Spiel spiel_"),
+    Fall("rules object a protected member of the window", "spiel-oeffentlich", "ui/frmAlpha.h",
+         ersetzen=[("    Spiel spiel_;\n", ""),
+                   ("private:\n    void nachBefehl", "protected:\n    Spiel spiel_;\n\n"
+                    "private:\n    void nachBefehl")], marke="Spiel spiel_"),
+    Fall("rules by reference in a public member", "spiel-oeffentlich", "ui/frmAlpha.h",
+         ersetzen=[("    const Spiel& spiel;\n", "    Spiel& spiel;\n")], marke="Spiel& spiel;"),
+    Fall("rules by an alias's pointer in a public member", "spiel-oeffentlich", "ui/frmAlpha.h",
+         ersetzen=[("    const Regeln* regeln = nullptr;\n", "    Regeln* regeln = nullptr;\n")],
+         marke="Regeln* regeln"),
+    Fall("rules owned by a public member", "spiel-oeffentlich", "ui/frmAlpha.h",
+         ersetzen=[("    QLabel* lblSpielstand = nullptr;\n",
+                    "    QLabel* lblSpielstand = nullptr;\n"
+                    "    std::unique_ptr<alpha::Spiel> neu;\n")],
+         marke="unique_ptr"),
     Fall("close box without a command", "schliessen-ohne-befehl", "ui/frmAlpha.cpp",
          ersetzen=[("    nachBefehl(spiel_.BeendenKlicken());\n    event->accept();",
                     "    hide();\n    event->accept();")], marke="::closeEvent"),
@@ -597,6 +702,38 @@ FAELLE = [
          marke="setInterval(50)"),
     Fall("single shot by a bare number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
          ersetzen=im_handler("    QTimer::singleShot(400, this, [] {});"), marke="singleShot"),
+    Fall("timer started by a chrono literal", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("Timer1->start(PfeilTakt);", "Timer1->start(300ms);")], marke="start(300ms)"),
+    Fall("timer started by a chrono duration", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("Timer1->start(std::chrono::milliseconds(PfeilTakt));",
+                    "Timer1->start(std::chrono::milliseconds(30));")], marke="milliseconds(30)"),
+    Fall("interval chosen between two numbers", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("setInterval(rest > 0 ? DrehTakt : StoppDauer)",
+                    "setInterval(rest > 0 ? 300 : 400)")], marke="? 300 : 400"),
+    Fall("interval chosen between a constant and a number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("setInterval(rest > 0 ? DrehTakt : StoppDauer)",
+                    "setInterval(rest > 0 ? DrehTakt : std::chrono::seconds{1})")],
+         marke="seconds{1}"),
+    Fall("interval as a constant times a number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("Timer2->start(std::max(rest, 0));", "Timer2->start(PfeilTakt * 2);")],
+         marke="PfeilTakt * 2"),
+    Fall("timer of the object by a bare number", "zeitgeber-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("startTimer(StoppDauer);", "startTimer(50);")], marke="startTimer(50)"),
+    Fall("single shot by a chrono duration", "zeitgeber-zahl", "ui/frmAlpha.h",
+         ersetzen=im_header("    void spaeter() { QTimer::singleShot(std::chrono::seconds(2), "
+                            "this, [] {}); }"), marke="singleShot"),
+    Fall("duration by a number in a variable", "dauer-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("    Timer2->start(std::max(rest, 0));\n",
+                    "    auto takt = 30ms;\n    Timer2->start(takt);\n")], marke="auto takt"),
+    Fall("duration by a number in a member", "dauer-zahl", "ui/frmAlpha.h",
+         ersetzen=[("    QMenu* mnuSpielMenu = nullptr;\n",
+                    "    QMenu* mnuSpielMenu = nullptr;\n"
+                    "    std::chrono::milliseconds takt_{30};\n")],
+         marke="takt_{30}"),
+    Fall("duration by a number for a helper", "dauer-zahl", "ui/frmAlpha.cpp",
+         ersetzen=[("    startTimer(StoppDauer);\n",
+                    "    shell::starte(*Timer1, std::chrono::duration<int, std::milli>(40));\n")],
+         marke="duration<int"),
     # Words of the rules.
     Fall("string literal in the rules", "literal-in-rules", "rules/Spiel.cpp",
          ersetzen=[("info_ = texte::KlickeWuerfeln;", 'info_ = "Klicke auf Würfeln";')],
@@ -619,6 +756,33 @@ FAELLE = [
     Fall("public member of a struct with private state", "oeffentliches-feld", "rules/Spiel.h",
          ersetzen=[("    int wert = 0;\n", "    int wert = 0;\n\nprivate:\n    int geheim_ = 0;\n")],
          marke="int wert"),
+    Fall("public member of a struct with a command", "feld-neben-befehl", "rules/Spiel.h",
+         ersetzen=[("    bool leer() const { return wert == 0; }\n",
+                    "    bool leer() const { return wert == 0; }\n    Ergebnis Erhoehen();\n")],
+         marke="int wert"),
+    Fall("public member of a struct with a command defined inside", "feld-neben-befehl",
+         "rules/Spiel.h", ersetzen=[("    bool leer() const { return wert == 0; }\n",
+                                     "    [[nodiscard]] Ergebnis Leeren()\n    {\n"
+                                     "        wert = 0;\n        return {};\n    }\n"
+                                     "    std::vector<int> alte;\n")],
+         marke="alte;"),
+    # Steps of the rules.
+    Fall("step of the rules class returning bool", "schritt-mit-wert", "rules/Spiel.h",
+         ersetzen=[("    void Vorbereiten();\n",
+                    "    void Vorbereiten();\n    bool Setzen(int wert);\n")],
+         marke="bool Setzen"),
+    Fall("step defined inside returning bool", "schritt-mit-wert", "rules/Spiel.h",
+         ersetzen=[("    void Vorbereiten();\n", "    void Vorbereiten();\n"
+                    "    [[nodiscard]] bool Tippen(int z)\n    {\n        punkte_ = z;\n"
+                    "        return z > 0;\n    }\n")], marke="bool Tippen"),
+    Fall("step returning a number", "schritt-mit-wert", "rules/Spiel.h",
+         ersetzen=[("    void Vorbereiten();\n",
+                    "    void Vorbereiten();\n    int KarteZiehen();\n")],
+         marke="int KarteZiehen"),
+    Fall("step returning bool in a later public part", "schritt-mit-wert", "rules/Spiel.h",
+         ersetzen=[("    Feld feld_{};\n",
+                    "    Feld feld_{};\n\npublic:\n    virtual bool Waehlen(int i);\n")],
+         marke="bool Waehlen"),
 ]
 
 

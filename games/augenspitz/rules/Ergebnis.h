@@ -18,7 +18,7 @@ enum class Meldung {
 };
 
 // What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool angenommen = false; // false: not due, nothing changed
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;

@@ -29,19 +29,19 @@ protected:
     // his dice have gone into the places `belegt` in this order.
     void bisKonrad(const std::vector<int>& belegt, int beginner)
     {
-        spiel.NeuesSpielBestaetigt();
+        EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
         if (beginner == 2) {
             gewinnen({2});
-            spiel.NaechsterLevel();
+            EXPECT_TRUE(spiel.NaechsterLevel().angenommen);
         }
         std::size_t gesetzt = 0;
         for (int zug = 0; zug < 12; ++zug) {
             if (spiel.imgWuerfeln()) {
                 userZug();
             } else if (spiel.AktuellerComputer() != 2) {
-                computer(1);
+                EXPECT_TRUE(computer(1).angenommen);
             } else if (gesetzt < belegt.size()) {
-                computer(wurfFuer(belegt[gesetzt++]));
+                EXPECT_TRUE(computer(wurfFuer(belegt[gesetzt++])).angenommen);
             } else {
                 return;
             }
@@ -52,11 +52,11 @@ protected:
     // The user throws a 1 and takes the first place offered.
     void userZug()
     {
-        wirf(1);
+        EXPECT_TRUE(wirf(1).angenommen);
         const std::array<bool, 4> auswahl = spiel.imgAuswahl();
         for (int i = 1; i <= 3; ++i) {
             if (auswahl[static_cast<std::size_t>(i)]) {
-                spiel.Auswahl(i);
+                EXPECT_TRUE(spiel.Auswahl(i).angenommen);
                 return;
             }
         }
@@ -107,7 +107,7 @@ TEST_F(ComputerTest, ComputerPlacesByDieValue)
         bisKonrad(f.belegt, f.wurfNr == k ? 2 : 0);
         ASSERT_EQ(spiel.SpielerWurfNr(), f.wurfNr);
         const std::int32_t vorher = spiel.Wurfsumme()[2];
-        computer(f.wert);
+        EXPECT_TRUE(computer(f.wert).angenommen);
         EXPECT_EQ(spiel.Platz(2)[static_cast<std::size_t>(f.platz)], f.wert)
             << "value " << f.wert << " at throw number " << f.wurfNr;
         const int stellenwert = f.platz == E ? 1 : f.platz == Z ? 10 : 100;
@@ -118,8 +118,8 @@ TEST_F(ComputerTest, ComputerPlacesByDieValue)
 
 TEST_F(ComputerTest, ComputersHandOnAndMarleneHandsBackToTheUser)
 {
-    spiel.ErstesSpielStarten();
-    wirf(4);
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
+    EXPECT_TRUE(wirf(4).angenommen);
     Ergebnis e = spiel.Auswahl(2);
     EXPECT_EQ(drehen(e), Drehen::Computer);
     EXPECT_EQ(spiel.AktuellerComputer(), 1);
@@ -142,21 +142,21 @@ TEST_F(ComputerTest, ComputersHandOnAndMarleneHandsBackToTheUser)
 // hundreds, and Marlene's third throw evaluates the round.
 TEST_F(ComputerTest, RoundTheUserBeginsEndsWithMarlene)
 {
-    spiel.ErstesSpielStarten();
-    wirf(6);
-    spiel.Auswahl(3);
-    computer(2);
-    computer(1);
-    computer(6);
-    wirf(4);
-    spiel.Auswahl(2);
-    computer(5);
-    computer(5);
-    computer(3);
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
+    EXPECT_TRUE(wirf(6).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(3).angenommen);
+    EXPECT_TRUE(computer(2).angenommen);
+    EXPECT_TRUE(computer(1).angenommen);
+    EXPECT_TRUE(computer(6).angenommen);
+    EXPECT_TRUE(wirf(4).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(2).angenommen);
+    EXPECT_TRUE(computer(5).angenommen);
+    EXPECT_TRUE(computer(5).angenommen);
+    EXPECT_TRUE(computer(3).angenommen);
     const Ergebnis dritter = wirf(1);
     EXPECT_EQ(drehen(dritter), Drehen::Computer);
-    computer(6);
-    computer(4);
+    EXPECT_TRUE(computer(6).angenommen);
+    EXPECT_TRUE(computer(4).angenommen);
     EXPECT_FALSE(spiel.imgNaechsterLevel());
     const Ergebnis letzter = computer(2);
     EXPECT_EQ(drehen(letzter), Drehen::Keine) << "no die spins after the last throw";
@@ -173,22 +173,22 @@ TEST_F(ComputerTest, RoundTheUserBeginsEndsWithMarlene)
 // third throw is the last of the round.
 TEST_F(ComputerTest, RoundKonradBeginsEndsWithHelga)
 {
-    auswerten({521, 612, 643, 351});
+    EXPECT_TRUE(auswerten({521, 612, 643, 351}).angenommen);
     EXPECT_EQ(drehen(spiel.NaechsterLevel()), Drehen::Computer);
-    computer(1);                                   // Konrad
+    EXPECT_TRUE(computer(1).angenommen);           // Konrad
     EXPECT_EQ(drehen(computer(1)), Drehen::Keine); // Marlene, then the user
-    wirf(2);
-    spiel.Auswahl(1);
-    computer(1); // Helga
-    computer(5); // Konrad, SpielerWurfNr 1: tens
+    EXPECT_TRUE(wirf(2).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(1).angenommen);
+    EXPECT_TRUE(computer(1).angenommen); // Helga
+    EXPECT_TRUE(computer(5).angenommen); // Konrad, SpielerWurfNr 1: tens
     EXPECT_EQ(spiel.Platz(2)[Z], 5);
-    computer(1);
-    wirf(3);
-    spiel.Auswahl(2);
-    computer(1);
-    computer(5); // Konrad, SpielerWurfNr 2: hundreds
+    EXPECT_TRUE(computer(1).angenommen);
+    EXPECT_TRUE(wirf(3).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(2).angenommen);
+    EXPECT_TRUE(computer(1).angenommen);
+    EXPECT_TRUE(computer(5).angenommen); // Konrad, SpielerWurfNr 2: hundreds
     EXPECT_EQ(spiel.Platz(2)[H], 5);
-    computer(1);
+    EXPECT_TRUE(computer(1).angenommen);
     EXPECT_EQ(drehen(wirf(4)), Drehen::Computer);
     const Ergebnis e = computer(6);
     EXPECT_EQ(drehen(e), Drehen::Keine);

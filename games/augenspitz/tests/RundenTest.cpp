@@ -26,7 +26,7 @@ TEST_F(RundenTest, RoundWinnerGainsThreeTheOthersLoseOne)
         {{321, 654, 654, 111}, {12, 12, 12, 12}, "", 0},
     };
     for (const Fall& f : faelle) {
-        spiel.NeuesSpielBestaetigt();
+        EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
         const Ergebnis e = auswerten(f.zahlen);
         EXPECT_EQ(guthaben(), f.guthaben) << f.zeile;
         EXPECT_EQ(spiel.lblGewonnen(), f.zeile);
@@ -43,7 +43,7 @@ TEST_F(RundenTest, RoundWinnerGainsThreeTheOthersLoseOne)
 
 TEST_F(RundenTest, EvaluationOffersTheNextRound)
 {
-    auswerten({521, 612, 643, 351});
+    EXPECT_TRUE(auswerten({521, 612, 643, 351}).angenommen);
     EXPECT_TRUE(spiel.imgNaechsterLevel());
     EXPECT_TRUE(spiel.imgNeuerWurf());
     EXPECT_EQ(spiel.lblInfo(), "Klicke auf »Nächster Level«");
@@ -60,7 +60,7 @@ TEST_F(RundenTest, EvaluationOffersTheNextRound)
 
 TEST_F(RundenTest, RoundTheUserBeginsShowsTheThrowButtonAtOnce)
 {
-    auswerten({654, 654, 321, 111});
+    EXPECT_TRUE(auswerten({654, 654, 321, 111}).angenommen);
     const Ergebnis e = spiel.NaechsterLevel();
     EXPECT_EQ(spiel.lblGewonnen(), "Spieler beginnt die neue Spielrunde");
     EXPECT_EQ(drehen(e), Drehen::Keine);
@@ -94,7 +94,7 @@ TEST_F(RundenTest, CreditDigitsOfEveryPlayerFollowHisCredit)
         {5, {7, L, 7, 2, 7, L, 7, L}},  {11, {1, L, 5, 4, 1, L, 1, L}},
         {12, {0, L, 8, 4, 0, L, 0, L}}, // the game is over
     };
-    spiel.ErstesSpielStarten();
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
     int gespielt = 0;
     for (const Stand& s : staende) {
         for (; gespielt < s.runden; ++gespielt) {
@@ -136,7 +136,7 @@ TEST_F(RundenTest, CreditUsedUpEndsTheGame)
         {userAufEins, {1, 17, 17, 13}, {444, 444, 333, 111}, Meldung::Keine, 0}, // a tie
     };
     for (const Fall& f : faelle) {
-        spiel.NeuesSpielBestaetigt();
+        EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
         gewinnen(f.gewinner);
         ASSERT_EQ(guthaben(), f.vorher);
         const Ergebnis e = auswerten(f.zahlen);
@@ -175,21 +175,21 @@ TEST_F(RundenTest, BestListButtonFollowsTheFifthBestScore)
     };
     for (const Schritt& s : schritte) {
         if (s.vorherGeklickt) {
-            spiel.BesteKlicken();
+            EXPECT_TRUE(spiel.BesteKlicken().angenommen);
         }
-        auswerten(s.runde);
+        EXPECT_TRUE(auswerten(s.runde).angenommen);
         EXPECT_EQ(spiel.Punktestand(), s.guthaben);
         EXPECT_EQ(spiel.imgBeste(), s.imgBeste) << s.guthaben;
     }
-    spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
     EXPECT_FALSE(spiel.imgBeste());
 }
 
 TEST_F(RundenTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
 {
-    spiel.ErstesSpielStarten();
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
     gewinnen({1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3});
-    auswerten({111, 222, 333, 444});
+    EXPECT_TRUE(auswerten({111, 222, 333, 444}).angenommen);
     ASSERT_EQ(spiel.ExternesEnde().meldung, Meldung::NeuesSpielFrage);
     EXPECT_TRUE(spiel.NeuesSpielAbgelehnt().programmEnde) << "any answer but Ja ends";
     const Ergebnis e = spiel.NeuesSpielBestaetigt();
@@ -203,13 +203,13 @@ TEST_F(RundenTest, NewGameAfterTheEndGivesEveryoneTwelveAndTheUserTheFirstThrow)
 
 TEST_F(RundenTest, FirstGameShowsTheCreditsOnceAndOnlyOnce)
 {
-    spiel.Aktiviert(); // the window's first showing
+    EXPECT_TRUE(spiel.Aktiviert().angenommen); // the window's first showing
     EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{10, 10, 10, 10, 10, 10, 10, 10}));
     EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
     EXPECT_EQ(spiel.imgDiggi(), (std::array<int, 8>{2, 1, 2, 1, 2, 1, 2, 1}));
     EXPECT_TRUE(spiel.imgWuerfeln());
     EXPECT_FALSE(spiel.imgNeu());
     EXPECT_FALSE(spiel.ErstesSpielStarten().angenommen);
-    spiel.Aktiviert();
+    EXPECT_TRUE(spiel.Aktiviert().angenommen);
     EXPECT_EQ(spiel.imgDiggi()[0], LeereZiffer) << "activation blanks the credits";
 }

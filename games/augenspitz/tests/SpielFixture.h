@@ -36,9 +36,9 @@ protected:
     augenspitz::Ergebnis auswerten(const std::array<int, 4>& zahlen)
     {
         if (spiel.imgNaechsterLevel()) {
-            spiel.NaechsterLevel();
+            EXPECT_TRUE(spiel.NaechsterLevel().angenommen);
         } else if (spiel.imgNeu()) {
-            spiel.ErstesSpielStarten();
+            EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
         }
         const augenspitz::test::Rundenplan plan =
             augenspitz::test::planeRunde(zahlen, augenspitz::test::beginnerVon(spiel));
@@ -64,7 +64,7 @@ protected:
     void gewinnen(const std::vector<int>& gewinner)
     {
         for (int g : gewinner) {
-            auswerten(augenspitz::test::gewinnZahlen(g));
+            EXPECT_TRUE(auswerten(augenspitz::test::gewinnZahlen(g)).angenommen);
         }
     }
 

@@ -9,8 +9,8 @@ using ZugTest = SpielFixture;
 
 TEST_F(ZugTest, ChoiceIsOfferedUnderEveryEmptyPlace)
 {
-    spiel.ErstesSpielStarten();
-    wirf(5);
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
+    EXPECT_TRUE(wirf(5).angenommen);
     EXPECT_EQ(spiel.SpielerWurfNr(), 1);
     EXPECT_EQ(spiel.imgWurf()[0], 5);
     EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{false, true, true, true}));
@@ -18,7 +18,7 @@ TEST_F(ZugTest, ChoiceIsOfferedUnderEveryEmptyPlace)
     EXPECT_EQ(spiel.lblInfo(), "Treffe eine Auswahl");
     EXPECT_FALSE(spiel.imgWuerfeln());
 
-    spiel.Auswahl(2);
+    EXPECT_TRUE(spiel.Auswahl(2).angenommen);
     EXPECT_EQ(spiel.SpielerWurfNr(), 1) << "the choice counts no throw";
     EXPECT_EQ(spiel.imgWurf()[0], LeererWuerfel);
     EXPECT_EQ(spiel.imgWurf()[2], 5);
@@ -27,13 +27,13 @@ TEST_F(ZugTest, ChoiceIsOfferedUnderEveryEmptyPlace)
     EXPECT_TRUE(spiel.lblInfo().empty());
     spiel.ComputerWuerfelDrehen();
     for (int v : {1, 1, 1}) {
-        computer(v);
+        EXPECT_TRUE(computer(v).angenommen);
     }
-    wirf(6);
+    EXPECT_TRUE(wirf(6).angenommen);
     EXPECT_EQ(spiel.SpielerWurfNr(), 2);
     EXPECT_EQ(spiel.imgAuswahl(), (std::array<bool, 4>{false, true, false, true}));
     EXPECT_FALSE(spiel.Auswahl(2).angenommen) << "a taken place is not offered";
-    spiel.Auswahl(3);
+    EXPECT_TRUE(spiel.Auswahl(3).angenommen);
     EXPECT_EQ(spiel.lblErgebnis()[0], "650");
 }
 
@@ -46,16 +46,16 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
     };
     const Fall faelle[] = {{3, 2, 1, 664}, {1, 3, 2, 646}, {1, 2, 3, 466}, {2, 1, 3, 466}};
     for (const Fall& f : faelle) {
-        spiel.NeuesSpielBestaetigt();
-        wirf(6);
-        spiel.Auswahl(f.erste);
+        EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
+        EXPECT_TRUE(wirf(6).angenommen);
+        EXPECT_TRUE(spiel.Auswahl(f.erste).angenommen);
         for (int v : {1, 1, 1}) {
-            computer(v);
+            EXPECT_TRUE(computer(v).angenommen);
         }
-        wirf(6);
-        spiel.Auswahl(f.zweite);
+        EXPECT_TRUE(wirf(6).angenommen);
+        EXPECT_TRUE(spiel.Auswahl(f.zweite).angenommen);
         for (int v : {1, 1, 1}) {
-            computer(v);
+            EXPECT_TRUE(computer(v).angenommen);
         }
         const Ergebnis e = wirf(4);
         EXPECT_EQ(spiel.imgWurf()[static_cast<std::size_t>(f.frei)], 4);
@@ -71,23 +71,23 @@ TEST_F(ZugTest, ThirdThrowGoesIntoTheFirstFreePlace)
 
 TEST_F(ZugTest, ThrowEmptiesTheComputersTextsAndTheWinnerLine)
 {
-    auswerten({111, 666, 222, 333}); // Helga begins the next round
-    spiel.NaechsterLevel();
+    EXPECT_TRUE(auswerten({111, 666, 222, 333}).angenommen); // Helga begins the next round
+    EXPECT_TRUE(spiel.NaechsterLevel().angenommen);
     for (int v : {3, 4, 1}) {
-        computer(v);
+        EXPECT_TRUE(computer(v).angenommen);
     }
     ASSERT_EQ(spiel.WurfText(),
               (std::array<std::string, 4>{"", "Helga würfelt eine 3", "Konrad würfelt eine 4",
                                           "Marlene würfelt eine 1"}));
     ASSERT_EQ(spiel.lblGewonnen(), "Helga beginnt die neue Spielrunde");
-    wirf(2);
+    EXPECT_TRUE(wirf(2).angenommen);
     EXPECT_EQ(spiel.WurfText(), (std::array<std::string, 4>{}));
     EXPECT_TRUE(spiel.lblGewonnen().empty());
 }
 
 TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 {
-    spiel.ErstesSpielStarten();
+    EXPECT_TRUE(spiel.ErstesSpielStarten().angenommen);
     const Ergebnis e = spiel.Wuerfeln();
     EXPECT_EQ(drehen(e), Drehen::Spieler);
     EXPECT_FALSE(spiel.imgWuerfeln());
@@ -108,20 +108,20 @@ TEST_F(ZugTest, SpinningDieCyclesItsFramesAndTakesOneClick)
 // When Helga began the round the user is its last player: the third throw evaluates.
 TEST_F(ZugTest, UserEndsTheRoundHelgaBegan)
 {
-    auswerten({111, 666, 222, 333});
-    spiel.NaechsterLevel();
+    EXPECT_TRUE(auswerten({111, 666, 222, 333}).angenommen);
+    EXPECT_TRUE(spiel.NaechsterLevel().angenommen);
     for (int v : {1, 1, 1}) {
-        computer(v);
+        EXPECT_TRUE(computer(v).angenommen);
     }
-    wirf(1);
-    spiel.Auswahl(1);
+    EXPECT_TRUE(wirf(1).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(1).angenommen);
     for (int v : {1, 1, 1}) {
-        computer(v);
+        EXPECT_TRUE(computer(v).angenommen);
     }
-    wirf(1);
-    spiel.Auswahl(2);
+    EXPECT_TRUE(wirf(1).angenommen);
+    EXPECT_TRUE(spiel.Auswahl(2).angenommen);
     for (int v : {1, 1, 1}) {
-        computer(v);
+        EXPECT_TRUE(computer(v).angenommen);
     }
     const Ergebnis e = wirf(6);
     EXPECT_EQ(drehen(e), Drehen::Keine);

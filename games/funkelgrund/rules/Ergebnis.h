@@ -26,7 +26,7 @@ enum class Meldung {
 };
 
 // What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     std::vector<shell::Klang> sounds; // in the order played, before the message
     Meldung meldung = Meldung::Keine;
     // Run the best-list check on Punktestand (the game is over, or the early entry), then

@@ -81,7 +81,7 @@ TEST_F(BrettTest, BeforeTheFirstGameTheBoardShowsZerosAndIgnoresClicks)
 
 TEST_F(BrettTest, ALevelDrawsDistinctDiamondsAndShowsTheirHints)
 {
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     const std::vector<int>& zellen = spiel.lstWiederHolen();
     ASSERT_EQ(zellen.size(), 75u);
     EXPECT_EQ(std::set<int>(zellen.begin(), zellen.end()).size(), 75u);

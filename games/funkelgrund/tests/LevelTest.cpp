@@ -47,7 +47,7 @@ using LevelTest = SpielFixture;
 
 TEST_F(LevelTest, FirstLevelInNormal)
 {
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_EQ(spiel.AktuellerLevel(), 1);
     EXPECT_EQ(spiel.Punktestand(), 500);
     EXPECT_EQ(spiel.LevelDiamanten(), 75);
@@ -70,7 +70,7 @@ TEST_F(LevelTest, LoadedLevelsBuildTheNextWithItsHelpAndMarks)
     };
     const Fall faelle[] = {{19, 3, 56, 15, 10}, {39, 3, 36, 5, 12}, {29, 1, 46, 9, 10}};
     for (const Fall& f : faelle) {
-        laden({f.gespeichert, 3000, f.modus});
+        schritt(laden({f.gespeichert, 3000, f.modus}));
         EXPECT_EQ(spiel.AktuellerLevel(), f.gespeichert + 1);
         EXPECT_EQ(spiel.LevelDiamanten(), f.diamanten);
         EXPECT_EQ(spiel.Hilfsdiamanten(), f.hilfe);
@@ -82,7 +82,7 @@ TEST_F(LevelTest, LoadedLevelsBuildTheNextWithItsHelpAndMarks)
 
 TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
 {
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     const auto diamanten = spiel.lstWiederHolen();
     const auto hinweise = spiel.anzeige().imgDiggi;
     const int erster = bedeckt(false);
@@ -91,7 +91,7 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
     EXPECT_EQ(spiel.Fehlgriffe(), 1);
     EXPECT_FALSE(spiel.anzeige().cmdWiederholen);
     // the same empty cell again is no second miss
-    spiel.FeldKlick(erster, true);
+    schritt(spiel.FeldKlick(erster, true));
     EXPECT_FALSE(spiel.anzeige().cmdWiederholen);
 
     e = spiel.FeldKlick(bedeckt(false), true);
@@ -109,7 +109,7 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
     EXPECT_TRUE(spiel.FeldKlick(gesperrt, true).sounds.empty());
     EXPECT_EQ(spiel.bild(gesperrt), Bild::Bedeckt);
 
-    spiel.Wiederholen();
+    schritt(spiel.Wiederholen());
     EXPECT_EQ(spiel.Punktestand(), 400);
     EXPECT_EQ(spiel.LevelBonus(), 0);
     EXPECT_EQ(spiel.Fehlgriffe(), 0);
@@ -120,36 +120,36 @@ TEST_F(LevelTest, SecondMissFailsTheAttemptAndTheRetryCostsHundred)
     EXPECT_EQ(zaehle(Bild::Diamant), 6);
     EXPECT_EQ(zaehle(Bild::Frei), 2);
     // a second retry click does nothing
-    spiel.Wiederholen();
+    schritt(spiel.Wiederholen());
     EXPECT_EQ(spiel.Punktestand(), 400);
 }
 
 TEST_F(LevelTest, RightClicksMarkAndUnmarkOnlyCoveredCells)
 {
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     const int z = bedeckt(true);
-    spiel.FeldKlick(z, false);
+    schritt(spiel.FeldKlick(z, false));
     EXPECT_EQ(spiel.bild(z), Bild::Frei);
     // a left click on a free mark does nothing
     EXPECT_TRUE(spiel.FeldKlick(z, true).sounds.empty());
     EXPECT_EQ(spiel.bild(z), Bild::Frei);
-    spiel.FeldKlick(z, false);
+    schritt(spiel.FeldKlick(z, false));
     EXPECT_EQ(spiel.bild(z), Bild::Bedeckt);
     // a right click on an uncovered cell changes nothing and runs no check
     const int offen = bedeckt(false);
-    spiel.FeldKlick(offen, true);
-    spiel.FeldKlick(offen, false);
+    schritt(spiel.FeldKlick(offen, true));
+    schritt(spiel.FeldKlick(offen, false));
     EXPECT_EQ(spiel.bild(offen), Bild::Offen);
-    spiel.FeldKlick(z, true);
-    spiel.FeldKlick(z, false);
+    schritt(spiel.FeldKlick(z, true));
+    schritt(spiel.FeldKlick(z, false));
     EXPECT_EQ(spiel.bild(z), Bild::Diamant);
     EXPECT_EQ(spiel.Fehlgriffe(), 1);
 }
 
 TEST_F(LevelTest, SolvedLevelWaitsForTheBonusUntilNextLevel)
 {
-    laden({4, 1200, 3});
-    spiel.FeldKlick(bedeckt(false), true); // one miss first
+    schritt(laden({4, 1200, 3}));
+    schritt(spiel.FeldKlick(bedeckt(false), true)); // one miss first
     const Ergebnis e = loesen();
     EXPECT_TRUE(spielt(e, shell::Klang::Tada));
     EXPECT_TRUE(spiel.anzeige().imgNextLevel);
@@ -163,32 +163,32 @@ TEST_F(LevelTest, SolvedLevelWaitsForTheBonusUntilNextLevel)
     EXPECT_EQ(spiel.ZuSpeichern().level, 5);
     EXPECT_EQ(spiel.anzeige().lblModus, texte::KlickNaechster);
 
-    spiel.NaechsterLevel(1699);
+    schritt(spiel.NaechsterLevel(1699));
     EXPECT_EQ(spiel.Punktestand(), 1700);
     EXPECT_EQ(spiel.AktuellerLevel(), 6);
     EXPECT_TRUE(spiel.anzeige().imgBester);
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_FALSE(spiel.anzeige().speichern);
-    loesen();
-    spiel.NaechsterLevel(2200); // 2150 does not beat it
+    schritt(loesen());
+    schritt(spiel.NaechsterLevel(2200)); // 2150 does not beat it
     EXPECT_FALSE(spiel.anzeige().imgBester);
 }
 
 TEST_F(LevelTest, ANewStartWhileASolvedLevelWaitsUnlocksTheBoard)
 {
-    spiel.NeuesSpielBestaetigt();
-    loesen();
+    schritt(spiel.NeuesSpielBestaetigt());
+    schritt(loesen());
     ASSERT_TRUE(spiel.anzeige().imgNextLevel);
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_FALSE(spiel.anzeige().speichern);
     EXPECT_EQ(zaehle(Bild::Diamant), 6); // the help was revealed
-    loesen();
-    spiel.EinstellungenUebernehmen(3, 2);
+    schritt(loesen());
+    schritt(spiel.EinstellungenUebernehmen(3, 2));
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_EQ(zaehle(Bild::Diamant), 6);
-    loesen();
-    laden({2, 900, 1});
+    schritt(loesen());
+    schritt(laden({2, 900, 1}));
     EXPECT_FALSE(spiel.anzeige().imgNextLevel);
     EXPECT_EQ(zaehle(Bild::Diamant), 8);
 }
@@ -201,7 +201,7 @@ TEST_F(LevelTest, SettingsStartAtTheChosenLevelWithItsPoints)
     };
     const Fall faelle[] = {{0, 1, 1, 500}, {3, 2, 16, 4500}, {3, 3, 16, 5250}, {5, 1, 26, 7500}};
     for (const Fall& f : faelle) {
-        spiel.EinstellungenUebernehmen(f.index, f.modus);
+        schritt(spiel.EinstellungenUebernehmen(f.index, f.modus));
         EXPECT_EQ(spiel.AktuellerLevel(), f.level);
         EXPECT_EQ(spiel.Punktestand(), f.punkte);
         EXPECT_EQ(spiel.Spielmodus(), f.modus);
@@ -211,8 +211,8 @@ TEST_F(LevelTest, SettingsStartAtTheChosenLevelWithItsPoints)
 
 TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
 {
-    laden({39, 20000, 2});
-    loesen();
+    schritt(laden({39, 20000, 2}));
+    schritt(loesen());
     const Ergebnis e = spiel.NaechsterLevel(13000);
     EXPECT_TRUE(e.spielEnde);
     EXPECT_TRUE(spielt(e, shell::Klang::Tada));
@@ -229,9 +229,9 @@ TEST_F(LevelTest, AfterLevelFortyTheGameEnds)
 TEST_F(LevelTest, TheBestListCheckEndsTheProgramOnlyAfterLevelForty)
 {
     EXPECT_FALSE(spiel.BesterGeklickt().spielEnde) << "no entry without its button";
-    laden({5, 3000, 1});
-    loesen();
-    spiel.NaechsterLevel(0);
+    schritt(laden({5, 3000, 1}));
+    schritt(loesen());
+    schritt(spiel.NaechsterLevel(0));
     ASSERT_TRUE(spiel.anzeige().imgBester);
     EXPECT_TRUE(spiel.BesterGeklickt().spielEnde);
     EXPECT_TRUE(spiel.anzeige().imgBester) << "shown until the check is over";
@@ -291,14 +291,14 @@ TEST_F(LevelTest, TheButtonsAskOnlyWhilePointsAreAtStake)
 
 TEST_F(LevelTest, ModePicturesOnlyBeforeTheFirstGame)
 {
-    spiel.ModusWaehlen(3);
+    schritt(spiel.ModusWaehlen(3));
     EXPECT_EQ(spiel.Spielmodus(), 3);
     EXPECT_EQ(spiel.anzeige().lblModus, "Spielmodus  :  Experte");
-    spiel.ModusWaehlen(9);
+    schritt(spiel.ModusWaehlen(9));
     EXPECT_EQ(spiel.Spielmodus(), 3);
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_EQ(zaehle(Bild::Diamant), 0); // Experte level 1 gives no help
-    spiel.ModusWaehlen(1);
+    schritt(spiel.ModusWaehlen(1));
     EXPECT_EQ(spiel.Spielmodus(), 3);
 }
 
@@ -309,27 +309,27 @@ TEST_F(LevelTest, ArrowsBlinkInTwoPhases)
     EXPECT_EQ(spiel.anzeige().imgZeigeStart, 1);
     spiel.ZeigeStart();
     EXPECT_EQ(spiel.anzeige().imgZeigeStart, 0);
-    spiel.NeuesSpielBestaetigt();
-    loesen();
+    schritt(spiel.NeuesSpielBestaetigt());
+    schritt(loesen());
     EXPECT_EQ(spiel.anzeige().timNaechsterLevel, 300);
     spiel.NaechsterLevelBlinkt();
     EXPECT_EQ(spiel.anzeige().imgWeiter, 0);
     spiel.NaechsterLevelBlinkt();
     EXPECT_EQ(spiel.anzeige().imgWeiter, 1);
-    spiel.NaechsterLevel(0);
+    schritt(spiel.NaechsterLevel(0));
     EXPECT_EQ(spiel.anzeige().timNaechsterLevel, 0);
     EXPECT_EQ(spiel.anzeige().imgWeiter, 2);
 }
 
 TEST_F(LevelTest, PointsDisplayBlanksOutsideItsRange)
 {
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_EQ(spiel.anzeige().imgPunkte, 500);
-    laden({1, 0, 2});
+    schritt(laden({1, 0, 2}));
     EXPECT_EQ(spiel.anzeige().imgPunkte, 0);
-    spiel.FeldKlick(bedeckt(false), true);
-    spiel.FeldKlick(bedeckt(false), true);
-    spiel.Wiederholen();
+    schritt(spiel.FeldKlick(bedeckt(false), true));
+    schritt(spiel.FeldKlick(bedeckt(false), true));
+    schritt(spiel.Wiederholen());
     EXPECT_EQ(spiel.Punktestand(), -100);
     EXPECT_EQ(spiel.anzeige().imgPunkte, std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "funkelgrund/rules/Spiel.h"
 #include "platform/core/RandomSource.h"
 #include "platform/testing/TempFolder.h"
+#include "shell/testing/Schritt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <fstream>
 
 namespace funkelgrund::test {
+
+using shell::schritt;
 
 // A game on a seeded generator, with helpers that click as a player who knows the board.
 class SpielFixture : public ::testing::Test {

@@ -52,7 +52,7 @@ TEST_F(SpielstaendeTest, AChosenFileIsReadThenAskedFor)
     EXPECT_EQ(spiel.GelesenerSpielstand().level, 12);
     EXPECT_EQ(spiel.GelesenerSpielstand().punkte, 5400);
     EXPECT_EQ(spiel.GelesenerSpielstand().modus, 1);
-    spiel.SpielstandLadenBestaetigt();
+    schritt(spiel.SpielstandLadenBestaetigt());
     EXPECT_EQ(spiel.AktuellerLevel(), 13);
     EXPECT_EQ(spiel.LevelDiamanten(), 63);
     EXPECT_EQ(spiel.Punktestand(), 5400);
@@ -70,7 +70,7 @@ TEST_F(SpielstaendeTest, TheLoadConfirmationNeedsAFileReadJustBefore)
     ASSERT_EQ(spiel.SpieldateiGewaehlt(ordner.file("gut.fgl")).meldung, Meldung::LadenFrage);
     std::ofstream(ordner.file("boese.fgl")) << "x\r\n";
     ASSERT_EQ(spiel.SpieldateiGewaehlt(ordner.file("boese.fgl")).meldung, Meldung::LeseFehler);
-    spiel.SpielstandLadenBestaetigt();
+    schritt(spiel.SpielstandLadenBestaetigt());
     EXPECT_EQ(spiel.AktuellerLevel(), 0);
     EXPECT_EQ(spiel.Punktestand(), 0);
 }
@@ -80,8 +80,8 @@ TEST_F(SpielstaendeTest, SavingOnlyWhileASolvedLevelWaits)
     EXPECT_EQ(spiel.SpeichernKlick().meldung, Meldung::Keine);
     EXPECT_EQ(spiel.SpeichernUnter(ordner.file("zu_frueh")).meldung, Meldung::Keine);
     EXPECT_FALSE(platform::fileExists(ordner.file("zu_frueh.fgl")));
-    spiel.NeuesSpielBestaetigt();
-    loesen();
+    schritt(spiel.NeuesSpielBestaetigt());
+    schritt(loesen());
     EXPECT_EQ(spiel.SpeichernKlick().meldung, Meldung::DateiSpeichern);
     const Ergebnis leer = spiel.SpeichernUnter("");
     EXPECT_EQ(leer.meldung, Meldung::KeinName);

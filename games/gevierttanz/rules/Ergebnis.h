@@ -19,7 +19,7 @@ enum class Meldung {
 // returned: show the table, save the statistics file, play the sounds, end the program or
 // show the message or ask the question, then run the rest of the step (Fortsetzen): the
 // deal after an abandoned game's save, the start prompt after a game's end.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     std::vector<shell::Klang> sounds;
     Meldung meldung = Meldung::Keine;
     bool statistikFaellig = false;

@@ -35,13 +35,13 @@ class Nachlegen : public SpielFixture {};
 
 TEST_F(Nachlegen, AnEmptiedPlaceTakesTheWasteTopFourHundredMillisecondsLater)
 {
-    austeilen(mitZweien()); // waste: Drei Karo
-    spiel.KarteKlicken(0);
+    schritt(austeilen(mitZweien())); // waste: Drei Karo
+    schritt(spiel.KarteKlicken(0));
     EXPECT_EQ(spiel.platzBild(0), PictureId::shadow());
     EXPECT_TRUE(spiel.sanduhr());
-    spiel.Ticken(399);
+    schritt(spiel.Ticken(399));
     EXPECT_EQ(spiel.platz(0), Zustand::Schatten);
-    spiel.Ticken(1);
+    schritt(spiel.Ticken(1));
     EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Drei));
     EXPECT_EQ(spiel.platz(0), Zustand::Karte);
     EXPECT_EQ(spiel.ablage(), Zustand::Schatten); // the stock still holds cards
@@ -52,15 +52,15 @@ TEST_F(Nachlegen, AnEmptiedPlaceTakesTheWasteTopFourHundredMillisecondsLater)
 
 TEST_F(Nachlegen, EachMoveRestartsTheDelayAndAllWaitingPlacesAreFilledTogether)
 {
-    austeilen(mitZweien()); // waste: Drei Karo
-    spiel.KarteKlicken(0);
-    spiel.Ticken(300);
-    spiel.KarteKlicken(5);
+    schritt(austeilen(mitZweien())); // waste: Drei Karo
+    schritt(spiel.KarteKlicken(0));
+    schritt(spiel.Ticken(300));
+    schritt(spiel.KarteKlicken(5));
     EXPECT_EQ(spiel.nachlegenRest(), kVerzoegerung);
-    spiel.Ticken(300);
+    schritt(spiel.Ticken(300));
     EXPECT_EQ(spiel.wartende().size(), 2u);
     stapel.legen({karte(S::Kreuz, R::Koenig)});
-    spiel.Ticken(100);
+    schritt(spiel.Ticken(100));
     EXPECT_EQ(spiel.platzTag(0), karte(S::Karo, R::Drei));    // the waste top
     EXPECT_EQ(spiel.platzTag(5), karte(S::Kreuz, R::Koenig)); // then a draw
     EXPECT_EQ(spiel.AnzahlGezogen(), 26);
@@ -69,25 +69,25 @@ TEST_F(Nachlegen, EachMoveRestartsTheDelayAndAllWaitingPlacesAreFilledTogether)
 
 TEST_F(Nachlegen, ADrawDuringTheDelayIsTakenByTheRefill)
 {
-    austeilen(mitZweien());
-    spiel.KarteKlicken(10);
+    schritt(austeilen(mitZweien()));
+    schritt(spiel.KarteKlicken(10));
     stapel.legen({karte(S::Herz, R::Dame)});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     EXPECT_FALSE(spiel.sanduhr());
     EXPECT_EQ(spiel.nachlegenRest(), kVerzoegerung);
-    spiel.Ticken(kVerzoegerung);
+    schritt(spiel.Ticken(kVerzoegerung));
     EXPECT_EQ(spiel.platzTag(10), karte(S::Herz, R::Dame));
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
 }
 
 TEST_F(Nachlegen, WithTheStockExhaustedAPlaceIsRefilledAtOnce)
 {
-    austeilen(mitZweien());
+    schritt(austeilen(mitZweien()));
     stapel.legen(restMit(spiel.Ziehung(), {karte(S::Karo, R::Dame), karte(S::Karo, R::Bube),
                                            karte(S::Karo, R::Koenig)}));
-    talonLeeren(); // the Zweis still fit, so the game goes on
+    schritt(talonLeeren()); // the Zweis still fit, so the game goes on
     ASSERT_FALSE(spiel.KeinSpiel());
-    spiel.KarteKlicken(15);
+    schritt(spiel.KarteKlicken(15));
     EXPECT_EQ(spiel.platzTag(15), karte(S::Karo, R::Koenig));
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Bube));
     EXPECT_EQ(spiel.nachlegenRest(), 0);
@@ -101,8 +101,8 @@ TEST_F(Nachlegen, APendingRefillIsDoneBeforeTheEndTest)
     std::vector<int> karten = sperrigesTableau();
     karten[0] = karte(S::Karo, R::Zwei);
     karten.push_back(karte(S::Kreuz, R::Zehn)); // waste
-    austeilen(karten);
-    spiel.KarteKlicken(0);
+    schritt(austeilen(karten));
+    schritt(spiel.KarteKlicken(0));
     ASSERT_EQ(spiel.wartende(), std::vector<int>{0});
     stapel.legen(restMit(spiel.Ziehung(), {karte(S::Herz, R::Zwei), karte(S::Pik, R::Koenig)}));
     const Ergebnis e = talonLeeren();
@@ -141,14 +141,14 @@ protected:
     // The deal in which every card comes out.
     void aufgehendesSpiel()
     {
-        austeilen(aufgehend());
-        talonLeeren();
+        schritt(austeilen(aufgehend()));
+        schritt(talonLeeren());
     }
 };
 
 TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
 {
-    austeilen(sperrigesTableau());
+    schritt(austeilen(sperrigesTableau()));
     while (spiel.AnzahlGezogen() < 51) {
         EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::Keine);
     }
@@ -181,13 +181,13 @@ TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
     EXPECT_TRUE(spiel.lblStartSichtbar());
     EXPECT_TRUE(spiel.label2Sichtbar());
     EXPECT_STREQ(spiel.startBeschriftung(), "&Spiel beginnen");
-    austeilen(sperrigesTableau());
+    schritt(austeilen(sperrigesTableau()));
     EXPECT_FALSE(spiel.lblStartSichtbar());
     EXPECT_FALSE(spiel.label2Sichtbar()) << "the card-picture note hides for good";
     EXPECT_STREQ(spiel.startBeschriftung(), "Neues &Spiel");
     EXPECT_FALSE(spiel.Fortsetzen().startpfeilStarten) << "nothing is due while a game runs";
     EXPECT_FALSE(spiel.lblStartSichtbar());
-    talonLeeren(); // lost: nothing fits
+    schritt(talonLeeren()); // lost: nothing fits
     ASSERT_TRUE(spiel.KeinSpiel());
     EXPECT_FALSE(spiel.lblStartSichtbar()) << "not while the message is open";
     ASSERT_TRUE(spiel.EndeGemeldet().fortsetzungFaellig);

@@ -3,12 +3,15 @@
 #include "cards/core/CardNumbers.h"
 #include "cards/testing/FesterStapel.h"
 #include "gevierttanz/rules/Spiel.h"
+#include "shell/testing/Schritt.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace gevierttanz::test {
+
+using shell::schritt;
 
 using cards::PictureId;
 using cards::testing::FesterStapel;

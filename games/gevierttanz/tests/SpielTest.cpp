@@ -48,7 +48,7 @@ TEST_F(Austeilen, AcesGoToTheirFoundationsTwentyCardsToTheTableauOneToTheWaste)
 
 TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
 {
-    austeilen(sperrigesTableau());
+    schritt(austeilen(sperrigesTableau()));
     const int ablage = spiel.ablageTag();
     const Ergebnis frage = spiel.StartKlick();
     EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
@@ -84,8 +84,8 @@ TEST_F(Austeilen, ANewGameWhileOneRunsAsksAndOnYesCountsItLostOnce)
 
 TEST_F(Austeilen, AGameEndedWhileTheQuestionWasOpenIsNotCountedAgain)
 {
-    austeilen(sperrigesTableau());
-    talonLeeren(); // lost: nothing fits
+    schritt(austeilen(sperrigesTableau()));
+    schritt(talonLeeren()); // lost: nothing fits
     ASSERT_TRUE(spiel.KeinSpiel());
     ASSERT_EQ(spiel.Statistik().AnzahlVerloren, 1);
     const Ergebnis ja = spiel.NeuesSpielBestaetigt();
@@ -111,7 +111,7 @@ TEST_F(Austeilen, TheSaveReportsAFailedWriteAsItsMessage)
 {
     cards::testing::StatistikImSpeicher datei;
     spiel.statistikUebernehmen({{3, 5}, 2});
-    spiel.StatistikZuruecksetzen();
+    schritt(spiel.StatistikZuruecksetzen());
     datei.haelt = false;
     const Ergebnis fehler = spiel.StatistikSpeichern(datei);
     EXPECT_EQ(fehler.meldung, Meldung::SchreibFehler);
@@ -138,21 +138,21 @@ TEST_F(Ablegen, EachZweiGoesOntoTheFoundationOfItsSuit)
     for (const Zwei z : {Zwei{S::Karo, 0}, Zwei{S::Herz, 1}, Zwei{S::Pik, 2}, Zwei{S::Kreuz, 3}}) {
         std::vector<int> karten = sperrigesTableau();
         karten[7] = karte(z.farbe, R::Zwei);
-        austeilen(karten);
+        schritt(austeilen(karten));
         const Ergebnis e = spiel.KarteKlicken(7);
         EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
         EXPECT_EQ(spiel.fundamentTag(z.fundament), karte(z.farbe, R::Zwei));
         EXPECT_EQ(spiel.fundamentBild(z.fundament), PictureId::face(1, karte(z.farbe, R::Zwei)));
         EXPECT_EQ(spiel.platz(7), Zustand::Schatten);
         EXPECT_EQ(spiel.wartende(), std::vector<int>{7});
-        spiel.Ticken(kVerzoegerung);
+        schritt(spiel.Ticken(kVerzoegerung));
         EXPECT_EQ(spiel.platz(7), Zustand::Karte);
     }
 }
 
 TEST_F(Ablegen, ACardThatFitsNowhereStaysAndPlaysNothing)
 {
-    austeilen(sperrigesTableau());
+    schritt(austeilen(sperrigesTableau()));
     const Ergebnis e = spiel.KarteKlicken(3);
     EXPECT_TRUE(e.sounds.empty());
     EXPECT_EQ(spiel.platz(3), Zustand::Karte);
@@ -173,9 +173,9 @@ TEST_F(Ablegen, AFoundationBuiltToItsKoenigTakesNoFurtherCard)
         karten.push_back(k);
     }
     karten.push_back(karte(S::Herz, R::Zwei));
-    austeilen(karten);
+    schritt(austeilen(karten));
     for (int p = 0; p < 12; ++p) {
-        spiel.KarteKlicken(p);
+        schritt(spiel.KarteKlicken(p));
     }
     EXPECT_EQ(spiel.fundamentTag(0), 12);
     EXPECT_EQ(spiel.fundamentBild(0), PictureId::face(1, karte(S::Karo, R::Koenig)));
@@ -185,15 +185,15 @@ TEST_F(Ablegen, AFoundationBuiltToItsKoenigTakesNoFurtherCard)
 
 TEST_F(Ablegen, TheWasteGivesItsTopCardAndThenShowsTheOneBelow)
 {
-    austeilen(sperrigesTableau()); // waste: the lowest card left, Zwei Karo
+    schritt(austeilen(sperrigesTableau())); // waste: the lowest card left, Zwei Karo
     ASSERT_EQ(spiel.ablageTag(), karte(S::Karo, R::Zwei));
     stapel.legen({karte(S::Karo, R::Drei)});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
     EXPECT_TRUE(spiel.AblageKlicken().sounds.empty()); // the Drei does not fit yet
     stapel.legen({karte(S::Herz, R::Zwei)});
-    spiel.TalonKlicken();
-    spiel.AblageKlicken();
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.AblageKlicken());
     EXPECT_EQ(spiel.fundamentTag(1), karte(S::Herz, R::Zwei));
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Drei));
     EXPECT_EQ(spiel.lstKarten().size(), 2u);
@@ -201,13 +201,13 @@ TEST_F(Ablegen, TheWasteGivesItsTopCardAndThenShowsTheOneBelow)
 
 TEST_F(Ablegen, TheLastWasteCardTakenLeavesNothingThenTheShadowAfterTheNextClick)
 {
-    austeilen(sperrigesTableau()); // waste: Zwei Karo
+    schritt(austeilen(sperrigesTableau())); // waste: Zwei Karo
     const Ergebnis e = spiel.AblageKlicken();
     EXPECT_EQ(e.sounds, std::vector<shell::Klang>{shell::Klang::Blip});
     EXPECT_EQ(spiel.ablage(), Zustand::Leer);
     EXPECT_EQ(spiel.ablageTag(), karte(S::Karo, R::Zwei)); // keeps the card just moved
     EXPECT_TRUE(spiel.AblageKlicken().sounds.empty());
-    spiel.KarteKlicken(0); // fits nowhere, but the waste now follows the counts
+    schritt(spiel.KarteKlicken(0)); // fits nowhere, but the waste now follows the counts
     EXPECT_EQ(spiel.ablage(), Zustand::Schatten);
     EXPECT_EQ(spiel.ablageBild(), PictureId::shadow());
 }
@@ -216,8 +216,8 @@ TEST_F(Ablegen, ANewSetShowsEveryCardInItAndChangesNothingElse)
 {
     std::vector<int> karten = sperrigesTableau();
     karten[0] = karte(S::Pik, R::Zwei);
-    austeilen(karten);
-    spiel.KarteKlicken(0);
+    schritt(austeilen(karten));
+    schritt(spiel.KarteKlicken(0));
     const auto tags = spiel.lstKarten();
     spiel.KartenbilderSetzen(3);
     EXPECT_EQ(spiel.Kartensatz(), 3);

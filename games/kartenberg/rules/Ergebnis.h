@@ -20,7 +20,7 @@ enum class Meldung {
 // returned: stop the start arrow, save the statistics file, play the sounds, ask the
 // question, then run the rest of the step (Fortsetzen): the new round after an abandoned
 // one's save.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool startpfeilStoppen = false; // a round was dealt: Timer1 and the start prompt stop
     bool statistikFaellig = false;
     bool fortsetzungFaellig = false;

@@ -27,16 +27,16 @@ std::vector<int> untereReihe()
 
 class Paare : public SpielFixture {
 protected:
-    void SetUp() override { austeilen(untereReihe()); }
+    void SetUp() override { schritt(austeilen(untereReihe())); }
 };
 
 TEST_F(Paare, APairToThirteenGoesToTheDiscardPile)
 {
-    spiel.DreieckKlicken(22);
+    schritt(spiel.DreieckKlicken(22));
     EXPECT_TRUE(spiel.markiert(22));
     EXPECT_EQ(spiel.wertAnzeige(), 1);
     EXPECT_EQ(spiel.statuszeile().text, "As  wurde markiert");
-    spiel.DreieckKlicken(23);
+    schritt(spiel.DreieckKlicken(23));
     EXPECT_EQ(spiel.dreieck(22), DreieckZustand::Leer);
     EXPECT_EQ(spiel.dreieck(23), DreieckZustand::Leer);
     EXPECT_EQ(spiel.ablageKarte(), karo(R::Dame));
@@ -52,23 +52,23 @@ TEST_F(Paare, APairToThirteenGoesToTheDiscardPile)
 
 TEST_F(Paare, APairNotToThirteenIsReportedInRedAndTheFirstCardStaysSelected)
 {
-    spiel.DreieckKlicken(22); // As
-    spiel.DreieckKlicken(24); // Zehn
+    schritt(spiel.DreieckKlicken(22)); // As
+    schritt(spiel.DreieckKlicken(24)); // Zehn
     EXPECT_EQ(spiel.statuszeile().text, "1  + 10  ergibt nicht 13 !");
     EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Rot);
     EXPECT_EQ(spiel.dreieck(24), DreieckZustand::Karte);
     EXPECT_TRUE(spiel.IstMarkiert());
     EXPECT_TRUE(spiel.markiert(22));
     EXPECT_EQ(spiel.MarkWert(1), 0);
-    spiel.DreieckKlicken(23); // Dame: the As is still the first card
+    schritt(spiel.DreieckKlicken(23)); // Dame: the As is still the first card
     EXPECT_EQ(spiel.AblageAnzahl(), 2);
     EXPECT_EQ(spiel.dreieck(22), DreieckZustand::Leer);
 }
 
 TEST_F(Paare, AKingGoesAloneAndEndsTheSelection)
 {
-    spiel.DreieckKlicken(26); // Drei selected
-    spiel.DreieckKlicken(25);
+    schritt(spiel.DreieckKlicken(26)); // Drei selected
+    schritt(spiel.DreieckKlicken(25));
     EXPECT_EQ(spiel.dreieck(25), DreieckZustand::Leer);
     EXPECT_EQ(spiel.ablageKarte(), karo(R::Koenig));
     EXPECT_EQ(spiel.AblageAnzahl(), 1);
@@ -81,12 +81,12 @@ TEST_F(Paare, AKingGoesAloneAndEndsTheSelection)
 
 TEST_F(Paare, TheSelectedCardOrItsMarkerCancels)
 {
-    spiel.DreieckKlicken(27);
-    spiel.DreieckKlicken(27);
+    schritt(spiel.DreieckKlicken(27));
+    schritt(spiel.DreieckKlicken(27));
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
     EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
-    spiel.DreieckKlicken(27);
+    schritt(spiel.DreieckKlicken(27));
     spiel.MarkerKlicken(27);
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_FALSE(spiel.markiert(27));
@@ -95,44 +95,44 @@ TEST_F(Paare, TheSelectedCardOrItsMarkerCancels)
 
 TEST_F(Paare, ACoveredPlaceIsFreeOnlyWhenBothCoveringPlacesAreEmpty)
 {
-    spiel.DreieckKlicken(16);
+    schritt(spiel.DreieckKlicken(16));
     EXPECT_FALSE(spiel.IstMarkiert());
-    spiel.DreieckKlicken(27);
-    spiel.DreieckKlicken(21); // covered by 27 and 28: the Sechs stays selected
+    schritt(spiel.DreieckKlicken(27));
+    schritt(spiel.DreieckKlicken(21)); // covered by 27 and 28: the Sechs stays selected
     EXPECT_TRUE(spiel.markiert(27));
     EXPECT_EQ(spiel.MarkPosition(1), 0);
-    spiel.DreieckKlicken(28); // Sechs and Sieben
+    schritt(spiel.DreieckKlicken(28)); // Sechs and Sieben
     EXPECT_TRUE(spiel.frei(21));
     EXPECT_FALSE(spiel.frei(20)); // 26 still lies there
-    spiel.DreieckKlicken(16);
+    schritt(spiel.DreieckKlicken(16));
     EXPECT_FALSE(spiel.IstMarkiert());
-    spiel.DreieckKlicken(22);
-    spiel.DreieckKlicken(23);
+    schritt(spiel.DreieckKlicken(22));
+    schritt(spiel.DreieckKlicken(23));
     EXPECT_TRUE(spiel.frei(16));
-    spiel.DreieckKlicken(16);
+    schritt(spiel.DreieckKlicken(16));
     EXPECT_TRUE(spiel.markiert(16));
 }
 
 TEST_F(Paare, WastePairsKingsAndTheirEmptyPictures)
 {
     stapel.legen({kreuz(R::Zwei), kreuz(R::Koenig), kreuz(R::Bube)});
-    spiel.TalonKlicken();
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.TalonKlicken());
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Koenig));
     EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Zwei));
-    spiel.OffenKlicken(kOffen2);
+    schritt(spiel.OffenKlicken(kOffen2));
     EXPECT_TRUE(spiel.markiert(kOffen2));
-    spiel.OffenKlicken(kOffen1); // the King goes alone, the Zwei stays selected
+    schritt(spiel.OffenKlicken(kOffen1)); // the King goes alone, the Zwei stays selected
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
     EXPECT_EQ(spiel.statuszeile().text, texte::KoenigAbgelegt);
     EXPECT_FALSE(spiel.IstMarkiert());
-    spiel.OffenKlicken(kOffen1); // empty: nothing
-    spiel.TalonKlicken();        // Bube onto the emptied waste 1, waste 2 keeps the Zwei
+    schritt(spiel.OffenKlicken(kOffen1)); // empty: nothing
+    schritt(spiel.TalonKlicken());        // Bube onto the emptied waste 1, waste 2 keeps the Zwei
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Bube));
     EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Zwei));
-    spiel.OffenKlicken(kOffen1);
+    schritt(spiel.OffenKlicken(kOffen1));
     EXPECT_EQ(spiel.statuszeile().text, "Bube wurde markiert.");
-    spiel.OffenKlicken(kOffen2);
+    schritt(spiel.OffenKlicken(kOffen2));
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
     EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::shadow());
     EXPECT_EQ(spiel.statuszeile().text, "Bube  und  Zwei  wurden abgelegt.");
@@ -141,21 +141,21 @@ TEST_F(Paare, WastePairsKingsAndTheirEmptyPictures)
 TEST_F(Paare, AKingFromWasteTwoLeavesTheEmptyCard)
 {
     stapel.legen({kreuz(R::Koenig), kreuz(R::Zwei)});
-    spiel.TalonKlicken();
-    spiel.TalonKlicken();
-    spiel.OffenKlicken(kOffen2);
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.OffenKlicken(kOffen2));
     EXPECT_EQ(spiel.offenBild(kOffen2), cards::PictureId::emptyCard());
     EXPECT_EQ(spiel.statuszeile().text, texte::KoenigAbgelegt);
-    spiel.OffenKlicken(kOffen2);
+    schritt(spiel.OffenKlicken(kOffen2));
     EXPECT_EQ(spiel.AblageAnzahl(), 1);
 }
 
 TEST_F(Paare, AWasteCardPairsWithATriangleCard)
 {
     stapel.legen({kreuz(R::Zehn)});
-    spiel.TalonKlicken();
-    spiel.DreieckKlicken(26); // Drei
-    spiel.OffenKlicken(kOffen1);
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.DreieckKlicken(26)); // Drei
+    schritt(spiel.OffenKlicken(kOffen1));
     EXPECT_EQ(spiel.dreieck(26), DreieckZustand::Leer);
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
     EXPECT_EQ(spiel.statuszeile().text, "Drei  und  Zehn  wurden abgelegt.");
@@ -166,11 +166,11 @@ TEST(SpielVorDerErstenRunde, ClicksOnTheEmptyTableChangeNothing)
     FesterStapel stapel;
     Spiel spiel(stapel);
     for (int platz = 1; platz <= kDreieckPlaetze; ++platz) {
-        spiel.DreieckKlicken(platz);
+        schritt(spiel.DreieckKlicken(platz));
         EXPECT_EQ(spiel.dreieckBild(platz), cards::PictureId::shadow());
     }
-    spiel.OffenKlicken(kOffen1);
-    spiel.OffenKlicken(kOffen2);
+    schritt(spiel.OffenKlicken(kOffen1));
+    schritt(spiel.OffenKlicken(kOffen2));
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::empty());
     EXPECT_EQ(spiel.statuszeile().text, texte::KlickenSieAufNeu);
     EXPECT_FALSE(spiel.IstMarkiert());
@@ -181,12 +181,12 @@ class Gewinn : public SpielFixture {};
 
 TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
 {
-    austeilen(raeumbaresDreieck(kreuz(R::Dame)));
+    schritt(austeilen(raeumbaresDreieck(kreuz(R::Dame))));
     stapel.legen({kreuz(R::As)});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     dreieckRaeumen(spiel);
     EXPECT_EQ(spiel.AblageAnzahl(), 27);
-    spiel.DreieckKlicken(1);
+    schritt(spiel.DreieckKlicken(1));
     const Ergebnis e = spiel.OffenKlicken(kOffen1);
     EXPECT_EQ(e.meldung, Meldung::Gewonnen);
     EXPECT_TRUE(e.statistikFaellig);
@@ -203,11 +203,11 @@ TEST_F(Gewinn, RemovingTheTopCardWinsWithCardsLeftAndCountsBeforeTheQuestion)
 
 TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
 {
-    austeilen(raeumbaresDreieck(kreuz(R::Dame)));
+    schritt(austeilen(raeumbaresDreieck(kreuz(R::Dame))));
     stapel.legen({kreuz(R::As)});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     dreieckRaeumen(spiel);
-    spiel.DreieckKlicken(1);
+    schritt(spiel.DreieckKlicken(1));
     EXPECT_EQ(spiel.OffenKlicken(kOffen1).meldung, Meldung::Gewonnen);
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
     EXPECT_TRUE(spiel.KeinNeuesSpiel().programmEnde);
@@ -215,10 +215,10 @@ TEST_F(Gewinn, TheTopCardAsFirstOfAPairLeavesItsPartnerInPlace)
 
 TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
 {
-    austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
+    schritt(austeilen(raeumbaresDreieck(kreuz(R::Koenig))));
     dreieckRaeumen(spiel);
     EXPECT_EQ(spiel.DreieckKlicken(1).meldung, Meldung::Gewonnen);
-    spiel.NeuesSpielNachEnde();
+    schritt(spiel.NeuesSpielNachEnde());
     EXPECT_EQ(spiel.statuszeile().text, texte::KeineMarkiert);
     EXPECT_EQ(spiel.statuszeile().farbe, Farbe::Schwarz);
     EXPECT_EQ(spiel.dreieck(1), DreieckZustand::Karte);
@@ -226,9 +226,9 @@ TEST_F(Gewinn, AKingOnTheTopPlaceWinsAndTheNewRoundShowsNoSelection)
 
 TEST_F(Gewinn, KartenbilderSetzenRedrawsCardsButNotEmptyPlaces)
 {
-    austeilen(raeumbaresDreieck(kreuz(R::Koenig)));
-    spiel.DreieckKlicken(22);
-    spiel.DreieckKlicken(23);
+    schritt(austeilen(raeumbaresDreieck(kreuz(R::Koenig))));
+    schritt(spiel.DreieckKlicken(22));
+    schritt(spiel.DreieckKlicken(23));
     spiel.KartenbilderSetzen(3);
     EXPECT_EQ(spiel.dreieckBild(1), cards::PictureId::face(3, kreuz(R::Koenig)));
     EXPECT_EQ(spiel.dreieckBild(22), cards::PictureId::empty());

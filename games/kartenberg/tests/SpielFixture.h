@@ -3,12 +3,15 @@
 #include "cards/core/CardNumbers.h"
 #include "cards/testing/FesterStapel.h"
 #include "kartenberg/rules/Spiel.h"
+#include "shell/testing/Schritt.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace kartenberg::test {
+
+using shell::schritt;
 
 using cards::testing::FesterStapel;
 
@@ -50,7 +53,7 @@ inline void dreieckRaeumen(Spiel& spiel)
 {
     for (int platz : {22, 23, 24, 25, 26, 27, 28, 16, 17, 18, 19, 20, 21, 11,
                       12, 13, 14, 15, 7,  8,  9,  10, 4,  5,  6,  2,  3}) {
-        spiel.DreieckKlicken(platz);
+        schritt(spiel.DreieckKlicken(platz));
     }
 }
 

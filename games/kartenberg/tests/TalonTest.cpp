@@ -11,7 +11,7 @@ namespace {
 
 class Talon : public SpielFixture {
 protected:
-    void SetUp() override { austeilen({}); }
+    void SetUp() override { schritt(austeilen({})); }
 };
 
 TEST_F(Talon, TheDealLeavesTwentyFourCardsAndEachTurnOneLess)
@@ -20,7 +20,7 @@ TEST_F(Talon, TheDealLeavesTwentyFourCardsAndEachTurnOneLess)
     EXPECT_EQ(spiel.talonBild(), cards::PictureId::back(1));
     EXPECT_EQ(spiel.offenBild(kOffen1), cards::PictureId::shadow());
     for (int i = 0; i < 15; ++i) {
-        spiel.TalonKlicken();
+        schritt(spiel.TalonKlicken());
     }
     EXPECT_EQ(spiel.talonAnzeige(), 9);
     const Ergebnis e = talonDurchlaufen();
@@ -33,12 +33,12 @@ TEST_F(Talon, TheDealLeavesTwentyFourCardsAndEachTurnOneLess)
 TEST_F(Talon, ATurnedCardPushesTheWasteAlongAndIsNamed)
 {
     stapel.legen({kreuz(R::Fuenf), kreuz(R::Bube), kreuz(R::As)});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::Fuenf));
     EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
     EXPECT_EQ(spiel.statuszeile().text, "Fünf wurde neu aufgedeckt.");
-    spiel.TalonKlicken();
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.TalonKlicken());
     EXPECT_EQ(spiel.karteAuf(kOffen1), kreuz(R::As));
     EXPECT_EQ(spiel.karteAuf(kOffen2), kreuz(R::Bube));
     EXPECT_EQ(spiel.TalonAnzahl(), 21);
@@ -46,13 +46,13 @@ TEST_F(Talon, ATurnedCardPushesTheWasteAlongAndIsNamed)
 
 TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
 {
-    talonDurchlaufen();
-    spiel.TalonKlicken(); // recycle
+    schritt(talonDurchlaufen());
+    schritt(spiel.TalonKlicken()); // recycle
     EXPECT_EQ(spiel.kreis(), Kreis::Keiner);
     EXPECT_EQ(spiel.talonAnzeige(), 24);
-    talonDurchlaufen();
+    schritt(talonDurchlaufen());
     EXPECT_EQ(spiel.TalonDurchgang(), 2);
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     const Ergebnis e = talonDurchlaufen();
     EXPECT_EQ(spiel.TalonDurchgang(), 3);
     EXPECT_EQ(spiel.kreis(), Kreis::Rot);
@@ -75,10 +75,10 @@ TEST_F(Talon, TheThirdRunOutLosesOnTheClickThatTurnsTheLastCard)
 TEST_F(Talon, ARecycleReturnsOnlyCardsThatWereNotRemoved)
 {
     stapel.legen({kreuz(R::Koenig)});
-    spiel.TalonKlicken();
-    spiel.OffenKlicken(kOffen1);
-    talonDurchlaufen();
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.OffenKlicken(kOffen1));
+    schritt(talonDurchlaufen());
+    schritt(spiel.TalonKlicken());
     EXPECT_EQ(spiel.talonAnzeige(), 23);
     EXPECT_EQ(spiel.offen(kOffen1), OffenZustand::Schatten);
     EXPECT_EQ(spiel.offen(kOffen2), OffenZustand::Schatten);
@@ -90,9 +90,9 @@ TEST_F(Talon, ARecycleReturnsOnlyCardsThatWereNotRemoved)
 
 TEST_F(Talon, ATalonClickEndsTheSelection)
 {
-    spiel.TalonKlicken();
-    spiel.OffenKlicken(kOffen1);
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
+    schritt(spiel.OffenKlicken(kOffen1));
+    schritt(spiel.TalonKlicken());
     EXPECT_FALSE(spiel.IstMarkiert());
     EXPECT_FALSE(spiel.markiert(kOffen1));
     EXPECT_FALSE(spiel.markiert(kOffen2));
@@ -126,7 +126,7 @@ protected:
         for (const auto& zug : talon_) {
             karten.insert(karten.end(), zug.begin(), zug.end());
         }
-        austeilen(karten);
+        schritt(austeilen(karten));
     }
 
     std::vector<std::vector<int>> talon_;
@@ -136,11 +136,11 @@ TEST_F(LeererDurchgang, ARecycleThatBringsNothingBackCountsTheNextRunOutAtOnce)
 {
     for (const auto& zug : talon_) {
         for (std::size_t i = 0; i < zug.size(); ++i) {
-            spiel.TalonKlicken();
+            schritt(spiel.TalonKlicken());
         }
-        spiel.OffenKlicken(kOffen1);
+        schritt(spiel.OffenKlicken(kOffen1));
         if (zug.size() == 2) {
-            spiel.OffenKlicken(kOffen2);
+            schritt(spiel.OffenKlicken(kOffen2));
         }
     }
     ASSERT_EQ(spiel.AblageAnzahl(), 24);
@@ -185,9 +185,9 @@ TEST_F(NeuesSpiel, AtStartNoQuestionAndNoCount)
 
 TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
 {
-    austeilen({});
+    schritt(austeilen({}));
     spiel.StatistikUebernehmen({3, 5});
-    spiel.TalonKlicken();
+    schritt(spiel.TalonKlicken());
     const Ergebnis frage = spiel.NeuesSpiel();
     EXPECT_EQ(frage.meldung, Meldung::NeuesSpielFrage);
     EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
@@ -217,8 +217,8 @@ TEST_F(NeuesSpiel, DuringARoundAsksAndAYesCountsTheRoundAsLost)
 // The answers to the end-of-round question are refused while a round runs.
 TEST_F(NeuesSpiel, TheAnswersToTheRoundsEndChangeNothingDuringARound)
 {
-    austeilen({});
-    spiel.TalonKlicken();
+    schritt(austeilen({}));
+    schritt(spiel.TalonKlicken());
     const Ergebnis ja = spiel.NeuesSpielNachEnde();
     EXPECT_FALSE(ja.startpfeilStoppen);
     EXPECT_EQ(spiel.TalonAnzahl(), 23);
@@ -250,7 +250,7 @@ TEST_F(NeuesSpiel, TheSaveReportsAFailedWriteAsItsMessage)
 {
     cards::testing::StatistikImSpeicher datei;
     spiel.StatistikUebernehmen({3, 5});
-    spiel.StatistikZuruecksetzen();
+    schritt(spiel.StatistikZuruecksetzen());
     datei.haelt = false;
     const Ergebnis fehler = spiel.StatistikSpeichern(datei);
     EXPECT_EQ(fehler.meldung, Meldung::SchreibFehler);

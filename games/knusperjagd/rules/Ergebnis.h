@@ -12,7 +12,7 @@ enum class Ton { EssePunkt, EsseFrucht, EsseGeist, Tot, ExtraLeben, Startmusik }
 // What a command or tick did, for the window to draw and play. The game asks nothing after
 // a command (Esc ends at once, the end of a game goes to the best-list check), so it has no
 // Meldung.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     Zeichenliste zeichnen;
     std::vector<Ton> sounds;      // in order
     bool spielBeginnt = false;    // a game begins: new-game button and player mode locked

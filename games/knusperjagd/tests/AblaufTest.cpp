@@ -79,7 +79,7 @@ TEST_F(AblaufTest, GhostPointsDoubleAfterOnePillAndRestartWithTheNext)
     pilleOben();
     std::vector<std::int32_t> gewinne;
     auto jagd = [&](std::size_t geister) {
-        spielenBis(
+        schritt(spielenBis(
             [&](const Ergebnis& e) {
                 if (hat(e, Ton::EsseGeist)) {
                     gewinne.push_back(spiel.spieler().Punktzahl - stand -
@@ -95,14 +95,14 @@ TEST_F(AblaufTest, GhostPointsDoubleAfterOnePillAndRestartWithTheNext)
                 stand = spiel.spieler().Punktzahl;
                 return gewinne.size() == geister;
             },
-            [this] { return jagen(); }, 900);
+            [this] { return jagen(); }, 900));
     };
     stand = spiel.spieler().Punktzahl;
     jagd(2);
     EXPECT_EQ(gewinne, (std::vector<std::int32_t>{200, 400}));
     EXPECT_EQ(spiel.spieler().Leben, 3); // eyes catch nobody
     fahreZu(22, 1);
-    tick(); // the next pill, in (23, 1)
+    schritt(tick()); // the next pill, in (23, 1)
     gewinne.clear();
     stand = spiel.spieler().Punktzahl;
     jagd(1);
@@ -179,7 +179,7 @@ TEST(FruchtOrtTest, FruitIsEatenOnItsLineOnlyWorth500PerLevel)
 
 TEST_F(FruchtTest, FruitEatenIsTakenOffTheBoard)
 {
-    fruchtZeigen();
+    schritt(fruchtZeigen());
     const std::int32_t vorher = spiel.spieler().Punktzahl;
     const Ergebnis weg = spielenBis([](const Ergebnis& e) { return hat(e, Ton::EsseFrucht); },
                                     [this] { return Lotse::steuern(spiel, 17, 14); }, 1000);
@@ -194,7 +194,7 @@ TEST_F(FruchtTest, FruitEatenIsTakenOffTheBoard)
 
 TEST_F(FruchtTest, FruitLeavesAtTick5000)
 {
-    fruchtZeigen();
+    schritt(fruchtZeigen());
     // The tick that begins at 5000 takes the fruit off the board.
     const Ergebnis e = essenBis([this](const Ergebnis&) { return spiel.spieler().Takte == 5001; });
     ASSERT_EQ(spiel.spieler().Takte, 5001);
@@ -204,7 +204,7 @@ TEST_F(FruchtTest, FruitLeavesAtTick5000)
 
 TEST_F(FruchtTest, NoUnseenFruitAfterANewGame)
 {
-    fruchtZeigen();
+    schritt(fruchtZeigen());
     Ergebnis e;
     while (!e.spielEnde && spiel.spielAktiv()) {
         bereitBisEnde();
@@ -212,7 +212,7 @@ TEST_F(FruchtTest, NoUnseenFruitAfterANewGame)
     }
     EXPECT_TRUE(e.spielEnde);
     EXPECT_TRUE(spiel.spieler().FruchtDa);
-    spiel.neuesSpiel(1);
+    schritt(spiel.neuesSpiel(1));
     EXPECT_FALSE(spiel.spieler().FruchtDa);
     bereitBisEnde();
     fahreZu(17, 14); // where the fruit would be eaten, long before tick 4000
@@ -250,7 +250,7 @@ TEST_F(AblaufTest, LastDotClearsTheLevelInTheSameTick)
 TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
 {
     starten();
-    essenBis([this](const Ergebnis&) { return spiel.spieler().PunkteUebrig == 1; });
+    schritt(essenBis([this](const Ergebnis&) { return spiel.spieler().PunkteUebrig == 1; }));
     ASSERT_EQ(spiel.spieler().PunkteUebrig, 1);
     ASSERT_EQ(spiel.feld().inhalt(5, 25), kPunkt); // the last dot
     fahreZu(5, 2);
@@ -264,7 +264,7 @@ TEST_F(AblaufTest, CaughtWithTheLastDotLosesALifeFirst)
     EXPECT_EQ(spiel.spieler().Stufe, 1);
     EXPECT_TRUE(befehl(e, Art::Zelle).has_value());
     EXPECT_EQ(bereitTexte().size(), 5u);
-    tick();
+    schritt(tick());
     EXPECT_EQ(spiel.spieler().Stufe, 2);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, 244);
 }

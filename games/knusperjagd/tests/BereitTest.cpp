@@ -26,7 +26,7 @@ TEST_F(BereitTest, ReadyPhaseBlinksThePlayersNumberAndPausesOnlyWhileItBlinks)
               "Spielpause ist aktiv.\r\nDrücke die Taste »P« um die Pause aufzuheben.");
     EXPECT_FALSE(spiel.bereitLaeuft());
     // Paused, neither a ready step nor a tick of the loop moves anything.
-    spiel.BereitTakt();
+    schritt(spiel.BereitTakt());
     EXPECT_EQ(spiel.bereitSchritt(), 1);
     EXPECT_EQ(spiel.bereitText(), "Mach Dich bereit!");
     const SpielerZustand vorher = spiel.spieler();
@@ -48,7 +48,7 @@ TEST_F(BereitTest, ReadyPhaseBlinksThePlayersNumberAndPausesOnlyWhileItBlinks)
 TEST_F(BereitTest, SecondPlayersTurnBlinksTheirNumber)
 {
     starten(2);
-    bisGefangen();
+    schritt(bisGefangen());
     ASSERT_EQ(spiel.aktiverSpieler(), 1);
     std::vector<std::string> nummern;
     Ergebnis e;
@@ -65,7 +65,7 @@ TEST_F(BereitTest, InfoLineFollowsTheGameToTheBestListCheck)
     EXPECT_EQ(spiel.info(), "Klicke auf »Neues Spiel«,\r\noder drücke die Taste »S«.");
     starten();
     EXPECT_EQ(spiel.info(), "Ein Spieler Modus ist aktiv.");
-    spiel.bestmarkeGeprueft(); // no check while the game runs
+    schritt(spiel.bestmarkeGeprueft()); // no check while the game runs
     EXPECT_EQ(spiel.info(), "Ein Spieler Modus ist aktiv.");
     Ergebnis e = bisGefangen();
     while (!e.spielEnde) {
@@ -76,7 +76,7 @@ TEST_F(BereitTest, InfoLineFollowsTheGameToTheBestListCheck)
     EXPECT_FALSE(spiel.schleifeLaeuft());
     EXPECT_FALSE(spiel.bereitLaeuft());
     EXPECT_TRUE(spiel.tick({}).zeichnen.empty());
-    spiel.bestmarkeGeprueft();
+    schritt(spiel.bestmarkeGeprueft());
     EXPECT_EQ(spiel.info(), "Aktuelles Spiel ist beendet.\r\nKlicken Sie auf »Neues Spiel«.");
 }
 

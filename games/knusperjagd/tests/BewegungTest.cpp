@@ -140,13 +140,13 @@ protected:
     // The figure steered straight to the pill in (zeile, spalte) until it is eaten.
     void pilleAnsteuern(int zeile, int spalte)
     {
-        spielenBis(
+        schritt(spielenBis(
             [&](const Ergebnis&) { return spiel.feld().feld(zeile, spalte).Inhalt == kLeer; },
             [&] {
                 vorher = {spiel.geist(1), spiel.geist(1), spiel.geist(2), spiel.geist(3),
                           spiel.geist(4)};
                 return Lotse::steuern(spiel, zeile, spalte);
-            });
+            }));
     }
 
     std::array<GeistDaten, 5> vorher{};
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(PilleTest, PowerPillFrightensTheGhostsOutsideByLevel)
 {
-    pilleEssen(23, 1);
+    schritt(pilleEssen(23, 1));
     EXPECT_EQ(spiel.spieler().Punktzahl, punkteVorher + 10);
     EXPECT_EQ(spiel.spieler().GeisterKette, 0);
     EXPECT_EQ(spiel.feld().feld(23, 1).Inhalt, kLeer);
@@ -165,8 +165,8 @@ TEST_F(PilleTest, PowerPillFrightensTheGhostsOutsideByLevel)
 
 TEST_F(PilleTest, SecondPillRestartsFrightAndReversesAgain)
 {
-    pilleEssen(3, 1, 1);
-    pilleEssen(23, 1);
+    schritt(pilleEssen(3, 1, 1));
+    schritt(pilleEssen(23, 1));
     int nochAngst = 0; // ghosts still frightened by the first pill
     for (int i = 1; i <= 4; ++i) {
         const GeistDaten& v = vorher[static_cast<std::size_t>(i)];

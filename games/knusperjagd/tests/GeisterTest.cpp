@@ -13,7 +13,7 @@ TEST_F(GeisterTest, GhostsLeaveTheHouseInOrder)
     starten();
     std::map<int, int> draussenAb;
     int t = 0;
-    spielenBis(
+    schritt(spielenBis(
         [&](const Ergebnis&) {
             ++t;
             for (int i = 1; i <= 4; ++i) {
@@ -24,7 +24,7 @@ TEST_F(GeisterTest, GhostsLeaveTheHouseInOrder)
             }
             return draussenAb.size() == 4;
         },
-        [this] { return Lotse::steuern(spiel, 4, 1); });
+        [this] { return Lotse::steuern(spiel, 4, 1); }));
     ASSERT_EQ(draussenAb.size(), 4u);
     EXPECT_EQ(spiel.spieler().Leben, 3);
     EXPECT_EQ(draussenAb[1], 1);
@@ -38,11 +38,11 @@ TEST_F(GeisterTest, GhostOneLeavesTheDoorAsTheSourceSays)
     for (const int wahl : {kLinks, kRechts}) {
         platform::ScriptedRandomSource quelle({kRechts, wahl});
         Spiel s(quelle);
-        s.neuesSpiel(1);
-        for (int schritt = 0; schritt < 9; ++schritt) {
-            s.BereitTakt(); // the ready phase of a new game
+        schritt(s.neuesSpiel(1));
+        for (int takt = 0; takt < 9; ++takt) {
+            schritt(s.BereitTakt()); // the ready phase of a new game
         }
-        s.tick({});
+        schritt(s.tick({}));
         EXPECT_TRUE(s.geist(1).Draussen);
         EXPECT_EQ(s.geist(1).Richtung, wahl);
         EXPECT_EQ(s.geist(1).X, 224 + RichtungX[static_cast<std::size_t>(wahl)]);
@@ -141,7 +141,7 @@ protected:
     {
         starten();
         fahreZu(4, 1);
-        tick(); // the pill in (3, 1), with all four ghosts outside
+        schritt(tick()); // the pill in (3, 1), with all four ghosts outside
     }
 };
 
@@ -175,8 +175,8 @@ TEST_F(AngstGeisterTest, EyesReturnHomeAndLeaveWhole)
     ASSERT_GT(i, 0);
     EXPECT_EQ(spiel.geist(i).Tempo, 2);
     const auto weiter = [&](const std::function<bool()>& bis) {
-        spielenBis([&](const Ergebnis&) { return bis(); }, [this] { return Lotse::steuern(spiel); },
-                   3000);
+        schritt(spielenBis([&](const Ergebnis&) { return bis(); },
+                           [this] { return Lotse::steuern(spiel); }, 3000));
     };
     weiter([&] { return !spiel.geist(i).Draussen; });
     ASSERT_FALSE(spiel.geist(i).Draussen);

@@ -3,6 +3,7 @@
 #include "Lotse.h"
 #include "knusperjagd/rules/Spiel.h"
 #include "platform/core/RandomSource.h"
+#include "shell/testing/Schritt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace knusperjagd::test {
+
+using shell::schritt;
 
 // A maze game on a scripted source: every ghost leaves the door to the left. The
 // positions of a test are played to by ticks and keys.
@@ -25,7 +28,7 @@ protected:
     // Starts a game and runs its ready phase to the end.
     void starten(int spielerzahl = 1)
     {
-        spiel.neuesSpiel(spielerzahl);
+        schritt(spiel.neuesSpiel(spielerzahl));
         bereitBisEnde();
     }
 
@@ -54,7 +57,7 @@ protected:
     void ticks(int n, const Tasten& t = {})
     {
         for (int i = 0; i < n; ++i) {
-            spiel.tick(t);
+            schritt(spiel.tick(t));
         }
     }
 
@@ -82,8 +85,8 @@ protected:
     void fahreZu(int zeile, int spalte)
     {
         const int leben = spiel.spieler().Leben;
-        spielenBis([&](const Ergebnis&) { return amZiel(zeile, spalte); },
-                   [&] { return Lotse::steuern(spiel, zeile, spalte); });
+        schritt(spielenBis([&](const Ergebnis&) { return amZiel(zeile, spalte); },
+                           [&] { return Lotse::steuern(spiel, zeile, spalte); }));
         ASSERT_TRUE(amZiel(zeile, spalte))
             << "figure at " << spiel.spieler().X << "," << spiel.spieler().Y << " lives "
             << spiel.spieler().Leben;
@@ -117,14 +120,14 @@ protected:
     int geistFressen()
     {
         int i = 0;
-        spielenBis(
+        schritt(spielenBis(
             [&](const Ergebnis& e) {
                 for (int k = 1; k <= 4 && hat(e, Ton::EsseGeist); ++k) {
                     i = spiel.geist(k).Augen ? k : i;
                 }
                 return i > 0;
             },
-            [this] { return jagen(); }, 900);
+            [this] { return jagen(); }, 900));
         return i;
     }
 

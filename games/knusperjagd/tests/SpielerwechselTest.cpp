@@ -14,7 +14,7 @@ TEST_F(SpielerwechselTest, TwoPlayersTakeTurnsWithTheirOwnMazes)
     const std::int32_t punkte = spiel.spieler().Punktzahl;
     const int uebrig = spiel.spieler().PunkteUebrig;
     ASSERT_GT(punkte, 0);
-    bisGefangen();
+    schritt(bisGefangen());
     EXPECT_EQ(spiel.aktiverSpieler(), 1); // the turn changed in the tick of the catch
     EXPECT_EQ(spiel.spieler().Leben, 3);
     EXPECT_EQ(spiel.spieler().Punktzahl, 0);
@@ -23,7 +23,7 @@ TEST_F(SpielerwechselTest, TwoPlayersTakeTurnsWithTheirOwnMazes)
     EXPECT_EQ(spiel.spielerSpeicher(0).Leben, 2);
     EXPECT_EQ(bereitTexte().size(), 8u); // player 2's game begins
 
-    bisGefangen({.links = true}); // player 2 eats to the left, away from player 1's dots
+    schritt(bisGefangen({.links = true})); // player 2 eats to the left, away from player 1's dots
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
     EXPECT_EQ(spiel.spieler().Punktzahl, punkte);
     EXPECT_EQ(spiel.spieler().PunkteUebrig, uebrig);
@@ -106,14 +106,14 @@ TEST_F(SpielerwechselTest, PlayerWithAnExtraLifePlaysOnAloneWithBothLives)
 TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 {
     starten(2);
-    essenBis([this](const Ergebnis& e) {
+    schritt(essenBis([this](const Ergebnis& e) {
         return spiel.aktiverSpieler() == 0 && befehl(e, Zeichenbefehl::Art::Figur, 5).has_value();
-    });
+    }));
     ASSERT_TRUE(spiel.spieler().FruchtDa);
-    bisGefangen();
+    schritt(bisGefangen());
     ASSERT_EQ(spiel.aktiverSpieler(), 1);
     bereitBisEnde();
-    bisGefangen();
+    schritt(bisGefangen());
     bereitBisEnde();
     EXPECT_EQ(spiel.aktiverSpieler(), 0);
     EXPECT_FALSE(spiel.spieler().FruchtDa); // so it cannot be eaten where it was
@@ -121,12 +121,12 @@ TEST_F(SpielerwechselTest, FruitShownWhenATurnEndedIsOffTheBoardOnReturn)
 
     // Over the fruit's place before tick 5000, by (20, 18) and up column 18.
     int n = 0;
-    essenBis([&](const Ergebnis&) { return ++n == 30; });
+    schritt(essenBis([&](const Ergebnis&) { return ++n == 30; }));
     const int leben = spiel.spieler().Leben;
     fahreZu(20, 18);
     const std::int32_t vorher = spiel.spieler().Punktzahl;
-    spielenBis([this](const Ergebnis&) { return amZiel(17, 14); },
-               [this] { return Lotse::direkt(spiel, 17, 14); }, 200);
+    schritt(spielenBis([this](const Ergebnis&) { return amZiel(17, 14); },
+                       [this] { return Lotse::direkt(spiel, 17, 14); }, 200));
     ASSERT_TRUE(amZiel(17, 14));
     ASSERT_EQ(spiel.spieler().Leben, leben);
     ASSERT_LT(spiel.spieler().Takte, 5000);

@@ -19,7 +19,7 @@ enum class Meldung {
 
 // What one command did, for the window to play and show once the command has returned.
 // The rules' state is already final when the window gets it.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     std::vector<shell::Klang> sounds; // in order, before the message
     Meldung meldung = Meldung::Keine;
     bool plaetzeAnordnen = false;     // a round was dealt: the places go back to their rows

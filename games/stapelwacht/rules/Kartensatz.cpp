@@ -17,16 +17,13 @@ Ergebnis Spiel::KartenbilderKlicken()
 }
 
 // Pictures follow from the places' states and the set in use, so a change of set
-// re-skins the whole table and face-down places stay face down. Before the first deal
-// only the set changes and the setting file is left as it is.
-bool Spiel::KartenbilderSetzen(int neuerKartensatz)
+// re-skins the whole table and face-down places stay face down.
+void Spiel::KartenbilderSetzen(int neuerKartensatz)
 {
-    if (!cards::isCardSet(neuerKartensatz) || neuerKartensatz == kartensatz_) {
-        return false;
+    if (cards::isCardSet(neuerKartensatz) && neuerKartensatz != kartensatz_) {
+        neuerKartensatz_ = neuerKartensatz;
+        kartensatz_ = neuerKartensatz;
     }
-    neuerKartensatz_ = neuerKartensatz;
-    kartensatz_ = neuerKartensatz;
-    return platz(0).zustand != PlatzZustand::Schatten;
 }
 
 PictureId Spiel::platzBild(int nummer) const

@@ -60,8 +60,8 @@ public:
     Ergebnis BeendenKlicken();        // any close of the main window: asks first
     Ergebnis BeendenBestaetigt();     // yes to the quit question, no to the game-end one
     Ergebnis NeuesSpielNachEnde();    // yes to the game-end question, or closed
-    // The chooser took a new set: true when the setting file is to be written.
-    bool KartenbilderSetzen(int neuerKartensatz);
+    // The chooser took a new set.
+    void KartenbilderSetzen(int neuerKartensatz);
 
     void AnzeigenLoeschen();
     // The set read from the setting file at start; outside 1 to 3 counts as 1.
@@ -84,6 +84,9 @@ public:
     // A round has ended since the program started: the game menu offers the next level.
     bool naechsteRundeAngeboten() const { return naechsteRundeAngeboten_; }
     bool KartenbilderWaehlbar() const { return zuegeInRunde_ < 1; }
+    // A round has been dealt since the start, so a new set goes into the setting file;
+    // before, the shadows stand and the file keeps its value.
+    bool RundeAusgeteilt() const { return platz(0).zustand != PlatzZustand::Schatten; }
     // The captions of the state: the start button, the game menu's start entry, and the
     // two labels beside the next-level offer ("" leaves them blank).
     const char* cmdNeuText() const;

@@ -17,12 +17,12 @@ const std::vector<int> Austeilung{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2};
 TEST_F(KartensatzWechsel, ChooserOpensUntilTheFirstCardClickOfARound)
 {
     EXPECT_TRUE(spiel.KartenbilderKlicken().kartenbilderWaehlen) << "before the first round";
-    geben(Austeilung);
+    schritt(geben(Austeilung));
     ziehtNoch({7});
-    spiel.TalonBestaetigt();
+    schritt(spiel.TalonBestaetigt());
     EXPECT_TRUE(spiel.KartenbilderKlicken().kartenbilderWaehlen) << "talon clicks do not count";
 
-    spiel.KarteKlicken(5); // a face-down card counts as well
+    schritt(spiel.KarteKlicken(5)); // a face-down card counts as well
     EXPECT_FALSE(spiel.KartenbilderWaehlbar());
     const Ergebnis abgelehnt = spiel.KartenbilderKlicken();
     EXPECT_FALSE(abgelehnt.kartenbilderWaehlen);
@@ -30,14 +30,15 @@ TEST_F(KartensatzWechsel, ChooserOpensUntilTheFirstCardClickOfARound)
     EXPECT_EQ(abgelehnt.sounds, std::vector<shell::Klang>{shell::Klang::Fehler});
 
     gebenVormerken(Austeilung);
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_TRUE(spiel.KartenbilderKlicken().kartenbilderWaehlen) << "a new deal opens it again";
 }
 
 TEST_F(KartensatzWechsel, ChangeOnADealtTableReskinsEveryCardAndKeepsStates)
 {
-    geben(Austeilung);
-    EXPECT_TRUE(spiel.KartenbilderSetzen(2));
+    schritt(geben(Austeilung));
+    spiel.KartenbilderSetzen(2);
+    EXPECT_TRUE(spiel.RundeAusgeteilt()) << "the setting file is written";
     EXPECT_EQ(spiel.Kartensatz(), 2);
     EXPECT_EQ(spiel.NeuerKartensatz(), 2);
     for (int p = 0; p < ErsterUntererPlatz; ++p) {
@@ -51,27 +52,29 @@ TEST_F(KartensatzWechsel, ChangeOnADealtTableReskinsEveryCardAndKeepsStates)
 
 TEST_F(KartensatzWechsel, ChangeBeforeTheFirstDealKeepsShadowsAndTheFile)
 {
-    EXPECT_FALSE(spiel.KartenbilderSetzen(3)) << "the setting file is not written";
+    spiel.KartenbilderSetzen(3);
+    EXPECT_FALSE(spiel.RundeAusgeteilt()) << "the setting file is not written";
     EXPECT_EQ(spiel.Kartensatz(), 3);
     EXPECT_EQ(spiel.platzBild(0), PictureId::shadow());
     EXPECT_EQ(spiel.talonBild(), PictureId::shadow());
-    geben(Austeilung);
+    schritt(geben(Austeilung));
+    EXPECT_TRUE(spiel.RundeAusgeteilt());
     EXPECT_EQ(spiel.platzBild(0), PictureId::back(3));
     EXPECT_EQ(spiel.platzBild(27), PictureId::face(3, spiel.platz(27).karte));
 }
 
 TEST_F(KartensatzWechsel, ChoosingTheSetInUseOrNoSetChangesNothing)
 {
-    geben(Austeilung);
-    EXPECT_FALSE(spiel.KartenbilderSetzen(1));
-    EXPECT_FALSE(spiel.KartenbilderSetzen(4));
+    schritt(geben(Austeilung));
+    spiel.KartenbilderSetzen(1);
+    spiel.KartenbilderSetzen(4);
     EXPECT_EQ(spiel.Kartensatz(), 1);
     EXPECT_EQ(spiel.NeuerKartensatz(), 0);
 }
 
 TEST_F(KartensatzWechsel, ExhaustedTalonStaysEmptyThroughAChange)
 {
-    geben(Austeilung);
+    schritt(geben(Austeilung));
     ziehtNoch(std::vector<int>(23, Beliebig));
     talonUmdrehen(23);
     spiel.KartenbilderSetzen(2);

@@ -39,7 +39,7 @@ protected:
         skript.insert(skript.end(), werte.begin() + 9, werte.begin() + 18);
         skript.insert(skript.end(), werte.begin() + 3, werte.begin() + 9);
         skript.insert(skript.end(), werte.begin(), werte.begin() + 3);
-        geben(skript);
+        schritt(geben(skript));
         talonUmdrehen(talonKarten);
     }
 
@@ -57,7 +57,7 @@ protected:
         std::vector<int> skript{7, 7, 7, 7, 8, 8, 8, 8, 9, 9, Beliebig};
         skript.insert(skript.end(), 22, Beliebig);
         skript.push_back(12);
-        geben(skript);
+        schritt(geben(skript));
         talonUmdrehen(22);
         return spiel.TalonBestaetigt();
     }
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(TalonKarten, AbgeraeumteAuslage,
 
 TEST_F(Runden, NextRoundShowsTheRaisedRoundCounts)
 {
-    rundeAbraeumen(0);
+    schritt(rundeAbraeumen(0));
     EXPECT_TRUE(spiel.naechsteRundeAngeboten());
-    rundeVerlieren();
+    schritt(rundeVerlieren());
     EXPECT_EQ(spiel.anzeigen().runde, 2);
     EXPECT_EQ(spiel.anzeigen().maxRunden, 4);
     EXPECT_FALSE(spiel.stufeGeschafft());
@@ -133,7 +133,7 @@ TEST_F(Runden, ThirdLostRoundEndsTheGame)
 
 TEST_F(Runden, AfterAnEmptiedLayoutTheThirdLostRoundEndsTheGameInRoundFour)
 {
-    rundeAbraeumen(23);
+    schritt(rundeAbraeumen(23));
     EXPECT_FALSE(rundeVerlieren().spielEnde);
     EXPECT_FALSE(rundeVerlieren().spielEnde);
     EXPECT_TRUE(rundeVerlieren().spielEnde);
@@ -146,7 +146,7 @@ TEST_F(Runden, LostRoundAfterAMoveAddsTheStreakTwice)
     std::vector<int> skript{3, 13, 13, 13, 13, 11, 11, 11, 11, 9, Beliebig};
     skript.insert(skript.end(), 22, Beliebig);
     skript.push_back(2);
-    geben(skript);
+    schritt(geben(skript));
     talonUmdrehen(23);
     const Ergebnis gezogen = spiel.KarteKlicken(18);
     EXPECT_EQ(gezogen.meldung, Meldung::RundeVerloren);
@@ -172,14 +172,14 @@ class VerlustDurchAufdecken : public Runden,
 TEST_P(VerlustDurchAufdecken, AddsTheStreakTwiceOrOnceWhenTheGameEnds)
 {
     for (int i = 0; i < GetParam().verloreneRunden; ++i) {
-        rundeVerlieren();
+        schritt(rundeVerlieren());
     }
     std::vector<int> skript{3, 4, 13, 13, 13, 13, 11, 11, 11, 11, Beliebig};
     skript.insert(skript.end(), 22, Beliebig);
     skript.insert(skript.end(), {2, 9});
-    geben(skript);
+    schritt(geben(skript));
     talonUmdrehen(23);
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
     const std::int32_t vorher = spiel.Punktestand();
     const Ergebnis e = spiel.KarteKlicken(19);
     EXPECT_EQ(e.meldung, Meldung::RundeVerloren);
@@ -197,15 +197,15 @@ TEST_F(Runden, StreakCarriesIntoTheNextRound)
     std::vector<int> skript{3, 4, 5, 6, 7, 13, 13, 13, 13, 11, Beliebig};
     skript.insert(skript.end(), 22, Beliebig);
     skript.insert(skript.end(), {2, 11, 11, 11, 12});
-    geben(skript);
+    schritt(geben(skript));
     talonUmdrehen(23);
     alleKlicken({18, 19, 20, 21});
     EXPECT_EQ(spiel.KarteKlicken(22).meldung, Meldung::RundeVerloren);
     EXPECT_EQ(spiel.Serie(), 5);
     EXPECT_EQ(spiel.Punktestand(), 2000);
 
-    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    spiel.KarteKlicken(18);
+    schritt(geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2}));
+    schritt(spiel.KarteKlicken(18));
     EXPECT_EQ(spiel.Punktestand(), 2600);
 }
 
@@ -239,27 +239,27 @@ TEST_F(Runden, CaptionsFollowTheRounds)
     EXPECT_EQ(beschriftung(), (Beschriftung{knopf, beginnen, "", ""})) << "first round";
     alleKlicken(Abraeumfolge);
     EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, klicken, gratulation})) << "emptied";
-    rundeVerlieren();
+    schritt(rundeVerlieren());
     EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, klicken, ""})) << "lost";
-    rundeVerlieren();
-    rundeVerlieren();
+    schritt(rundeVerlieren());
+    schritt(rundeVerlieren());
     EXPECT_EQ(spiel.phase(), Phase::SpielVorbei);
     EXPECT_EQ(beschriftung(), (Beschriftung{knopf, menue, "", ""})) << "game over";
-    spiel.NeuesSpielNachEnde();
+    schritt(spiel.NeuesSpielNachEnde());
     EXPECT_EQ(beschriftung(), (Beschriftung{beginnen, menue, "", ""})) << "next game";
 }
 
 TEST_F(Runden, NewGameAfterTheEndKeepsTheOldTable)
 {
-    rundeVerlieren();
-    rundeVerlieren();
-    rundeVerlieren();
+    schritt(rundeVerlieren());
+    schritt(rundeVerlieren());
+    schritt(rundeVerlieren());
     const int offen = spiel.offeneKarte();
     const Ergebnis frage = spiel.BeendenKlicken();
     EXPECT_EQ(frage.meldung, Meldung::SpielEndeFrage);
     EXPECT_EQ(frage.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(frage.programmEnde);
-    spiel.NeuesSpielNachEnde();
+    schritt(spiel.NeuesSpielNachEnde());
     EXPECT_EQ(spiel.phase(), Phase::KeinSpiel);
     EXPECT_FALSE(spiel.SpielLaeuft());
     EXPECT_EQ(spiel.Spielrunde(), 1);
@@ -271,7 +271,7 @@ TEST_F(Runden, NewGameAfterTheEndKeepsTheOldTable)
     EXPECT_TRUE(spiel.naechsteRundeAngeboten());
     EXPECT_TRUE(spiel.TalonBestaetigt().sounds.empty());
 
-    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    schritt(geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2}));
     EXPECT_EQ(spiel.anzeigen().runde, 1);
     EXPECT_EQ(spiel.anzeigen().maxRunden, 3);
 }
@@ -281,15 +281,15 @@ TEST_F(Runden, NewGameAfterTheEndKeepsTheOldTable)
 TEST_F(Runden, QuittingAsksAndOnlyItsAnswerEndsTheProgram)
 {
     EXPECT_EQ(spiel.BeendenKlicken().meldung, Meldung::BeendenFrage) << "before the first deal";
-    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
-    spiel.KarteKlicken(18);
+    schritt(geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2}));
+    schritt(spiel.KarteKlicken(18));
     const Ergebnis gefragt = spiel.BeendenKlicken();
     EXPECT_EQ(gefragt.meldung, Meldung::BeendenFrage);
     EXPECT_EQ(gefragt.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
     EXPECT_FALSE(gefragt.programmEnde);
     EXPECT_TRUE(spiel.BeendenBestaetigt().programmEnde);
 
-    spiel.NeuesSpielNachEnde();
+    schritt(spiel.NeuesSpielNachEnde());
     EXPECT_EQ(spiel.phase(), Phase::RundeLaeuft);
     EXPECT_EQ(spiel.RundenZaehler(), 1);
     EXPECT_EQ(spiel.Punktestand(), 100);
@@ -303,7 +303,7 @@ TEST_F(Runden, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
     EXPECT_EQ(erste.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(erste.meldung, Meldung::Keine);
     EXPECT_EQ(spiel.phase(), Phase::RundeLaeuft);
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
 
     const Ergebnis gefragt = spiel.NeuesSpielKlicken();
     EXPECT_EQ(gefragt.meldung, Meldung::NeuesSpielFrage);
@@ -311,7 +311,7 @@ TEST_F(Runden, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
     EXPECT_EQ(spiel.Punktestand(), 100);
 
     gebenVormerken(skript);
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.anzeigen().punkte, std::nullopt);
     EXPECT_EQ(spiel.RundenZaehler(), 1);
@@ -322,7 +322,7 @@ TEST_F(Runden, NewGameLabelDealsAtOnceBeforeAGameThenAsks)
 
 TEST_F(Runden, StartButtonDoesNothingWhileARoundRuns)
 {
-    geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2});
+    schritt(geben({3, 13, 13, 13, 13, 11, 11, 11, 11, 9, 2}));
     EXPECT_TRUE(spiel.RundeStarten().sounds.empty());
     EXPECT_EQ(spiel.RundenZaehler(), 1);
 }

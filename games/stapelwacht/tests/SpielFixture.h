@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/RandomSource.h"
+#include "shell/testing/Schritt.h"
 #include "stapelwacht/rules/Spiel.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace stapelwacht::test {
+
+using shell::schritt;
 
 // A value in a script that lets the deck take any card left over.
 inline constexpr int Beliebig = 0;
@@ -46,14 +49,14 @@ protected:
     void talonUmdrehen(int n)
     {
         for (int i = 0; i < n; ++i) {
-            spiel.TalonBestaetigt();
+            schritt(spiel.TalonBestaetigt());
         }
     }
 
     void alleKlicken(const std::vector<int>& plaetze)
     {
         for (int p : plaetze) {
-            spiel.KarteKlicken(p);
+            schritt(spiel.KarteKlicken(p));
         }
     }
 

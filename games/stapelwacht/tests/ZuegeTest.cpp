@@ -68,15 +68,15 @@ TEST_F(DreiZuege, DealLaysTheBottomRowFaceUpAndReservesTheRest)
 TEST_F(DreiZuege, StreakScoresOneTwoThreeHundredAndUncoversFreedPlaces)
 {
     ziehtNoch({8, 8}); // places 9 and 10
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
     EXPECT_EQ(spiel.Punktestand(), 100);
     EXPECT_EQ(spiel.platz(9).zustand, PlatzZustand::Verdeckt);
-    spiel.KarteKlicken(19);
+    schritt(spiel.KarteKlicken(19));
     EXPECT_EQ(spiel.Punktestand(), 300);
     EXPECT_EQ(spiel.platz(9).zustand, PlatzZustand::Offen);
     EXPECT_EQ(spiel.platz(9).wert, 8);
     EXPECT_EQ(spiel.platz(10).zustand, PlatzZustand::Verdeckt);
-    spiel.KarteKlicken(20);
+    schritt(spiel.KarteKlicken(20));
     EXPECT_EQ(spiel.Punktestand(), 600);
     EXPECT_EQ(spiel.anzeigen().punkte, 600);
     EXPECT_EQ(spiel.Serie(), 3);
@@ -107,15 +107,15 @@ TEST_F(DreiZuege, ClicksThatMoveNothingOnlyCount)
 
 TEST_F(DreiZuege, AnEmptiedPlaceCannotBeClickedAgain)
 {
-    spiel.KarteKlicken(18);
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
+    schritt(spiel.KarteKlicken(18));
     EXPECT_EQ(spiel.ZuegeInRunde(), 1);
     EXPECT_EQ(spiel.Punktestand(), 100);
 }
 
 TEST_F(DreiZuege, TalonAsksWhileACardFitsAndNoChangesNothing)
 {
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
     const Ergebnis gefragt = spiel.TalonKlicken();
     EXPECT_EQ(gefragt.meldung, Meldung::TalonFrage);
     EXPECT_EQ(gefragt.sounds, std::vector<shell::Klang>{shell::Klang::Frage});
@@ -132,14 +132,14 @@ TEST_F(DreiZuege, TalonAsksWhileACardFitsAndNoChangesNothing)
     EXPECT_EQ(spiel.TalonRest(), 40);
     EXPECT_EQ(spiel.ZuegeInRunde(), 1) << "talon clicks are no card clicks";
 
-    spiel.KarteKlicken(27); // the Koenig on the Dame starts the streak again
+    schritt(spiel.KarteKlicken(27)); // the Koenig on the Dame starts the streak again
     EXPECT_EQ(spiel.Punktestand(), 200);
 }
 
 TEST_F(DreiZuege, TalonTurnsWithoutAskingWhenNothingFits)
 {
     ziehtNoch({7});
-    spiel.TalonBestaetigt();
+    schritt(spiel.TalonBestaetigt());
     ziehtNoch({6});
     const Ergebnis umgedreht = spiel.TalonKlicken();
     EXPECT_EQ(umgedreht.meldung, Meldung::Keine);
@@ -164,10 +164,10 @@ TEST_F(DreiZuege, ExhaustedTalonStillAsksAndYesOnlyEndsTheStreak)
     talon.push_back(2);
     ziehtNoch(talon);
     talonUmdrehen(23);
-    spiel.KarteKlicken(18);
+    schritt(spiel.KarteKlicken(18));
     const int offeneKarte = spiel.offeneKarte();
     EXPECT_EQ(spiel.TalonKlicken().meldung, Meldung::TalonFrage);
-    spiel.TalonBestaetigt();
+    schritt(spiel.TalonBestaetigt());
     EXPECT_EQ(spiel.Serie(), 0);
     EXPECT_EQ(spiel.offeneKarte(), offeneKarte);
     EXPECT_EQ(spiel.phase(), Phase::RundeLaeuft);
@@ -201,7 +201,7 @@ TEST_P(AufdeckFolge, RemovingBothCoveringPlacesTurnsPlaceNineOnly)
 {
     std::vector<int> werte = GetParam().unten;
     werte.insert(werte.end(), {13, 13, 13, 13, 11, 11, 11, 11, 2, 7});
-    geben(werte);
+    schritt(geben(werte));
     alleKlicken(GetParam().klicks);
     EXPECT_EQ(spiel.platz(9).zustand, PlatzZustand::Offen);
     EXPECT_EQ(spiel.platz(9).wert, 7);
@@ -225,7 +225,7 @@ TEST_F(ZweiPlaetzeFrei, RoundGoesOnWhileTheSecondUncoveredCardFits)
     std::vector<int> skript{3, 4, 5, 6, 13, 13, 13, 13, 14, 14, Beliebig};
     skript.insert(skript.end(), 22, Beliebig);
     skript.insert(skript.end(), {2, 7, 9, 8, 2, 10});
-    geben(skript);
+    schritt(geben(skript));
     talonUmdrehen(23);
     alleKlicken({18, 19, 20, 21, 9, 11});
     const Ergebnis beide = spiel.KarteKlicken(10);

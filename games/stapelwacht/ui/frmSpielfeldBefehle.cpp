@@ -175,11 +175,13 @@ int frmSpielfeld::Kartensatz() const
     return spiel_.Kartensatz();
 }
 
+// The chooser calls this only for another set; before the first deal the setting file
+// keeps its value.
 void frmSpielfeld::KartenbilderSetzen(int neuerKartensatz)
 {
-    const bool schreiben = spiel_.KartenbilderSetzen(neuerKartensatz);
+    spiel_.KartenbilderSetzen(neuerKartensatz);
     zeigen();
-    if (schreiben) {
+    if (spiel_.RundeAusgeteilt()) {
         IniSchreiben(u_, spiel_.Kartensatz());
     }
 }

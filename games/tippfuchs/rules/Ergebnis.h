@@ -15,7 +15,7 @@ enum class Meldung {
 };
 
 // What a command did, for the window to play and show once it has returned.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool angenommen = false;          // false: refused, nothing changed
     std::vector<shell::Klang> sounds; // to play first
     Meldung meldung = Meldung::Keine;

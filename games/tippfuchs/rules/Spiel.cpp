@@ -95,6 +95,12 @@ void Spiel::ZifferEingeben(int ziffer)
 
 Ergebnis Spiel::EingabeLoeschen()
 {
+    eingabeLeeren();
+    return angenommen();
+}
+
+void Spiel::eingabeLeeren()
+{
     Anzeige& a = anzeige_;
     eingabeZaehler_ = 0;
     for (std::size_t stelle = 0; stelle < 3; ++stelle) {
@@ -107,7 +113,6 @@ Ergebnis Spiel::EingabeLoeschen()
     a.cmdZahl[0] = false;
     a.cmdGesucht = false;
     a.cmdKorrektur = false;
-    return angenommen();
 }
 
 // The first digit entered is the most significant.
@@ -142,7 +147,7 @@ Ergebnis Spiel::GesuchtKlicken()
 bool Spiel::ZahlPruefen(int zahl)
 {
     Anzeige& a = anzeige_;
-    EingabeLoeschen();
+    eingabeLeeren();
     ++punktestand_;
     a.imgVersuch = punktestand_;
     a.lblMeldung = texte::GesuchteZahlIst;
@@ -178,7 +183,7 @@ void Spiel::neueEingabeZeigen()
 Ergebnis Spiel::NeuesSpiel()
 {
     NeueRundeVorbereiten();
-    EingabeLoeschen();
+    eingabeLeeren();
     eingabeZaehler_ = 0;
     punktestand_ = 0;
     anzeige_.imgVersuch.reset();
@@ -198,7 +203,7 @@ Ergebnis Spiel::NeuesSpielBestaetigt()
 {
     punktestand_ = 0;
     neueEingabeZeigen();
-    EingabeLoeschen();
+    eingabeLeeren();
     NeueRundeVorbereiten();
     anzeige_.cmdNeu = true;
     return angenommen();

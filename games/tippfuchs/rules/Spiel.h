@@ -81,6 +81,8 @@ private:
     bool ZahlPruefen(int zahl);
     int eingabe() const;
     void alleTasten(bool an);
+    // The entry emptied and the keypad reset: Korrektur, and the first step of a guess.
+    void eingabeLeeren();
     void neueEingabeZeigen();
 
     platform::RandomSource& zufall_;

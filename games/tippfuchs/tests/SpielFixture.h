@@ -19,7 +19,7 @@ protected:
     void tippe(const std::string& ziffern)
     {
         for (char c : ziffern) {
-            spiel.ZahlKlicken(c - '0');
+            EXPECT_TRUE(spiel.ZahlKlicken(c - '0').angenommen);
         }
     }
     tippfuchs::Ergebnis rate(const std::string& ziffern)

@@ -82,7 +82,7 @@ TEST_F(SpielTest, KorrekturEmptiesTheEntryAndLeavesTheTextsEmpty)
 {
     starte(500);
     tippe("45");
-    spiel.EingabeLoeschen();
+    EXPECT_TRUE(spiel.EingabeLoeschen().angenommen);
     EXPECT_EQ(spiel.EingabeZaehler(), 0);
     EXPECT_EQ(a().imgDiggi, (Stellen3{Leer, Leer, Leer}));
     EXPECT_EQ(a().imgPfeil, (std::array<bool, 3>{false, false, true}));
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Tasten, EingabeTabelle,
 TEST_F(SpielTest, EachRowShowsTheLatestGuessOfItsKind)
 {
     starte(500);
-    rate("700");
-    rate("900");
+    EXPECT_TRUE(rate("700").angenommen);
+    EXPECT_TRUE(rate("900").angenommen);
     EXPECT_EQ(zeigt(a().imgKleiner, 4), " 900");
     EXPECT_EQ(a().lblKlein, "kleiner 900 .");
     EXPECT_TRUE(a().imgKlein);
     EXPECT_FALSE(a().imgGross);
     EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0") << "no guess was too small";
-    rate("400");
-    rate("400");
+    EXPECT_TRUE(rate("400").angenommen);
+    EXPECT_TRUE(rate("400").angenommen);
     EXPECT_EQ(spiel.Punktestand(), 4);
     EXPECT_EQ(zeigt(a().imgGroesser, 3), "400");
     EXPECT_EQ(zeigt(a().imgKleiner, 4), " 900");
@@ -142,8 +142,8 @@ TEST_F(SpielTest, EachRowShowsTheLatestGuessOfItsKind)
 TEST_F(SpielTest, AShortGuessBlanksTheRestOfItsRow)
 {
     starte(5);
-    rate("123");
-    rate("7");
+    EXPECT_TRUE(rate("123").angenommen);
+    EXPECT_TRUE(rate("7").angenommen);
     EXPECT_EQ(zeigt(a().imgKleiner, 4), "   7");
     EXPECT_EQ(zeigt(a().imgGroesser, 3), "  0") << "no guess was too small";
 }
@@ -151,7 +151,7 @@ TEST_F(SpielTest, AShortGuessBlanksTheRestOfItsRow)
 TEST_F(SpielTest, AFirstDigitRemovesThePreviousAnswer)
 {
     starte(500);
-    rate("300");
+    EXPECT_TRUE(rate("300").angenommen);
     tippe("6");
     EXPECT_TRUE(a().lblMeldung.empty());
     EXPECT_TRUE(a().lblKlein.empty());
@@ -182,7 +182,7 @@ TEST_F(SpielTest, TheSecretNumberMayBeEitherEnd)
 {
     for (int geheim : {1, 999}) {
         zufall.push(geheim);
-        spiel.NeuesSpiel();
+        EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
         EXPECT_TRUE(rate(std::to_string(geheim)).spielEnde) << geheim;
     }
 }
@@ -191,10 +191,10 @@ TEST_F(SpielTest, TriesCountOnPast999WithABlankDisplay)
 {
     starte(500);
     for (int i = 0; i < 999; ++i) {
-        rate("1");
+        EXPECT_TRUE(rate("1").angenommen);
     }
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "999");
-    rate("1");
+    EXPECT_TRUE(rate("1").angenommen);
     EXPECT_EQ(spiel.Punktestand(), 1000);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "   ");
     EXPECT_TRUE(rate("500").spielEnde);
@@ -204,11 +204,11 @@ TEST_F(SpielTest, TriesCountOnPast999WithABlankDisplay)
 TEST_F(SpielTest, TheNewGameButtonDropsTheGameAndShowsNoTries)
 {
     starte(500);
-    rate("700");
-    rate("3");
+    EXPECT_TRUE(rate("700").angenommen);
+    EXPECT_TRUE(rate("3").angenommen);
     tippe("12");
     zufall.push(77);
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_EQ(spiel.GesuchteZahl(), 77);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.EingabeZaehler(), 0);
@@ -224,10 +224,10 @@ TEST_F(SpielTest, TheNewGameButtonDropsTheGameAndShowsNoTries)
 TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
 {
     starte(8);
-    rate("9");
-    rate("8");
+    EXPECT_TRUE(rate("9").angenommen);
+    EXPECT_TRUE(rate("8").angenommen);
     zufall.push(640);
-    spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
     EXPECT_EQ(spiel.GesuchteZahl(), 640);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(zeigt(a().imgVersuch, 3), "  0");
@@ -243,7 +243,7 @@ TEST_F(SpielTest, ANewGameAfterAHitShowsZeroTriesAndAnOpenKeypad)
 TEST_F(SpielTest, QuittingAndTheNewGameAfterAHitAreAskedAndAnsweredByCommands)
 {
     starte(8);
-    rate("9");
+    EXPECT_TRUE(rate("9").angenommen);
     const Ergebnis beenden = spiel.BeendenKlicken();
     EXPECT_EQ(beenden.meldung, Meldung::BeendenFrage);
     EXPECT_EQ(beenden.sounds, std::vector<shell::Klang>{shell::Klang::Frage});

@@ -21,7 +21,7 @@ enum class Meldung {
 };
 
 // What one command did, for the window to play and show once the command has returned.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     std::vector<shell::Klang> sounds; // before the notice
     Meldung meldung = Meldung::Keine;
     std::vector<shell::Klang> soundsDanach; // after the notice

@@ -39,9 +39,9 @@ TEST_F(FeldDateiTest, NewFieldIsSavedLineByLineInCellOrder)
 
 TEST_F(FeldDateiTest, RepeatBringsBackTheLastFieldDealt)
 {
-    neuesSpiel(einfarbig());
+    schritt(neuesSpiel(einfarbig()));
     naechstesFeld(einZug());
-    spiel.Starten(); // a second field at once
+    schritt(spiel.Starten()); // a second field at once
     levelBisZumEnde();
     EXPECT_EQ(spiel.Level(), 2);
     const Ergebnis out = spiel.WiederholenTaste();
@@ -62,7 +62,7 @@ TEST_F(FeldDateiTest, ValuesEndAtACommaOrALineEndAndZeroIsAnEmptyCell)
         text += std::to_string(farben[i]) + (i % 2 == 0 ? "," : "\n");
     }
     ASSERT_EQ(FeldWerte({" 0 , 3", "4"}), std::nullopt) << "three values are too few";
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     schreibeDatei(text);
     EXPECT_EQ(spiel.WiederholenTaste().meldung, Meldung::Keine);
@@ -80,7 +80,7 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
                                   zeilenText(gut, 139) + "99999\r\n"};
     for (const std::string& inhalt : faelle) {
         SetUp();
-        neuesSpiel(einZug());
+        schritt(neuesSpiel(einZug()));
         levelBisZumEnde();
         ASSERT_NE(spiel.Punkte(), spiel.StartPunkte()) << "a repeat would change the total";
         schreibeDatei(inhalt);
@@ -104,7 +104,7 @@ TEST_F(FeldDateiTest, DamagedFileChangesNothing)
 
 TEST_F(FeldDateiTest, MissingFileOffersOnlyTheNextLevel)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     std::filesystem::remove(ordner.file("tupfen.ini"));
     const Ergebnis out = spiel.WiederholenKlicken();
@@ -126,7 +126,7 @@ TEST_F(FeldDateiTest, FailedRepeatHintNamesOnlyWhatIsOffered)
     for (bool beschaedigt : {true, false}) {
         for (bool bild : {true, false}) {
             SetUp();
-            neuesSpiel(einZug());
+            schritt(neuesSpiel(einZug()));
             levelBisZumEnde();
             ASSERT_EQ(spiel.lblMeldung(), Meldezeile::NaechsterOderWiederholen);
             if (beschaedigt) {
@@ -146,7 +146,7 @@ TEST_F(FeldDateiTest, FailedRepeatHintNamesOnlyWhatIsOffered)
 // A failed write is reported; a later repeat never brings back an older field.
 TEST_F(FeldDateiTest, FailedWriteLeavesNoOlderFieldToRepeat)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     naechstesFeld(einZug());
     Ergebnis out;
@@ -167,7 +167,7 @@ TEST_F(FeldDateiTest, FileFollowsTheGivenFolder)
 {
     TempFolder programm;
     spiel.setFeldDatei(programm.file("tupfen.ini"));
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     EXPECT_EQ(dateiInhalt(programm.file("tupfen.ini")), zeilenText(einZug()));
     EXPECT_FALSE(platform::fileExists(ordner.file("tupfen.ini")));
 }

@@ -32,7 +32,7 @@ TEST_F(LevelTest, StartButtonAndLinesReadAsTheStateSays)
     EXPECT_STREQ(spiel.StartknopfTip(), "Klicken Sie hier, um das Spiel zu beginnen");
     EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf »Neues Spiel«.");
 
-    neuesSpiel(gruppe({57, 67}));
+    schritt(neuesSpiel(gruppe({57, 67})));
     EXPECT_STREQ(spiel.lblMeldungText(), "");
     spiel.ZelleZeigen(57);
     EXPECT_EQ(spiel.lblSummeText(), "Dieser Spielzug ergibt 4 Punkte!");
@@ -42,10 +42,10 @@ TEST_F(LevelTest, StartButtonAndLinesReadAsTheStateSays)
     EXPECT_EQ(spiel.lblSummeText(), "");
 
     naechstesFeld(einZug());
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     levelBisZumEnde();
     EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf \n»Nächster Level« oder »Wiederholen«.");
-    spiel.WiederholenKlicken();
+    schritt(spiel.WiederholenKlicken());
     levelBisZumEnde();
     EXPECT_STREQ(spiel.lblMeldungText(), "Klicken Sie auf \n»Nächster Level«");
     EXPECT_STREQ(spiel.StartknopfText(), "Spiel begi&nnen");
@@ -53,7 +53,7 @@ TEST_F(LevelTest, StartButtonAndLinesReadAsTheStateSays)
 
 TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
 {
-    neuesSpiel(gruppe({45, 46, 55, 65, 75, 76, 86, 96, 97, 98}));
+    schritt(neuesSpiel(gruppe({45, 46, 55, 65, 75, 76, 86, 96, 97, 98})));
     const Ergebnis out = zug(55);
     EXPECT_EQ(out.sounds, std::vector<shell::Klang>{shell::Klang::Whoosh});
     EXPECT_EQ(spiel.ZugPunkte(), 100);
@@ -78,7 +78,7 @@ TEST_F(LevelTest, GroupIsRemovedForTheSquareOfItsSize)
 
 TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     const Ergebnis out = zug(1);
     EXPECT_EQ(out.meldung, Meldung::KeinZug);
     EXPECT_EQ(spiel.Reststeine(), 138);
@@ -96,10 +96,10 @@ TEST_F(LevelTest, LevelEndOffersBothChoicesAndEmptiesTheField)
 // number; afterwards the level end offers only the next level.
 TEST_F(LevelTest, RepeatPictureRestoresTheLevelOnce)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     naechstesFeld(einZug());
-    spiel.NaechsterLevelKlicken();
+    schritt(spiel.NaechsterLevelKlicken());
     EXPECT_EQ(spiel.StartPunkte(), 4);
     levelBisZumEnde();
     EXPECT_EQ(spiel.Punkte(), 8);
@@ -131,7 +131,7 @@ TEST_F(LevelTest, RepeatPictureRestoresTheLevelOnce)
 
 TEST_F(LevelTest, KeyRepeatKeepsTheTotalAndCountsANewLevel)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     EXPECT_EQ(spiel.WiederholenTaste().meldung, Meldung::Keine);
     EXPECT_EQ(spiel.Level(), 2);
@@ -144,10 +144,10 @@ TEST_F(LevelTest, KeyRepeatKeepsTheTotalAndCountsANewLevel)
 
 TEST_F(LevelTest, EndOfTheFifthLevelEndsTheGameWithTheStonesInPlace)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde(); // 4 points in the first level
     naechstesFeld(ohnePaar());
-    spiel.NaechsterLevelKlicken();
+    schritt(spiel.NaechsterLevelKlicken());
     bisLevel(5, einZug());
     EXPECT_EQ(spiel.Level(), 5);
     ASSERT_EQ(zug(1).meldung, Meldung::KeinZug);
@@ -168,11 +168,11 @@ TEST_F(LevelTest, LevelEndPastTheFifthEndsTheGameToo)
 
 TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     naechstesFeld(einfarbig());
-    spiel.NaechsterLevelKlicken();
-    spiel.WiederholenKlicken();
+    schritt(spiel.NaechsterLevelKlicken());
+    schritt(spiel.WiederholenKlicken());
     ASSERT_EQ(spiel.Level(), 2);
     ASSERT_EQ(spiel.Punkte(), 4);
     ASSERT_EQ(spiel.Wiederholt(), 1);
@@ -194,7 +194,7 @@ TEST_F(LevelTest, EmptiedFieldEarnsTheBonusAndStartsACurrentLevel)
     EXPECT_EQ(spiel.anzeige().LevelPunkte, 0);
 
     levelBisZumEnde();
-    spiel.WiederholenKlicken();
+    schritt(spiel.WiederholenKlicken());
     EXPECT_EQ(spiel.Punkte(), 4 + 19600 + 1000) << "the repeat keeps the bonus";
     EXPECT_EQ(felder(), einZug());
 }
@@ -217,9 +217,9 @@ TEST_F(LevelTest, EnterDealsTheNextFieldWithoutQuestion)
     EXPECT_EQ(erstes.soundsDanach, std::vector<shell::Klang>{shell::Klang::Chimes});
     EXPECT_FALSE(spiel.KeinSpiel());
     EXPECT_TRUE(spiel.StartpfeilBlinkt()) << "only the mouse stops the arrow";
-    zug(1);
+    schritt(zug(1));
     naechstesFeld(ohnePaar());
-    spiel.Starten();
+    schritt(spiel.Starten());
     EXPECT_EQ(spiel.Level(), 2);
     EXPECT_EQ(spiel.Punkte(), 4);
     EXPECT_EQ(felder(), ohnePaar());
@@ -240,7 +240,7 @@ TEST_F(LevelTest, NewGameAsksOnlyWhileAGameRuns)
     EXPECT_EQ(spiel.Punkte(), 4);
 
     naechstesFeld(ohnePaar());
-    spiel.NeuesSpielBestaetigt();
+    schritt(spiel.NeuesSpielBestaetigt());
     EXPECT_EQ(spiel.Level(), 1);
     EXPECT_EQ(spiel.Punkte(), 0);
     EXPECT_EQ(spiel.anzeige().Punkte, 0);
@@ -250,17 +250,17 @@ TEST_F(LevelTest, NewGameAsksOnlyWhileAGameRuns)
 
 TEST_F(LevelTest, NewGameAfterTheEndStartsAtLevelOne)
 {
-    neuesSpiel(einZug());
+    schritt(neuesSpiel(einZug()));
     levelBisZumEnde();
     naechstesFeld(einZug());
-    spiel.NaechsterLevelKlicken();
+    schritt(spiel.NaechsterLevelKlicken());
     levelBisZumEnde();
-    spiel.WiederholenKlicken();
+    schritt(spiel.WiederholenKlicken());
     bisLevel(5, ohnePaar());
     ASSERT_EQ(spiel.Level(), 5);
     ASSERT_TRUE(spiel.Punkte() > 0 && spiel.StartPunkte() > 0 && spiel.Wiederholt() == 1);
     naechstesFeld(ohnePaar());
-    spiel.NeuesSpielNachEnde();
+    schritt(spiel.NeuesSpielNachEnde());
     EXPECT_EQ(spiel.Level(), 1);
     EXPECT_EQ(spiel.Punkte(), 0);
     EXPECT_EQ(spiel.StartPunkte(), 0);
@@ -271,7 +271,7 @@ TEST_F(LevelTest, NewGameAfterTheEndStartsAtLevelOne)
 
 TEST_F(LevelTest, MarginGivesTheStonesTheirPicturesBackAndKeepsTheMarks)
 {
-    neuesSpiel(gruppe({57, 67}));
+    schritt(neuesSpiel(gruppe({57, 67})));
     spiel.ZelleZeigen(57);
     spiel.RandZeigen();
     EXPECT_EQ(spiel.feld().bild(57), (Bild{Satz::Bild, 1}));

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RandomSource.h"
 #include "platform/testing/TempFolder.h"
+#include "shell/testing/Schritt.h"
 #include "tupfenfeld/rules/FeldDatei.h"
 #include "tupfenfeld/rules/Spiel.h"
 #include "tupfenfeld/tests/Felder.h"
@@ -12,6 +13,8 @@
 #include <fstream>
 
 namespace tupfenfeld::test {
+
+using shell::schritt;
 
 // A game on a temporary data folder whose fields are dealt from a script.
 class SpielFixture : public ::testing::Test {
@@ -47,7 +50,7 @@ protected:
     void levelBisZumEnde()
     {
         ASSERT_EQ(zug(1).meldung, Meldung::KeinZug);
-        spiel.LevelEnde();
+        schritt(spiel.LevelEnde());
     }
 
     // Enter deals the fields of the levels up to `level`: fields without a pair, the last
@@ -56,7 +59,7 @@ protected:
     {
         for (int l = spiel.Level() + 1; l <= level; ++l) {
             naechstesFeld(l == level ? letztes : ohnePaar());
-            spiel.Starten();
+            schritt(spiel.Starten());
         }
     }
 

@@ -15,7 +15,7 @@ enum class Meldung {
 
 // What a command or tick did, for the window to play and show once it has returned.
 // The rules' state is already final when the window gets it.
-struct Ergebnis {
+struct [[nodiscard]] Ergebnis {
     bool angenommen = false;          // false: refused, nothing changed
     std::vector<shell::Klang> sounds; // to play, in order, before the message
     Meldung meldung = Meldung::Keine;

@@ -21,20 +21,20 @@ TEST_F(AnzeigenTest, AllBlankBeforeTheFirstGame)
 
 TEST_F(AnzeigenTest, PointsShowEachThrowAndGoBlankOnTheTake)
 {
-    spiel.NeuesSpiel();
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
     zufall.push({1, 1, 1, 5, 2});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1}));
 
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, 0, 1})) << "kept while spinning";
     zufall.push({5, 2, 3, 4, 4});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{0, 5, B, B}));
 
-    spiel.Uebernehmen();
+    EXPECT_TRUE(spiel.Uebernehmen().angenommen);
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B}));
     werfen({2, 2, 3, 4, 6});
     EXPECT_EQ(zwischenstandZiffern(spiel), (Stellen{B, B, B, B})) << "no points show blank";
@@ -42,7 +42,7 @@ TEST_F(AnzeigenTest, PointsShowEachThrowAndGoBlankOnTheTake)
 
 TEST_F(AnzeigenTest, TotalIsBlankUntilTheFirstTakeAndKeptAfterTheGame)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
     versuchSpielen({2, 2, 3, 4, 6});
     EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 0, B, B, B}));
@@ -51,17 +51,17 @@ TEST_F(AnzeigenTest, TotalIsBlankUntilTheFirstTakeAndKeptAfterTheGame)
     for (int nr = 3; nr <= VersucheJeSpiel; ++nr) {
         versuchSpielen({4, 4, 4, 4, 4});
     }
-    spiel.ExternesEnde();
+    EXPECT_TRUE(spiel.ExternesEnde().angenommen);
     EXPECT_EQ(spiel.Punktestand(), 36150);
     EXPECT_EQ(punktestandZiffern(spiel), (Stellen{0, 5, 1, 6, 3}));
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_EQ(punktestandZiffern(spiel), (Stellen{B, B, B, B, B}));
 }
 
 TEST_F(AnzeigenTest, AttemptsBelowTenShowOneDigitInEveryGame)
 {
     for (int spielNr = 0; spielNr < 2; ++spielNr) {
-        spiel.NeuesSpiel();
+        EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
         EXPECT_EQ(versuchZiffern(spiel), (Stellen{1, B}));
         for (int nr = 2; nr <= 9; ++nr) {
             versuchSpielen({2, 2, 3, 4, 6});

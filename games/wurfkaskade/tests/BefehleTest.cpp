@@ -24,7 +24,7 @@ TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
     EXPECT_EQ(spiel.Punktestand(), 100) << "asking changes nothing of the game";
     EXPECT_EQ(spiel.Versuch(), 2);
 
-    spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.Versuch(), 1);
 }
@@ -32,7 +32,7 @@ TEST_F(BefehleTest, OnlyTheFirstNewGameOfARunStartsWithoutAQuestion)
 TEST_F(BefehleTest, QuittingAsksOnlyWhilePointsAreAtStake)
 {
     EXPECT_TRUE(spiel.BeendenKlicken().programmEnde);
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     versuchSpielen({2, 2, 3, 4, 6});
     EXPECT_TRUE(spiel.BeendenKlicken().programmEnde) << "a total of 0";
     versuchSpielen({1, 2, 2, 3, 4});
@@ -55,17 +55,17 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
     spiel.BlinkenderStart();
     EXPECT_EQ(spiel.startpfeilBild(), 0);
 
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_TRUE(spiel.startpfeilBlinkt()) << "cmdNeu leaves it blinking";
     EXPECT_TRUE(spiel.startKnopfGezeigt());
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_FALSE(spiel.startpfeilBlinkt());
     EXPECT_EQ(spiel.startpfeilBild(), -1);
     spiel.BlinkenderStart();
     EXPECT_EQ(spiel.startpfeilBild(), -1) << "a stopped arrow stays blank";
     zufall.push({5, 5, 2, 3, 4});
-    spiel.WurfStoppen();
-    spiel.Uebernehmen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
+    EXPECT_TRUE(spiel.Uebernehmen().angenommen);
     while (!spiel.spielVorbei()) {
         versuchSpielen({5, 5, 2, 3, 4});
     }
@@ -80,32 +80,32 @@ TEST_F(BefehleTest, StartArrowBlinksUntilTheFirstThrowAndAgainAfterTheGame)
     spiel.BlinkenderStart();
     EXPECT_NE(spiel.startpfeilBild(), -1);
 
-    spiel.NeuesSpielKlicken();
+    EXPECT_TRUE(spiel.NeuesSpielKlicken().angenommen);
     EXPECT_FALSE(spiel.startpfeilBlinkt()) << "stopped also when the question follows";
     EXPECT_EQ(spiel.startpfeilBild(), -1);
 }
 
 TEST_F(BefehleTest, ThrowArrowFollowsTheCommandsButNotCmdNeu)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_FALSE(spiel.wuerfelnPfeil()) << "cmdNeu leaves it as it was";
-    spiel.NeuesSpielKlicken();
+    EXPECT_TRUE(spiel.NeuesSpielKlicken().angenommen);
     EXPECT_FALSE(spiel.wuerfelnPfeil()) << "not while the question is open";
-    spiel.NeuesSpielBestaetigt();
+    EXPECT_TRUE(spiel.NeuesSpielBestaetigt().angenommen);
     EXPECT_TRUE(spiel.wuerfelnPfeil());
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_FALSE(spiel.wuerfelnPfeil());
     zufall.push({1, 2, 2, 3, 4});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_TRUE(spiel.wuerfelnPfeil());
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_TRUE(spiel.wuerfelnPfeil()) << "kept by cmdNeu";
 
     werfen({1, 2, 2, 3, 4});
     werfen({1, 2, 2, 3, 4});
     werfen({1, 2, 2, 3, 4});
     EXPECT_FALSE(spiel.wuerfelnPfeil()) << "after the third throw";
-    spiel.Uebernehmen();
+    EXPECT_TRUE(spiel.Uebernehmen().angenommen);
     EXPECT_TRUE(spiel.wuerfelnPfeil());
 }
 

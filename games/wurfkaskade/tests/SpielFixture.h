@@ -14,19 +14,19 @@ using Klaenge = std::vector<shell::Klang>;
 class SpielFixture : public ::testing::Test {
 protected:
     // The free dice land on these values, lowest free die first.
-    wurfkaskade::Ergebnis werfen(const std::vector<int>& werte)
+    void werfen(const std::vector<int>& werte)
     {
         EXPECT_TRUE(spiel.Wuerfeln().angenommen);
         zufall.push(werte);
-        const wurfkaskade::Ergebnis ergebnis = spiel.WurfStoppen();
+        EXPECT_TRUE(spiel.WurfStoppen().angenommen);
         EXPECT_EQ(zufall.remaining(), 0u) << "more values scripted than free dice";
-        return ergebnis;
     }
 
-    wurfkaskade::Ergebnis versuchSpielen(const std::vector<int>& werte)
+    // A throw, and its points taken.
+    void versuchSpielen(const std::vector<int>& werte)
     {
         werfen(werte);
-        return spiel.Uebernehmen();
+        EXPECT_TRUE(spiel.Uebernehmen().angenommen);
     }
 
     std::vector<int> werte() const

@@ -14,9 +14,9 @@ const std::vector<int> nothing{2, 2, 3, 4, 6};
 
 TEST_F(VersucheTest, TakingThePointsStartsTheNextAttempt)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({1, 1, 1, 5, 2});
-    spiel.Halten(0);
+    EXPECT_TRUE(spiel.Halten(0).angenommen);
     const Ergebnis ergebnis = spiel.Uebernehmen();
     EXPECT_TRUE(ergebnis.angenommen);
     EXPECT_EQ(ergebnis.sounds, Klaenge{UebernehmenKlang});
@@ -40,14 +40,15 @@ TEST_F(VersucheTest, TakingThePointsStartsTheNextAttempt)
 
     werfen(hundert);
     EXPECT_EQ(spiel.Zwischenstand(), 100);
-    spiel.Uebernehmen();
+    EXPECT_TRUE(spiel.Uebernehmen().angenommen);
     EXPECT_EQ(spiel.Punktestand(), 1150);
 }
 
 TEST_F(VersucheTest, TakingNoPointsUsesUpTheAttempt)
 {
-    spiel.NeuesSpiel();
-    const Ergebnis ergebnis = versuchSpielen(nothing);
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
+    werfen(nothing);
+    const Ergebnis ergebnis = spiel.Uebernehmen();
     EXPECT_TRUE(ergebnis.angenommen);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.Versuch(), 2);
@@ -55,9 +56,10 @@ TEST_F(VersucheTest, TakingNoPointsUsesUpTheAttempt)
 
 TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
 {
-    spiel.NeuesSpielKlicken();
+    EXPECT_TRUE(spiel.NeuesSpielKlicken().angenommen);
     for (int nr = 1; nr < VersucheJeSpiel; ++nr) {
-        EXPECT_FALSE(versuchSpielen(hundert).spielEnde) << "attempt " << nr;
+        werfen(hundert);
+        EXPECT_FALSE(spiel.Uebernehmen().spielEnde) << "attempt " << nr;
     }
     EXPECT_EQ(spiel.Versuch(), 20);
     EXPECT_EQ(spiel.lblAuswahl(), texte::LetzterVersuch);
@@ -92,12 +94,12 @@ TEST_F(VersucheTest, TheTwentiethTakeEndsTheGame)
 
 TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     for (int nr = 1; nr <= VersucheJeSpiel; ++nr) {
         versuchSpielen(hundert);
     }
-    spiel.ExternesEnde();
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.ExternesEnde().angenommen);
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_EQ(spiel.Versuch(), 1);
     EXPECT_EQ(spiel.Punktestand(), 0);
     EXPECT_EQ(spiel.Zwischenstand(), 0);
@@ -107,7 +109,7 @@ TEST_F(VersucheTest, ANewGameAfterTheEndStartsAfresh)
 
 TEST_F(VersucheTest, ExternesEndeDuringAGameChangesNothing)
 {
-    spiel.NeuesSpielKlicken();
+    EXPECT_TRUE(spiel.NeuesSpielKlicken().angenommen);
     werfen(hundert);
     EXPECT_FALSE(spiel.ExternesEnde().angenommen);
     EXPECT_EQ(spiel.lblInfo(), texte::KlickeWuerfelnOderUebernehmen);
@@ -119,11 +121,11 @@ TEST_F(VersucheTest, ExternesEndeDuringAGameChangesNothing)
 TEST_F(VersucheTest, NewGameResetsTheThrowCounter)
 {
     for (int geworfen = 1; geworfen <= WuerfeJeVersuch; ++geworfen) {
-        spiel.NeuesSpiel();
+        EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
         for (int n = 0; n < geworfen; ++n) {
             werfen(nothing);
         }
-        spiel.NeuesSpiel();
+        EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
         EXPECT_EQ(spiel.Wurfzaehler(), 0);
         EXPECT_FALSE(spiel.uebernehmenMoeglich());
         werfen(nothing);
@@ -137,11 +139,11 @@ TEST_F(VersucheTest, NewGameResetsTheThrowCounter)
 
 TEST_F(VersucheTest, NewGameReleasesHeldDiceAndClearsTheAttemptsTexts)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({1, 1, 2, 3, 4});
-    spiel.Halten(0);
-    spiel.Halten(1);
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.Halten(0).angenommen);
+    EXPECT_TRUE(spiel.Halten(1).angenommen);
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     EXPECT_FALSE(spiel.gehalten(0));
     EXPECT_FALSE(spiel.gehalten(1));
     EXPECT_TRUE(spiel.lblWurf().empty());
@@ -154,10 +156,10 @@ TEST_F(VersucheTest, NewGameReleasesHeldDiceAndClearsTheAttemptsTexts)
 
 TEST_F(VersucheTest, NewGameStopsTheSpinAndItsLateStopDoesNothing)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen(hundert);
-    spiel.Uebernehmen();
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Uebernehmen().angenommen);
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     spiel.WuerfelDrehen();
 
     const Ergebnis ergebnis = spiel.NeuesSpiel();

@@ -40,7 +40,7 @@ TEST_F(WuerfeTest, NewGameWaitsForTheFirstThrowWithFiveBlankDice)
 
 TEST_F(WuerfeTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     const Ergebnis start = spiel.Wuerfeln();
     EXPECT_TRUE(start.drehenStarten);
     EXPECT_TRUE(start.sounds.empty());
@@ -72,10 +72,10 @@ TEST_F(WuerfeTest, ThrowSpinsTheDiceThenDrawsAndScoresThem)
 
 TEST_F(WuerfeTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     spiel.WuerfelDrehen();
     EXPECT_EQ(spiel.Drehbild(), 0) << "no spin before a throw";
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     std::vector<int> drehbilder;
     for (int tick = 0; tick < 5; ++tick) {
         spiel.WuerfelDrehen();
@@ -83,19 +83,19 @@ TEST_F(WuerfeTest, SpinFramesRunOnFromWhereTheLastThrowLeftThem)
     }
     EXPECT_EQ(drehbilder, (std::vector<int>{1, 2, 3, 0, 1}));
     zufall.push({2, 2, 3, 4, 6});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     spiel.WuerfelDrehen();
     EXPECT_EQ(spiel.Drehbild(), 1) << "no spin after the dice landed";
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     spiel.WuerfelDrehen();
     EXPECT_EQ(spiel.Drehbild(), 2);
 }
 
 TEST_F(WuerfeTest, AnAttemptHasThreeThrowsAtMost)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({2, 2, 3, 4, 6});
-    spiel.Halten(0);
+    EXPECT_TRUE(spiel.Halten(0).angenommen);
     werfen({2, 3, 4, 6});
     EXPECT_EQ(spiel.lblWurf(), texte::NochEinWurf);
     werfen({2, 3, 4, 6});
@@ -117,21 +117,21 @@ TEST_F(WuerfeTest, AnAttemptHasThreeThrowsAtMost)
 
 TEST_F(WuerfeTest, HeldDiceKeepTheirValuesAndCountInTheScore)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({1, 4, 1, 6, 2});
     const Ergebnis holding = spiel.Halten(0);
     EXPECT_EQ(holding.sounds, Klaenge{HaltenKlang});
-    spiel.Halten(2);
+    EXPECT_TRUE(spiel.Halten(2).angenommen);
     EXPECT_TRUE(spiel.gehalten(2));
     EXPECT_EQ(spiel.augenBild(2), 1);
     EXPECT_EQ(spiel.haltenTip(), texte::FreigebenTip);
     EXPECT_FALSE(spiel.Halten(2).angenommen) << "already held";
 
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_FALSE(spiel.wuerfelDreht(0));
     EXPECT_TRUE(spiel.wuerfelDreht(1));
     zufall.push({1, 5, 3});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_EQ(zufall.remaining(), 0u) << "only the three free dice are drawn";
     EXPECT_EQ(werte(), (std::vector<int>{1, 1, 1, 5, 3}));
     EXPECT_EQ(spiel.Zwischenstand(), 1050);
@@ -144,17 +144,17 @@ TEST_F(WuerfeTest, HeldDiceKeepTheirValuesAndCountInTheScore)
 
 TEST_F(WuerfeTest, HoldingAllFiveDiceLeavesOnlyTheTake)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({6, 6, 6, 1, 1});
     for (int wuerfel = 0; wuerfel < WuerfelAnzahl; ++wuerfel) {
-        spiel.Halten(wuerfel);
+        EXPECT_TRUE(spiel.Halten(wuerfel).angenommen);
     }
     EXPECT_FALSE(spiel.wuerfelnMoeglich());
     EXPECT_FALSE(spiel.wuerfelnPfeil());
     EXPECT_FALSE(spiel.Wuerfeln().angenommen);
     EXPECT_TRUE(spiel.uebernehmenMoeglich());
 
-    spiel.Freigeben(3);
+    EXPECT_TRUE(spiel.Freigeben(3).angenommen);
     EXPECT_TRUE(spiel.wuerfelnMoeglich());
     EXPECT_TRUE(spiel.wuerfelnPfeil());
     werfen({5});
@@ -164,15 +164,15 @@ TEST_F(WuerfeTest, HoldingAllFiveDiceLeavesOnlyTheTake)
 
 TEST_F(WuerfeTest, ClicksOnSpinningDiceChangeNothing)
 {
-    spiel.NeuesSpiel();
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_FALSE(spiel.Halten(0).angenommen) << "first spin of an attempt";
     zufall.push({1, 2, 3, 4, 6});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_FALSE(spiel.gehalten(0));
 
-    spiel.Halten(4);
-    spiel.Wuerfeln();
+    EXPECT_TRUE(spiel.Halten(4).angenommen);
+    EXPECT_TRUE(spiel.Wuerfeln().angenommen);
     EXPECT_FALSE(spiel.haltenMoeglich(1));
     EXPECT_FALSE(spiel.freigebenMoeglich(4));
     EXPECT_FALSE(spiel.Halten(1).angenommen);
@@ -184,14 +184,14 @@ TEST_F(WuerfeTest, ClicksOnSpinningDiceChangeNothing)
     EXPECT_TRUE(spiel.haltenTip().empty());
 
     zufall.push({2, 2, 2, 3});
-    spiel.WurfStoppen();
+    EXPECT_TRUE(spiel.WurfStoppen().angenommen);
     EXPECT_TRUE(spiel.gehalten(4));
     EXPECT_EQ(werte(), (std::vector<int>{2, 2, 2, 3, 6}));
 }
 
 TEST_F(WuerfeTest, DieNumbersOutsideTheFiveAreRefused)
 {
-    spiel.NeuesSpiel();
+    EXPECT_TRUE(spiel.NeuesSpiel().angenommen);
     werfen({1, 2, 3, 4, 6});
     EXPECT_FALSE(spiel.Halten(-1).angenommen);
     EXPECT_FALSE(spiel.Halten(WuerfelAnzahl).angenommen);

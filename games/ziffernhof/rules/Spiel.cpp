@@ -164,22 +164,26 @@ void Spiel::FeldKlicken(int i)
     felder_[static_cast<std::size_t>(i)].fuellung = Fuellung::Gruen;
 }
 
-bool Spiel::ZifferTippen(int ziffer)
+bool Spiel::EingabeOffen() const
 {
-    if (ziffer < 1 || ziffer > 4 || gewaehltesFeld_ < 0) {
+    if (gewaehltesFeld_ < 0) {
         return false;
     }
-    Feld& f = felder_[static_cast<std::size_t>(gewaehltesFeld_)];
-    if (!f.aktiv || !f.FeldMarkiert) {
-        return false;
+    const Feld& f = felder_[static_cast<std::size_t>(gewaehltesFeld_)];
+    return f.aktiv && f.FeldMarkiert;
+}
+
+void Spiel::ZifferTippen(int ziffer)
+{
+    if (ziffer < 1 || ziffer > 4 || !EingabeOffen()) {
+        return;
     }
-    f.ziffer = ziffer;
+    felder_[static_cast<std::size_t>(gewaehltesFeld_)].ziffer = ziffer;
     const int n = leereFelder();
     lblMeldungen_ = texte::Offen(n);
     if (n == 0) {
         pruefenMenue_ = true;
     }
-    return true;
 }
 
 // Marks the cells that differ from the solution; false when the filling still counts

@@ -40,8 +40,8 @@ public:
     // Ja to the count question: a new game with the count asked for.
     Ergebnis AnzahlBestaetigt();
     void FeldKlicken(int i);
-    // A digit 1 to 4 typed; false when no open cell is selected.
-    bool ZifferTippen(int ziffer);
+    // A digit 1 to 4 typed into the selected open cell; anything else changes nothing.
+    void ZifferTippen(int ziffer);
     Ergebnis Pruefen();
     // The congratulation closed: the game ends, the arrow blinks, the status line asks
     // for a new game and the check and show-solution entries are off.
@@ -61,6 +61,8 @@ public:
     bool SpielLaeuft() const { return spielLaeuft_; }
     bool LoesungGezeigt() const { return loesungGezeigt_; }
     int GewaehltesFeld() const { return gewaehltesFeld_; }
+    // A selected open cell takes a typed digit.
+    bool EingabeOffen() const;
     const std::string& lblMeldungen() const { return lblMeldungen_; }
     bool StartpfeilBlinkt() const { return startpfeil_; }
     bool PruefenMenue() const { return pruefenMenue_; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/RandomSource.h"
+#include "shell/testing/Schritt.h"
 #include "ziffernhof/rules/Spiel.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace ziffernhof::test {
+
+using shell::schritt;
 
 // The square that the first choice everywhere builds.
 inline constexpr Quadrat kLoesung{1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 1};
@@ -35,15 +38,19 @@ protected:
     // Queues the draws of a puzzle with kLoesung whose open cells are `offen`, in order.
     void raetsel(const std::vector<int>& offen) { raetselZiehen(zufall, offen); }
     // A new game with the given open cells (4 to 8 of them), the question answered Ja.
-    Ergebnis starte(const std::vector<int>& offen)
+    void starte(const std::vector<int>& offen)
     {
         raetsel(offen);
         const Ergebnis e = spiel.AnzahlWaehlen(static_cast<int>(offen.size()) - 4);
-        return e.meldung == Meldung::AnzahlFrage ? spiel.AnzahlBestaetigt() : e;
+        if (e.meldung == Meldung::AnzahlFrage) {
+            schritt(spiel.AnzahlBestaetigt());
+        }
+        EXPECT_TRUE(spiel.SpielLaeuft());
     }
     void tippe(int feld, int ziffer)
     {
         spiel.FeldKlicken(feld);
+        EXPECT_TRUE(spiel.EingabeOffen()) << "cell " << feld;
         spiel.ZifferTippen(ziffer);
     }
     // Fills every open cell with its digit of the solution.

@@ -57,16 +57,21 @@ TEST_F(SpielTest, OnlyASelectedOpenCellTakesADigit)
 {
     starte({1, 6, 11, 15});
     EXPECT_TRUE(spiel.LoesungMenue());
-    EXPECT_FALSE(spiel.ZifferTippen(2)) << "nothing selected";
+    EXPECT_FALSE(spiel.EingabeOffen()) << "nothing selected";
+    spiel.ZifferTippen(2);
+    EXPECT_EQ(spiel.leereFelder(), 4);
     spiel.FeldKlicken(1);
+    EXPECT_TRUE(spiel.EingabeOffen());
     EXPECT_EQ(feld(1).fuellung, Fuellung::Gruen);
     spiel.FeldKlicken(0); // a given cell
     EXPECT_EQ(spiel.GewaehltesFeld(), 1);
     EXPECT_EQ(feld(0).ziffer, 1);
-    EXPECT_FALSE(spiel.ZifferTippen(5));
-    EXPECT_FALSE(spiel.ZifferTippen(0));
-    EXPECT_TRUE(spiel.ZifferTippen(1));
-    EXPECT_TRUE(spiel.ZifferTippen(3));
+    spiel.ZifferTippen(5);
+    spiel.ZifferTippen(0);
+    EXPECT_EQ(feld(1).ziffer, 0) << "only 1 to 4";
+    spiel.ZifferTippen(1);
+    EXPECT_EQ(feld(1).ziffer, 1);
+    spiel.ZifferTippen(3);
     EXPECT_EQ(feld(1).ziffer, 3) << "a second digit replaces the first";
     EXPECT_EQ(spiel.lblMeldungen(), "Es sind noch 3 Zahlen offen.");
     spiel.FeldKlicken(6);
@@ -82,7 +87,8 @@ TEST_F(SpielTest, OnlyASelectedOpenCellTakesADigit)
     EXPECT_TRUE(spiel.PruefenMenue());
 
     spiel.Aktiviert();
-    EXPECT_FALSE(spiel.ZifferTippen(4)) << "the selection ends with the window's activation";
+    EXPECT_FALSE(spiel.EingabeOffen()) << "the selection ends with the window's activation";
+    spiel.ZifferTippen(4);
     EXPECT_EQ(feld(15).ziffer, 1);
 }
 
@@ -92,11 +98,12 @@ TEST_F(SpielTest, ANewPuzzleAndAShownSolutionClearTheSelection)
     spiel.FeldKlicken(6);
     starte({0, 5, 10, 15});
     EXPECT_EQ(spiel.GewaehltesFeld(), -1);
-    EXPECT_FALSE(spiel.ZifferTippen(2));
+    EXPECT_FALSE(spiel.EingabeOffen());
     spiel.FeldKlicken(10);
-    spiel.LoesungZeigen();
+    schritt(spiel.LoesungZeigen());
     EXPECT_EQ(spiel.GewaehltesFeld(), -1);
-    EXPECT_FALSE(spiel.ZifferTippen(2));
+    EXPECT_FALSE(spiel.EingabeOffen());
+    spiel.ZifferTippen(2);
     EXPECT_EQ(feld(10).ziffer, 4);
 }
 
@@ -127,7 +134,8 @@ TEST_F(SpielTest, ASolvedPuzzleReportsTheWholeSecondsAndEnds)
                                     "möchtest.\r\nOder klicke auf »Neues Spiel«.");
     spiel.FeldKlicken(3);
     EXPECT_NE(spiel.GewaehltesFeld(), 3) << "a disabled cell takes no click";
-    EXPECT_FALSE(spiel.ZifferTippen(1)) << "nor a key";
+    EXPECT_FALSE(spiel.EingabeOffen()) << "nor a key";
+    spiel.ZifferTippen(1);
     EXPECT_EQ(feld(14).ziffer, 2);
 }
 

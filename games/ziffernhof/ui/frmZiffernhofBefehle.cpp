@@ -104,7 +104,8 @@ void frmZiffernhof::keyPressEvent(QKeyEvent* event)
 {
     const int k = event->key();
     if (k >= Qt::Key_1 && k <= Qt::Key_4) {
-        if (spiel_.ZifferTippen(k - Qt::Key_0)) {
+        if (spiel_.EingabeOffen()) {
+            spiel_.ZifferTippen(k - Qt::Key_0);
             zeigen();
         }
         return;
