@@ -173,9 +173,8 @@ TEST_F(Spielende, WithOneCardLeftInTheStockNothingIsDecided)
 }
 
 // The start prompt shows until the deal and again once the end message has closed and the
-// end was saved; the
-// start caption reads "Neues &Spiel" from the first deal on, for good, and the
-// card-picture note is gone.
+// end was saved; the start caption reads "Neues &Spiel" from the first deal on, for good,
+// and the card-picture note is gone.
 TEST_F(Spielende, ThePromptComesBackAfterTheEndMessageTheCaptionStaysNew)
 {
     EXPECT_TRUE(spiel.lblStartSichtbar());
